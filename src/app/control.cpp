@@ -1,0 +1,54 @@
+#include "app/control.h"
+
+#include "app/files.h"
+
+namespace tessarel {
+
+void Control::clear() {
+  lines.clear();
+  ++revision;
+}
+
+void Control::add(std::string line) {
+  lines.push_back(std::move(line));
+  ++revision;
+}
+
+void Control::setLines(std::vector<std::string> newLines) {
+  lines = std::move(newLines);
+  ++revision;
+}
+
+void Control::load(const std::string& file) { setLines(files::loadLines(file)); }
+
+void Control::save(const std::string& file) const { files::saveLines(file, lines); }
+
+void Control::setText(std::string newText) {
+  if (kind == Kind::MaskEdit) newText = applyDigitMask(newText);
+  if (maxLength > 0) newText = cutToCharacters(newText, maxLength);
+  text = std::move(newText);
+}
+
+std::string applyDigitMask(const std::string& typed) {
+  std::string out = "__-__-__";
+  std::size_t slot = 0;
+  static constexpr std::size_t kSlots[] = {0, 1, 3, 4, 6, 7};
+  for (char c : typed) {
+    if (slot == 6) break;
+    if (c == '-') continue;
+    out[kSlots[slot++]] = (c >= '0' && c <= '9') ? c : '_';
+  }
+  return out;
+}
+
+std::string cutToCharacters(const std::string& text, std::size_t count) {
+  std::size_t i = 0;
+  for (std::size_t n = 0; i < text.size(); ++n) {
+    if (n == count) return text.substr(0, i);
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return text;
+}
+
+}  // namespace tessarel

@@ -1,0 +1,56 @@
+#pragma once
+// The file layer: every file the program touches is read, written, copied
+// and deleted through these functions. Failures throw FileError with a
+// Russian text that names the file.
+//
+// Lines are bytes. Loading accepts CR LF, LF and CR as line ends and keeps a
+// last line without a line end; saving ends every line with CR LF. Loading a
+// file and saving its lines gives the same bytes (line ends aside).
+// Whole-file writes replace the target only once all of it is written, so a
+// failed write never leaves a half-written file behind.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessarel::files {
+
+using Lines = std::vector<std::string>;
+
+// True when `name` is an existing regular file (a folder does not count).
+bool isRegularFile(const std::string& name);
+
+// Whole contents of a file.
+std::string readAll(const std::string& name);
+// Creates or replaces `name` with `bytes`.
+void writeAll(const std::string& name, std::string_view bytes);
+// Appends `bytes` to `name`, creating it when missing.
+void appendAll(const std::string& name, std::string_view bytes);
+
+// Splits bytes into lines at CR LF, LF or CR; an empty text gives no lines.
+Lines splitLines(std::string_view bytes);
+// Joins lines, each followed by CR LF.
+std::string joinLines(const Lines& lines);
+
+Lines loadLines(const std::string& name);
+void saveLines(const std::string& name, const Lines& lines);
+void appendLines(const std::string& name, const Lines& lines);
+
+// Byte copy of `from` over `to`, replacing it. With keepModificationTime the
+// copy gets the source's last-modification time.
+void copy(const std::string& from, const std::string& to, bool keepModificationTime = false);
+
+// Deletes a file.
+void remove(const std::string& name);
+
+// Folder part of a full file name, up to and including the last path
+// separator; empty for a bare name.
+std::string folderOf(std::string_view fullName);
+
+// Working files live in the working directory under fixed names that are
+// matched without regard to letter case: "oluz" is the file "Oluz". Returns
+// the name to open: the existing file whose name differs at most in case,
+// or `bare` itself when there is none.
+std::string workingName(std::string_view bare);
+
+}  // namespace tessarel::files

@@ -1,0 +1,160 @@
+#pragma once
+// Every text the program shows or writes, in one place. UTF-8. The texts are
+// the program's own and are used byte for byte: mind doubled and trailing
+// blanks where they stand.
+
+#include <string>
+#include <string_view>
+
+namespace tessarel::msg {
+
+// --- Source files not picked ---------------------------------------------
+inline constexpr std::string_view kPickCatalog = "Необходимо выбрать файл ObCat.txt";
+inline constexpr std::string_view kPickFieldFile = "Необходимо выбрать файл PluzLeicaDat.txt";
+inline constexpr std::string_view kPickTaskFile = "Необходимо выбрать файл OluzLeicaDat.txt";
+// The delete-task command names the task file differently.
+inline constexpr std::string_view kPickTaskFileToDelete = "Необходимо выбрать файл OluzLeica.dat";
+
+// --- Working copies missing after their copy -----------------------------
+inline constexpr std::string_view kNoObCat = "В каталоге нет файла ob.cat";
+inline constexpr std::string_view kNoTahDat = "В каталоге нет файла Tah_Leica405.dat";
+inline constexpr std::string_view kNoOluzDat = "В каталоге нет файла Oluz_Leica405.dat";
+
+// --- Catalog --------------------------------------------------------------
+inline constexpr std::string_view kCatalogCount = "- Всего пунктов: ";
+inline constexpr std::string_view kAddPointFieldsEmpty =
+    "Чтобы добавить точку, необходимо ввести данные в поля Имя X Y Z";
+// Followed directly by the name, without a blank.
+inline constexpr std::string_view kPointExists = "В файле ob.cat уже есть точка с именем";
+inline constexpr std::string_view kNewCatalog = "В каталоге нет файла ObCat.txt, будет создан новый";
+// Followed by the name.
+inline constexpr std::string_view kNoSuchPoint = "В файле ob.cat нет точки с именем ";
+// Header line of a catalog newly created by the add command.
+inline constexpr std::string_view kNewCatalogHeader = "   1";
+
+// --- Field-measurement file -------------------------------------------------
+inline constexpr std::string_view kStationCount = "- Станций: ";
+inline constexpr std::string_view kPointCount = "-     Точек: ";
+
+// --- Task file and task editing ---------------------------------------------
+inline constexpr std::string_view kTaskCount = "- Определяемых точек: ";
+inline constexpr std::string_view kNewTaskFile = "Создан новый файл OluzLeicaDat.txt";
+inline constexpr std::string_view kTaskFileName = "OluzLeicaDat.txt";
+inline constexpr std::string_view kAddTaskNoMark =
+    "Чтобы добавить задачу, необходимо ввести данные в поле \"Марка\" (Ориентир) - ИмяПункта";
+inline constexpr std::string_view kAddTaskNoReflector =
+    "Чтобы добавить задачу, необходимо ввести данные измерений в поле \"Отражатель\"";
+inline constexpr std::string_view kAddTaskNoStation =
+    "Чтобы добавить задачу, необходимо ввести данные в поле Имя новой (определяемой) точки";
+inline constexpr std::string_view kAddTaskNoHeight =
+    "Чтобы добавить задачу, необходимо ввести высоту прибора в поле h инстр.";
+inline constexpr std::string_view kNoOluzDatNew =
+    "В каталоге нет файла Oluz_Leica405.dat, будет создан новый";
+
+// --- Tacheometric survey ----------------------------------------------------
+inline std::string surveyPointMissing(std::string_view nameField) {
+  return "Пункт (точка) с именем :\"" + std::string(nameField) +
+         "\" в каталоге не найден (ранее не определена) !!!";
+}
+inline constexpr std::string_view kListingStations = "Станций:";
+inline constexpr std::string_view kListingPoints = "Точек:";
+
+// --- Resection ----------------------------------------------------------------
+inline std::string resectionPointMissing(std::string_view nameField) {
+  return "Пункт с именем :\"" + std::string(nameField) + "\" в каталоге не найден !!!";
+}
+inline constexpr std::string_view kListingResected = "Определено Точек:";
+
+// --- Export to the catalog ------------------------------------------------------
+inline constexpr std::string_view kExportNoObCat = "В каталоге нет файла  ob.cat";
+inline constexpr std::string_view kExportNoOluz = "В каталоге нет файла  oluz";
+inline constexpr std::string_view kExportCount = "- Экспорт в Ob.cat, точек: ";
+
+// --- Particulars, statements, Word-ready copies ---------------------------------
+inline constexpr std::string_view kNextSteps = "Далее необходимо сформировать Отчеты и Сохранить отчетные файлы";
+
+inline constexpr std::string_view kStatementTitle = "ВЕДОМОСТЬ";
+inline constexpr std::string_view kSurveySubtitle = "вычисления координат и высот тахеометрической съемки";
+inline constexpr std::string_view kResectionSubtitle = " решения обратной однократной линейно-угловой засечки";
+inline constexpr std::string_view kSurveyProgramLine = "Таксимор-5, Tessarel_Rezona (ПЛУЗ)";
+inline constexpr std::string_view kResectionProgramLine = "Таксимор-5, Tessarel_Rezona (ОЛУЗ)";
+inline constexpr std::string_view kLabelObject = "Объект: ";
+inline constexpr std::string_view kLabelLocation = "Расположение объекта: ";
+inline constexpr std::string_view kLabelCustomer = "Заказчик: ";
+inline constexpr std::string_view kLabelContractor = "Подрядчик: ";
+inline constexpr std::string_view kLabelContract = "Договор: ";
+inline constexpr std::string_view kLabelInstrument = "Прибор: Leica TCR 405 Pover, s/n ";
+inline constexpr std::string_view kStatementColumns =
+    "   Имя  |ГУ(ГГММСС)|Sнакл., м|hвехи, м|ВУ(ГГММСС)|Sгор., м| dh, м |    X, м   |   Y, м    |   H, м";
+inline constexpr std::string_view kComputedBy = "Вычислил";
+inline constexpr std::string_view kCheckedBy = "Проверил";
+
+inline constexpr std::string_view kSurveyStatementMissing = "В каталоге нет файла  Taheo_Leica405.lst ";
+inline constexpr std::string_view kSurveyStatementHowTo = "Необходимо выполнить \"ВЫЧИСЛИТЬ в файл Taheo\"";
+inline constexpr std::string_view kResectionStatementMissing = "В каталоге нет файла  Oluz_Leica405.lst ";
+inline constexpr std::string_view kResectionStatementHowTo = "Необходимо выполнить \"ВЫЧИСЛИТЬ в файл Oluz\"";
+
+inline constexpr std::string_view kSurveyCopyMissing = "В каталоге нет файла  PluzLeicaOtchet.txt";
+inline constexpr std::string_view kSurveyCopyHowTo =
+    "Необходимо выполнить \"ВЫЧИСЛИТЬ в файл PluzLeica.txt\" и \"Сформировать отчет для печати в файл "
+    "PluzLeicaOtchet.txt\"";
+inline constexpr std::string_view kResectionCopyMissing = "В каталоге нет файла  Oluz_Leica405.lst ";
+inline constexpr std::string_view kResectionCopyHowTo =
+    "Необходимо выполнить \"ВЫЧИСЛИТЬ в файл Oluz_Leica405.lst\" и \"Сформировать отчет для печати в файл "
+    "Oluz_Leica405.lst\"";
+inline constexpr std::string_view kSurveyOpenInWord = "      В рабочей папке откройте в Word файл PluzLeicaOtch.doc";
+inline constexpr std::string_view kResectionOpenInWord = "      В рабочей папке откройте в Word файл Oluz_Leica405.doc";
+inline constexpr std::string_view kInstructionRule = "           ---------------------------------------                 ";
+inline constexpr std::string_view kInstructionEncoding = "      Кодировку текста оставьте по умолчанию, Юникод (UTF-8)";
+inline constexpr std::string_view kInstructionLandscape = "      В Разметка страницы установите Ориентация / Альбомная";
+inline constexpr std::string_view kInstructionFont = "      или выделите весь текст и установите высоту шрифта 6.5";
+inline constexpr std::string_view kInstructionSave = "      Сохраните файл в версии Word, принятой по умолчанию на вашем ПК";
+inline constexpr std::string_view kInstructionCopy = "      или просто скопируйте текст в файл вашего отчета";
+inline constexpr std::string_view kInstructionEnd = "      по инженерно-геодезическим работам.";
+
+// --- Delivery ---------------------------------------------------------------------
+inline constexpr std::string_view kDelivered = "Временные файлы удалены. Отчетные файлы см. Каталог";
+
+// --- Guide window --------------------------------------------------------------------
+inline constexpr std::string_view kTestPickFolder = "В окне слева от этой кнопки необходимо выбрать папку для файлов TEST";
+inline constexpr std::string_view kTestCaption = "TEST";
+inline constexpr std::string_view kTestSeeFolder = "См. файлы в папке ";
+inline constexpr std::string_view kTestOverwriteCatalog = "Файл ObCat.txt существует. Перезаписать?";
+inline constexpr std::string_view kTestOverwriteFieldFile = "Файл PluzLeicaDat.txt существует. Перезаписать?";
+inline constexpr std::string_view kTestOverwriteTaskFile = "Файл OluzLeicaDat.txt существует. Перезаписать?";
+
+// --- Errors of the file layer and of number reading ------------------------------------
+// `reason` is a short Russian explanation of the system error, possibly empty.
+inline std::string withReason(std::string text, std::string_view reason) {
+  if (!reason.empty()) text += ": " + std::string(reason);
+  return text;
+}
+inline std::string cannotOpen(std::string_view file, std::string_view reason) {
+  return withReason("Не удалось открыть файл \"" + std::string(file) + "\"", reason);
+}
+inline std::string cannotCreate(std::string_view file, std::string_view reason) {
+  return withReason("Не удалось создать файл \"" + std::string(file) + "\"", reason);
+}
+inline std::string cannotWrite(std::string_view file, std::string_view reason) {
+  return withReason("Не удалось записать файл \"" + std::string(file) + "\"", reason);
+}
+inline std::string cannotDelete(std::string_view file, std::string_view reason) {
+  return withReason("Не удалось удалить файл \"" + std::string(file) + "\"", reason);
+}
+inline std::string notANumber(std::string_view token, std::string_view file, std::size_t line) {
+  return "Ошибка чтения числа: \"" + std::string(token) + "\" не является числом (файл \"" +
+         std::string(file) + "\", строка " + std::to_string(line) + ")";
+}
+inline std::string numberMissing(std::string_view file, std::size_t line) {
+  return "Ошибка чтения числа: файл \"" + std::string(file) + "\" кончился на строке " +
+         std::to_string(line) + ", а ожидалось число";
+}
+// A text typed into an entry field that is not a number.
+inline std::string notAValue(std::string_view text) {
+  return "\"" + std::string(text) + "\" не является допустимым числом";
+}
+inline std::string internalError(std::string_view what) {
+  return "Внутренняя ошибка программы: " + std::string(what);
+}
+
+}  // namespace tessarel::msg

@@ -1,0 +1,83 @@
+#include "app/session.h"
+
+#include <cstdlib>
+#include <locale>
+#include <new>
+
+#include "app/errors.h"
+#include "app/messages.h"
+#include "app/ui.h"
+
+namespace tessarel {
+
+Session::Session(Ui& ui, char localeDecimalSeparator) : fGuide(ui), fMain(ui, fGuide), ui_(ui) {
+  fMain.localeDecimalSeparator = localeDecimalSeparator;
+}
+
+Control* Session::find(std::string_view qualifiedName) const {
+  constexpr std::string_view kGuidePrefix = "fGuide.";
+  if (qualifiedName.starts_with(kGuidePrefix)) return fGuide.find(qualifiedName.substr(kGuidePrefix.size()));
+  return fMain.find(qualifiedName);
+}
+
+template <typename Window>
+void Session::run(Window& window, void (Window::*handler)()) {
+  try {
+    (window.*handler)();
+  } catch (const CommandError& error) {
+    ui_.message(error.what());
+  } catch (const std::bad_alloc&) {
+    ui_.message(msg::internalError("не хватает памяти"));
+  } catch (const std::exception& error) {
+    ui_.message(msg::internalError(error.what()));
+  }
+}
+
+Session::Outcome Session::click(Control& control) {
+  if (!control.enabled) return Outcome::Disabled;
+  if (control.window.empty()) {
+    auto handler = fMain.clickHandler(control);
+    if (!handler) return Outcome::NoHandler;
+    run(fMain, handler);
+  } else {
+    auto handler = fGuide.clickHandler(control);
+    if (!handler) return Outcome::NoHandler;
+    run(fGuide, handler);
+  }
+  return Outcome::Ran;
+}
+
+Session::Outcome Session::type(Control& control, std::string text) {
+  if (!control.enabled) return Outcome::Disabled;
+  control.setText(std::move(text));
+  if (!control.window.empty()) return Outcome::Ran;
+  if (auto handler = fMain.changeHandler(control)) run(fMain, handler);
+  return Outcome::Ran;
+}
+
+char environmentDecimalSeparator() {
+  try {
+    std::locale user("");
+    return std::use_facet<std::numpunct<char>>(user).decimal_point();
+  } catch (const std::exception&) {
+  }
+  // The named locale is not installed: judge by its language.
+  const char* name = nullptr;
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) {
+      name = value;
+      break;
+    }
+  }
+  if (!name) return '.';
+  static constexpr std::string_view kCommaLanguages[] = {
+      "ru", "uk", "be", "kk", "uz", "ky", "tg", "az", "hy", "ka", "de", "fr", "es", "it", "pt", "nl", "pl",
+      "cs", "sk", "sl", "hr", "sr", "bg", "ro", "hu", "lt", "lv", "et", "fi", "sv", "da", "nb", "nn", "tr", "el"};
+  const std::string_view language = std::string_view(name).substr(0, 2);
+  for (std::string_view comma : kCommaLanguages)
+    if (language == comma) return ',';
+  return '.';
+}
+
+}  // namespace tessarel

@@ -1,0 +1,51 @@
+#pragma once
+// One run of the program: the two windows and the command dispatch. The
+// front ends turn a user's click or edit into click() or type(); every
+// command runs to its end inside that call, and an error that ends a command
+// is shown here, in one place, as a message box. The program then goes on.
+
+#include <string>
+#include <string_view>
+
+#include "app/tf_guide.h"
+#include "app/tf_main.h"
+
+namespace tessarel {
+
+class Ui;
+
+class Session {
+ public:
+  explicit Session(Ui& ui, char localeDecimalSeparator = ',');
+
+  TfGuide fGuide;  // the model of the guide window (created hidden)
+  TfMain fMain;
+
+  // A control by its qualified name: "Memo1" for the main window,
+  // "fGuide.Memo1" for the guide window; nullptr when there is none.
+  Control* find(std::string_view qualifiedName) const;
+
+  enum class Outcome {
+    Ran,        // the handler ran (it may have ended with an error, shown)
+    Disabled,   // the control is disabled: nothing ran
+    NoHandler,  // the control has no command for this event
+  };
+
+  // A user's click on a control.
+  Outcome click(Control& control);
+  // A user's edit of a field: the text as typing leaves it, then the field's
+  // change handler, if it has one.
+  Outcome type(Control& control, std::string text);
+
+ private:
+  template <typename Window>
+  void run(Window& window, void (Window::*handler)());
+
+  Ui& ui_;
+};
+
+// The decimal separator of the locale the environment names (LC_ALL,
+// LC_NUMERIC, LANG), '.' when none is set or it cannot be loaded.
+char environmentDecimalSeparator();
+
+}  // namespace tessarel

@@ -1,0 +1,216 @@
+#include "app/tf_main.h"
+
+#include <map>
+
+#include "app/files.h"
+#include "app/version.h"
+
+namespace tessarel {
+namespace {
+
+Control pane(const char* name, Place place) {
+  Control c;
+  c.name = name;
+  c.kind = Kind::Pane;
+  c.place = place;
+  c.look = Look::FixedPitch;
+  return c;
+}
+
+Control button(const char* name, Place place, const char* caption, bool enabled = true, Look look = Look::Plain) {
+  Control c;
+  c.name = name;
+  c.kind = Kind::Button;
+  c.place = place;
+  c.caption = caption;
+  c.enabled = enabled;
+  c.look = look;
+  return c;
+}
+
+Control edit(const char* name, Place place, std::size_t maxLength = 0, bool rightAligned = false,
+             const char* text = "") {
+  Control c;
+  c.name = name;
+  c.kind = Kind::Edit;
+  c.place = place;
+  c.maxLength = maxLength;
+  c.rightAligned = rightAligned;
+  c.text = text;
+  return c;
+}
+
+Control picker(const char* name, Kind kind, Place place, bool enabled = true) {
+  Control c;
+  c.name = name;
+  c.kind = kind;
+  c.place = place;
+  c.enabled = enabled;
+  return c;
+}
+
+Control label(const char* name, int left, int top, std::string caption, Look look = Look::Plain, int width = 0) {
+  Control c;
+  c.name = name;
+  c.kind = Kind::Label;
+  c.place = {left, top, width, 0};
+  c.caption = std::move(caption);
+  c.look = look;
+  return c;
+}
+
+constexpr const char* kNamesHeader = "Имя       |          X, м      |       Y, м           |   H, м";
+constexpr const char* kObservationHeader = "Имя  | ГУ (ГрадМинСек) | S накл., м| h вехи, м|  ВУ  (ГрадМинСек)";
+constexpr const char* kStatementHeader =
+    "   Имя      |ГУ(ГрМинСек)|  S накл., м | h вехи, м|  ВУ (ГрМинСек)|    S гор., м   |      dh, м    |"
+    "           X, м          |         Y, м           |        H, м";
+
+}  // namespace
+
+const std::string TfMain::kCaption =
+    "Tessarel_Rezona (Тессарел), v 5.2,  jkt  - - Решение прямой и обратной однократной линейно-угловой "
+    "засечки (постобработка)";
+
+TfMain::TfMain(Ui& userInterface, TfGuide& guide) : ui(userInterface), fGuide(guide) {
+  // The particulars panel comes first: the statement panes are created after
+  // it and cover it.
+  Label9 = label("Label9", 935, 76, "ВЕДОМОСТЬ");
+  Label10 = label("Label10", 827, 88, "вычисления координат и высот тахеометрической съемки");
+  Label11 = label("Label11", 729, 106, "Объект:");
+  Label12 = label("Label12", 649, 130, "Расположение объекта:");
+  Label13 = label("Label13", 721, 154, "Заказчик:");
+  Label14 = label("Label14", 711, 178, "Подрядчик:");
+  Label15 = label("Label15", 725, 202, "Договор:");
+  Label16 = label("Label16", 1043, 208, "Прибор: Leica TCR 405 Pover, s/n");
+  Label17 = label("Label17", 779, 496, "Вычислил:");
+  Label18 = label("Label18", 779, 514, "Проверил:");
+  Label19 = label("Label19", 659, 568, std::string(kProductLine));
+  Edit6 = edit("Edit6", {774, 106, 521, 23}, 0, false,
+               "Многоэтажный многоквартирный жилой дом с подземной автопарковкой и аквапарком");
+  Edit7 = edit("Edit7", {774, 130, 521, 23}, 0, false, "по ул. Водная в Советском районе г. Челябинска");
+  Edit8 = edit("Edit8", {774, 154, 521, 23}, 0, false, "DID Ividudezo");
+  Edit9 = edit("Edit9", {774, 178, 521, 23}, 0, false, "ИП Бурмалев А.Н.");
+  Edit10 = edit("Edit10", {774, 202, 263, 23}, 0, false, "Договор № 210 от 30 января 2015 г.");
+  Edit11 = edit("Edit11", {1211, 202, 83, 23}, 0, false, "635246, 2008 г.в.");
+  Edit12 = edit("Edit12", {1025, 484, 110, 23}, 0, false, "_____________");
+  Edit13 = edit("Edit13", {1025, 508, 110, 23}, 0, false, "А.Н. Бурмалев");
+  Button11 = button("Button11", {809, 541, 368, 16}, "Записать данные авторизации в форму отчета");
+
+  FileNameEdit1 = picker("FileNameEdit1", Kind::FilePicker, {1, 16, 400, 23});
+  FileNameEdit2 = picker("FileNameEdit2", Kind::FilePicker, {430, 16, 400, 23});
+  FileNameEdit3 = picker("FileNameEdit3", Kind::FilePicker, {860, 16, 400, 23});
+  DirectoryEdit1 = picker("DirectoryEdit1", Kind::DirectoryPicker, {576, 624, 701, 23}, false);
+
+  Memo1 = pane("Memo1", {0, 88, 296, 417});
+  Memo2 = pane("Memo2", {299, 88, 345, 131});
+  Memo3 = pane("Memo3", {648, 90, 724, 340});
+  Memo4 = pane("Memo4", {299, 286, 345, 156});
+  Memo5 = pane("Memo5", {650, 435, 723, 150});
+
+  Button1 = button("Button1", {1, 58, 293, 19}, "Читать из файла  ObCat.txt");
+  Button2 = button("Button2", {299, 58, 330, 19}, "Читать из файла PluzLeicaDat.txt");
+  Button13 = button("Button13", {299, 256, 329, 19}, "Читать из файла OluzLeicaDat.txt");
+  Button7 = button("Button7", {0, 512, 293, 19}, "Упорядочить файл ObCat.txt");
+  Button4 = button("Button4", {0, 568, 291, 25}, "Добавить точку в файл ObCat.txt");
+  Button5 = button("Button5", {0, 600, 218, 25}, "Удалить из ObCat.txt точку с именем:");
+  Button8 = button("Button8", {299, 220, 330, 19}, "Упорядочить файл PluzLeicaDat.txt");
+  Button3 = button("Button3", {650, 58, 350, 19}, "ВЫЧИСЛИТЬ в файл PluzLeica.txt");
+  Button14 = button("Button14", {299, 442, 336, 19}, "Упорядочить файл OluzLeicaDat.txt");
+  Button15 = button("Button15", {299, 568, 329, 19}, "Добавить задачу в  файл OluzLeicaDat.txt", false);
+  Button18 = button("Button18", {299, 592, 235, 19}, "Удалить из OluzLeicaDat.txt точку:");
+  Button16 = button("Button16", {1008, 58, 350, 19}, "ВЫЧИСЛИТЬ в файл OluzLeica.txt");
+  Button20 = button("Button20", {1205, 590, 95, 30}, "ОЛУЗ в ObCat.txt", false);
+  Button9 = button("Button9", {653, 590, 150, 30}, "Авторизация проекта: jkt", false);
+  Button6 = button("Button6", {805, 600, 98, 19}, "PluzLeicaOtch.txt", false);
+  Button17 = button("Button17", {905, 600, 96, 19}, "OluzLeicaOtch.txt", false);
+  Button12 = button("Button12", {1002, 600, 100, 19}, "PluzLeicaOtch.doc", false);
+  Button19 = button("Button19", {1102, 600, 100, 19}, "OluzLeicaOtch.doc", false);
+  Button21 = button("Button21", {337, 624, 233, 21}, "Сохранить Отчетные файлы в Каталог:", false,
+                    Look::DeliveryButton);
+  BitBtn1 = button("BitBtn1", {1288, 2, 75, 25}, "Выход", true, Look::ExitPicture);
+  BitBtn1.kind = Kind::BitBtn;
+  Button10 = button("Button10", {1289, 30, 75, 25}, "ХЕЛП");
+  Button22 = button("Button22", {1305, 592, 60, 57}, "jkt ONLY", false, Look::SmallFixed);
+
+  Edit1 = edit("Edit1", {5, 542, 64, 23}, 8);
+  Edit2 = edit("Edit2", {77, 542, 68, 23}, 0, true);
+  Edit3 = edit("Edit3", {146, 542, 74, 23}, 0, true);
+  Edit4 = edit("Edit4", {226, 542, 56, 23}, 0, true);
+  Edit5 = edit("Edit5", {224, 600, 55, 23}, 8);
+  Edit14 = edit("Edit14", {299, 465, 80, 23}, 8);
+  Edit15 = edit("Edit15", {299, 508, 345, 23});
+  Edit16 = edit("Edit16", {323, 545, 48, 23}, 8);
+  Edit17 = edit("Edit17", {461, 545, 56, 23}, 0, true);
+  MaskEdit1 = edit("MaskEdit1", {545, 545, 64, 23}, 0, false, "90-00-00");
+  MaskEdit1.kind = Kind::MaskEdit;
+  Edit19 = edit("Edit19", {539, 592, 80, 23}, 8);
+
+  Label30 = label("Label30", 16, 0, "Выбор исходных файлов:", Look::SectionTitle);
+  Label27 = label("Label27", 376, 0, "ObCat.txt");
+  Label28 = label("Label28", 768, 0, "PluzLeicaDat.txt");
+  Label29 = label("Label29", 1192, 0, "OluzLeicaDat.txt");
+  Label1 = label("Label1", 28, 39, "Каталог координат исходных пунктов", Look::SectionTitle);
+  Label2 = label("Label2", 340, 39, "Полевые измерения из Leica 405 Power", Look::SectionTitle);
+  Label3 = label("Label3", 847, 39, "Вычисление координат и высот определяемых точек", Look::SectionTitle);
+  Label4 = label("Label4", 5, 76, kNamesHeader, Look::FixedPitch);
+  Label8 = label("Label8", 29, 530, kNamesHeader, Look::FixedPitch);
+  Label5 = label("Label5", 296, 76, kObservationHeader, Look::FixedPitch);
+  Label21 = label("Label21", 299, 274, kObservationHeader, Look::FixedPitch);
+  Label24 = label("Label24", 299, 496, kObservationHeader, Look::FixedPitch);
+  Label6 = label("Label6", 659, 76, kStatementHeader, Look::OpaqueHeader, 701);
+  Label20 = label("Label20", 353, 240, "Создание файла Oluz_Leica405.dat");
+  Label22 = label("Label22", 389, 466, "\"Марка\" (Ориентир) -   ИмяПункта");
+  Label23 = label("Label23", 392, 480, "\"Отражатель\" - ИмяПункта, рез. набл.:");
+  Label25 = label("Label25", 299, 532, "Имя новой (определяемой)точки |  h инстр., м  |   МО (ГГММСС)");
+  Label26 = label("Label26", 911, 586, "Сформировать отчет для печати в файл:");
+  Label7 = label("Label7", 5, 632, std::string(kVersionLine));
+
+  all_ = {&Label9,  &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16, &Label17,
+          &Label18, &Label19, &Edit6,   &Edit7,   &Edit8,   &Edit9,   &Edit10,  &Edit11,  &Edit12,
+          &Edit13,  &Button11, &FileNameEdit1, &FileNameEdit2, &FileNameEdit3, &DirectoryEdit1,
+          &Memo1,   &Memo2,   &Memo3,   &Label6,  &Memo4,   &Memo5,   &Button1, &Button2, &Button13,
+          &Button7, &Button4, &Button5, &Button8, &Button3, &Button14, &Button15, &Button18, &Button16,
+          &Button20, &Button9, &Button6, &Button17, &Button12, &Button19, &Button21, &BitBtn1, &Button10,
+          &Button22, &Edit1,  &Edit2,   &Edit3,   &Edit4,   &Edit5,   &Edit14,  &Edit15,  &Edit16,
+          &Edit17,  &MaskEdit1, &Edit19, &Label30, &Label27, &Label28, &Label29, &Label1,  &Label2,
+          &Label3,  &Label4,  &Label8,  &Label5,  &Label21, &Label24, &Label20, &Label22, &Label23,
+          &Label25, &Label26, &Label7};
+}
+
+Control* TfMain::find(std::string_view name) const {
+  for (Control* c : all_)
+    if (c->name == name) return c;
+  return nullptr;
+}
+
+TfMain::Handler TfMain::clickHandler(const Control& control) const {
+  static const std::map<std::string_view, Handler> handlers = {
+      {"Button1", &TfMain::Button1Click},   {"Button2", &TfMain::Button2Click},
+      {"Button3", &TfMain::Button3Click},   {"Button4", &TfMain::Button4Click},
+      {"Button5", &TfMain::Button5Click},   {"Button6", &TfMain::Button6Click},
+      {"Button7", &TfMain::Button7Click},   {"Button8", &TfMain::Button8Click},
+      {"Button10", &TfMain::Button10Click}, {"Button11", &TfMain::Button11Click},
+      {"Button12", &TfMain::Button12Click}, {"Button13", &TfMain::Button13Click},
+      {"Button14", &TfMain::Button14Click}, {"Button15", &TfMain::Button15Click},
+      {"Button16", &TfMain::Button16Click}, {"Button17", &TfMain::Button17Click},
+      {"Button18", &TfMain::Button18Click}, {"Button19", &TfMain::Button19Click},
+      {"Button20", &TfMain::Button20Click}, {"Button21", &TfMain::Button21Click},
+      {"BitBtn1", &TfMain::BitBtn1Click},
+  };
+  auto it = handlers.find(control.name);
+  return it == handlers.end() ? nullptr : it->second;
+}
+
+TfMain::Handler TfMain::changeHandler(const Control& control) const {
+  static const std::map<std::string_view, Handler> handlers = {
+      {"Edit1", &TfMain::Edit1Change},   {"Edit2", &TfMain::Edit2Change},   {"Edit3", &TfMain::Edit3Change},
+      {"Edit4", &TfMain::Edit4Change},   {"Edit14", &TfMain::Edit14Change}, {"Edit15", &TfMain::Edit15Change},
+      {"Edit16", &TfMain::Edit16Change}, {"Edit17", &TfMain::Edit17Change},
+  };
+  auto it = handlers.find(control.name);
+  return it == handlers.end() ? nullptr : it->second;
+}
+
+std::string working::file(std::string_view bare) { return files::workingName(bare); }
+
+}  // namespace tessarel

@@ -1,0 +1,26 @@
+// tessarel-batch [SCRIPT]: runs a script of user actions headless, in the
+// current directory, and prints what the program shows. No argument or "-"
+// reads the script from standard input.
+
+#include <fstream>
+#include <iostream>
+
+#include "app/session.h"
+#include "batch/script_runner.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  if (argc > 2) {
+    std::cerr << "usage: tessarel-batch [SCRIPT]\n";
+    return 2;
+  }
+  const char decimal = tessarel::environmentDecimalSeparator();
+  const std::string name = argc == 2 ? argv[1] : "-";
+  if (name == "-") return tessarel::batch::runScript(std::cin, "stdin", std::cout, std::cerr, decimal);
+  std::ifstream script(name, std::ios::binary);
+  if (!script) {
+    std::cerr << "tessarel-batch: cannot open script \"" << name << "\"\n";
+    return 2;
+  }
+  return tessarel::batch::runScript(script, name, std::cout, std::cerr, decimal);
+}

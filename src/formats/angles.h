@@ -1,0 +1,49 @@
+#pragma once
+// Angles and plane directions as the surveyor reads and writes them.
+//
+// Convention: X is the north axis, Y the east axis; a directional angle is
+// measured in degrees clockwise from +X towards +Y and lies in [0, 360).
+// All angle arithmetic is in decimal degrees; radians appear only as the
+// arguments of sine, cosine and arctangent. Every formula is evaluated in
+// the order written here, so printed figures agree to the last digit.
+
+namespace tessarel {
+
+// Full double-precision pi, used for every conversion but one.
+inline constexpr double kPi = 3.14159265358979323846;
+// The 10-digit constant of the survey's horizontal direction (X and Y of a
+// surveyed point). Kept apart from kPi on purpose: the survey's coordinates
+// are defined with it.
+inline constexpr double kPiSurveyDirection = 3.1415926535;
+
+// Degrees, minutes, seconds (each with its own sign) to decimal degrees:
+// (s / 60 + m) / 60 + d.
+double DmsToDegrees(double degrees, double minutes, double seconds);
+
+// Radians of an angle in degrees: degrees * pi / 180, with the given pi.
+inline double toRadians(double degrees, double pi = kPi) { return degrees * pi / 180; }
+// Degrees of an angle in radians: radians * 180 / pi.
+inline double toDegrees(double radians) { return radians * 180 / kPi; }
+
+struct Bearing {
+  double angleDeg = 0;   // directional angle, [0, 360)
+  double distanceM = 0;  // horizontal distance
+};
+
+// Directional angle and distance from point 1 to point 2. Comparisons with
+// zero are exact: no difference in Y gives 0 (also for two equal points) or
+// 180; no difference in X gives 90 or 270.
+Bearing DirectionAngle(double x1, double y1, double x2, double y2);
+
+// An angle split for display: whole degrees and whole minutes, cut towards
+// zero, and seconds with their fraction (rounded only when written, so they
+// may print as 60: there is no carry). All three carry the sign of the angle;
+// a part that comes out zero is an unsigned zero.
+struct Dms {
+  double degrees = 0;
+  double minutes = 0;
+  double seconds = 0;
+};
+Dms DegreesToDms(double angleDeg);
+
+}  // namespace tessarel

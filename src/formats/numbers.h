@@ -1,0 +1,22 @@
+#pragma once
+// Number tokens of the files and numbers typed into entry fields.
+
+#include <optional>
+#include <string_view>
+
+namespace tessarel {
+
+// A number token of a file: an optional sign, digits with at most one point
+// as the decimal separator, an optional exponent ("1.620", "89", "-12",
+// ".5"). Anything else (a comma, a letter, "inf") gives nothing.
+std::optional<double> parseNumberToken(std::string_view token);
+
+// A number typed into an entry field: blanks around it are allowed, the
+// decimal separator is the locale's one or a point. Nothing when the text
+// is not a number.
+std::optional<double> parseEntryNumber(std::string_view text, char localeDecimalSeparator);
+
+// The number of an entry field, or ConversionError naming its text.
+double entryNumber(std::string_view text, char localeDecimalSeparator);
+
+}  // namespace tessarel

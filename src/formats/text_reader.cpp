@@ -1,0 +1,59 @@
+#include "formats/text_reader.h"
+
+#include "app/errors.h"
+#include "app/files.h"
+#include "app/messages.h"
+#include "formats/numbers.h"
+#include "formats/words.h"
+
+namespace tessarel {
+
+TextReader::TextReader(std::string fileName, std::string bytes)
+    : fileName_(std::move(fileName)), bytes_(std::move(bytes)) {}
+
+TextReader TextReader::open(const std::string& fileName) { return TextReader(fileName, files::readAll(fileName)); }
+
+bool TextReader::eoln() const { return eof() || bytes_[pos_] == '\r' || bytes_[pos_] == '\n'; }
+
+void TextReader::skipLineEnd() {
+  if (eof()) return;
+  if (bytes_[pos_] == '\r') {
+    ++pos_;
+    if (!eof() && bytes_[pos_] == '\n') ++pos_;
+  } else if (bytes_[pos_] == '\n') {
+    ++pos_;
+  }
+  ++line_;
+}
+
+double TextReader::number() {
+  while (!eof() && isBlankByte(bytes_[pos_])) {
+    if (eoln())
+      skipLineEnd();
+    else
+      ++pos_;
+  }
+  if (eof()) throw ReadError(msg::numberMissing(fileName_, line_));
+  const std::size_t start = pos_;
+  while (!eof() && !isBlankByte(bytes_[pos_])) ++pos_;
+  const std::string_view token(bytes_.data() + start, pos_ - start);
+  auto value = parseNumberToken(token);
+  if (!value) throw ReadError(msg::notANumber(token, fileName_, line_));
+  return *value;
+}
+
+std::string TextReader::nameField(std::size_t width) {
+  const std::size_t start = pos_;
+  while (pos_ - start < width && !eoln()) ++pos_;
+  return bytes_.substr(start, pos_ - start);
+}
+
+std::string TextReader::restOfLine() {
+  const std::size_t start = pos_;
+  while (!eoln()) ++pos_;
+  std::string rest = bytes_.substr(start, pos_ - start);
+  skipLineEnd();
+  return rest;
+}
+
+}  // namespace tessarel

@@ -1,0 +1,50 @@
+#pragma once
+// Reads a text file the way the formats are defined: numbers as tokens that
+// may run on over line ends, name fields of at most 8 bytes, the rest of a
+// line as text. A token that is not a number is a ReadError whose text shows
+// the token, the file and the line.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tessarel {
+
+class TextReader {
+ public:
+  // `fileName` is only used in error texts.
+  TextReader(std::string fileName, std::string bytes);
+  // Reads the whole file (FileError when it cannot be opened).
+  static TextReader open(const std::string& fileName);
+
+  // No byte left.
+  bool eof() const { return pos_ >= bytes_.size(); }
+  // At a line end or at the end of the file.
+  bool eoln() const;
+
+  // The next number: blanks, tabs and line ends before it are skipped, the
+  // token ends at the next blank byte. ReadError for a token that is not a
+  // number and for the end of the file.
+  double number();
+  // At most `width` bytes of the current line; stops early at its end (an
+  // empty line gives an empty field). Stays on the line.
+  std::string nameField(std::size_t width = 8);
+  // The rest of the current line, without its line end; moves to the next line.
+  std::string restOfLine();
+  // Skips the rest of the current line and its line end.
+  void nextLine() { restOfLine(); }
+
+  // 1-based number of the line the reader stands on.
+  std::size_t lineNumber() const { return line_; }
+  const std::string& fileName() const { return fileName_; }
+
+ private:
+  void skipLineEnd();
+
+  std::string fileName_;
+  std::string bytes_;
+  std::size_t pos_ = 0;
+  std::size_t line_ = 1;
+};
+
+}  // namespace tessarel

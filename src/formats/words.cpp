@@ -1,0 +1,36 @@
+#include "formats/words.h"
+
+namespace tessarel {
+
+std::string_view trimView(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && isBlankByte(text[begin])) ++begin;
+  while (end > begin && isBlankByte(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+std::vector<std::string_view> splitWords(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && isBlankByte(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !isBlankByte(line[i])) ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+std::string ReverseWords(std::string_view line) {
+  const auto words = splitWords(line);
+  std::string out;
+  out.reserve(line.size());
+  for (auto it = words.rbegin(); it != words.rend(); ++it) {
+    if (!out.empty()) out += ' ';
+    out += *it;
+  }
+  return out;
+}
+
+}  // namespace tessarel

@@ -1,0 +1,212 @@
+// The shared notation: angles, directions, display split, fixed fields,
+// number tokens, entry numbers and word reversal.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "app/errors.h"
+#include "formats/notation.h"
+
+namespace tessarel {
+namespace {
+
+TEST(DmsToDegrees, ReadingsOfTheFieldFile) {
+  EXPECT_EQ(DmsToDegrees(0, 0, 0), 0.0);
+  EXPECT_NEAR(DmsToDegrees(89, 59, 55), 89.998611111111, 1e-11);
+  EXPECT_NEAR(DmsToDegrees(90, 0, 16), 90.004444444444, 1e-11);
+  // Evaluated as (s / 60 + m) / 60 + d, bit for bit.
+  EXPECT_EQ(DmsToDegrees(102, 2, 6), (6.0 / 60 + 2) / 60 + 102);
+}
+
+struct DirectionCase {
+  double x1, y1, x2, y2;
+  double angle, distance;
+  const char* dms;  // the angle as written in three fields of width 4
+};
+
+std::string dmsFields(double angle) {
+  const Dms dms = DegreesToDms(angle);
+  return Row().number(dms.degrees, 4, 0).number(dms.minutes, 4, 0).number(dms.seconds, 4, 0).str();
+}
+
+TEST(DirectionAngle, CasesOfTheSurvey) {
+  const DirectionCase cases[] = {
+      {593500.000, 2325500.000, 588240.000, 2254100.000, 265.78666, 71593.489, " 265  47  12"},
+      {593816.320, 2325635.030, 593500.000, 2325500.000, 203.11656, 343.935, " 203   6  60"},
+      {100, 200, 100, 200, 0, 0, "   0   0   0"},    // both differences zero
+      {100, 200, 150, 200, 0, 50, "   0   0   0"},    // dY = 0, dX > 0
+      {100, 200, 50, 200, 180, 50, " 180   0   0"},    // dY = 0, dX < 0
+      {100, 200, 100, 230, 90, 30, "  90   0   0"},    // dX = 0, dY > 0
+      {100, 200, 100, 170, 270, 30, " 270   0   0"},    // dX = 0, dY < 0
+      {0, 0, 1, -1, 315, std::sqrt(2.0), " 315   0   0"}, // fourth quadrant: 360 added
+      {0, 0, -1, -1, 225, std::sqrt(2.0), " 225   0   0"},
+      {0, 0, -1, 1, 135, std::sqrt(2.0), " 135   0   0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dms);
+    const Bearing b = DirectionAngle(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_NEAR(b.angleDeg, c.angle, 5e-6);
+    EXPECT_GE(b.angleDeg, 0);
+    EXPECT_LT(b.angleDeg, 360);
+    EXPECT_EQ(fixedText(b.distanceM, 3), fixedText(c.distance, 3));
+    EXPECT_EQ(dmsFields(b.angleDeg), c.dms);
+  }
+}
+
+TEST(DegreesToDms, SignsZerosAndNoCarry) {
+  // 89 59 55 minus 90 0 16: every part carries the sign, a zero part has none.
+  EXPECT_EQ(dmsFields(DmsToDegrees(89, 59, 55) - DmsToDegrees(90, 0, 16)), "   0   0 -21");
+  EXPECT_EQ(dmsFields(-12.03639), " -12  -2 -11");
+  // 203 06 59.6: the seconds round to 60 without a carry into the minutes.
+  EXPECT_EQ(dmsFields(203.11656), " 203   6  60");
+  const Dms split = DegreesToDms(-0.005833);
+  EXPECT_FALSE(std::signbit(split.degrees));
+  EXPECT_FALSE(std::signbit(split.minutes));
+  EXPECT_LT(split.seconds, 0);
+}
+
+struct FixedCase {
+  double value;
+  std::size_t width;
+  int decimals;
+  const char* text;
+};
+
+TEST(FixedField, RoundingSignsAndWidths) {
+  const FixedCase cases[] = {
+      {59.5, 4, 0, "  60"},            // a half goes away from zero
+      {-59.5, 4, 0, " -60"},
+      {0.5, 0, 0, "1"},
+      {2.5, 0, 0, "3"},                // not to even
+      {0.0625, 0, 3, "0.063"},         // exact binary half: away from zero
+      {-0.0625, 0, 3, "-0.063"},
+      {1.0005, 0, 3, "1.000"},         // stored as 1.000499...: down
+      {-0.4, 0, 0, "-0"},              // below zero keeps its minus
+      {-0.0004, 0, 3, "-0.000"},
+      {0.0, 6, 3, " 0.000"},           // zero has no sign
+      {-0.0, 6, 3, " 0.000"},
+      {1.6, 7, 3, "  1.600"},
+      {89, 4, 0, "  89"},              // no point with 0 decimals
+      {9.9995, 0, 3, "9.999"},         // stored below the half
+      {999.9996, 7, 3, "1000.000"},    // wider than its field: written whole
+      {1234567.89, 11, 3, "1234567.890"},
+      {593463.2649999, 12, 3, "  593463.265"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(padLeft(fixedText(c.value, c.decimals), c.width), c.text);
+  }
+  EXPECT_THROW(fixedText(std::nan(""), 3), std::domain_error);
+  EXPECT_THROW(fixedText(INFINITY, 3), std::domain_error);
+}
+
+TEST(FixedField, FilledNumberNeverTouchesTheFieldBefore) {
+  // A value that fits keeps the layout byte for byte.
+  EXPECT_EQ(Row().name("BazaJKT0").number(593500, 11, 3).number(2325500, 12, 3).number(215.7, 8, 3).str(),
+            "BazaJKT0 593500.000 2325500.000 215.700");
+  // A 7-digit X fills its field: one blank keeps it apart from the name.
+  EXPECT_EQ(Row().name("   Helen").number(1234567.89, 11, 3).str(), "   Helen 1234567.890");
+  EXPECT_EQ(Row().name("T1").number(6100000.5, 11, 3).number(10000000, 12, 3).number(1000, 8, 3).str(),
+            "      T1 6100000.500 10000000.000 1000.000");
+  // Right after a literal, or at the start of a row, there is nothing to keep apart.
+  EXPECT_EQ(Row().literal("         A=").number(265, 3, 0).number(47, 3, 0).number(12, 3, 0).str(),
+            "         A=265 47 12");
+  EXPECT_EQ(Row().literal("Станций:").number(12345, 5, 0).str(), "Станций:12345");
+  EXPECT_EQ(Row().number(100.5, 6, 3).str(), "100.500");
+  // Texts are right-aligned and never cut.
+  EXPECT_EQ(Row().name("LongName9").str(), "LongName9");
+  EXPECT_EQ(Row().text("", 0).text("ab", 0).str(), "ab");
+}
+
+TEST(NumberToken, AcceptsOnlyDecimalNumbersWithAPoint) {
+  const struct {
+    const char* token;
+    std::optional<double> value;
+  } cases[] = {
+      {"1.620", 1.62}, {"89", 89.0}, {"-12", -12.0}, {"+5", 5.0}, {".5", 0.5}, {"5.", 5.0}, {"1e3", 1000.0},
+      {"00", 0.0}, {"06", 6.0}, {"1,5", std::nullopt}, {"1.5a", std::nullopt}, {"abc", std::nullopt},
+      {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x10", std::nullopt}, {"", std::nullopt},
+      {"-", std::nullopt}, {".", std::nullopt}, {"1.2.3", std::nullopt}, {"1e", std::nullopt},
+      {"1e999", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.token);
+    EXPECT_EQ(parseNumberToken(c.token), c.value);
+  }
+}
+
+TEST(EntryNumber, LocaleSeparatorOrPoint) {
+  EXPECT_EQ(parseEntryNumber("1,58", ','), 1.58);
+  EXPECT_EQ(parseEntryNumber("1.58", ','), 1.58);
+  EXPECT_EQ(parseEntryNumber("  -593500,125\t", ','), -593500.125);
+  EXPECT_EQ(parseEntryNumber("1,58", '.'), std::nullopt);
+  EXPECT_EQ(parseEntryNumber("1 234,5", ','), std::nullopt);
+  EXPECT_EQ(parseEntryNumber("1,234.5", ','), std::nullopt);
+  EXPECT_EQ(parseEntryNumber("", ','), std::nullopt);
+  try {
+    entryNumber("12q", ',');
+    FAIL() << "no error";
+  } catch (const ConversionError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"12q\""), std::string::npos);
+  }
+}
+
+TEST(ReverseWords, ReversesBlankSeparatedWords) {
+  EXPECT_EQ(ReverseWords("HelenJKT   0  0  0   500.000   0.000  89 59 55"),
+            "55 59 89 0.000 500.000 0 0 0 HelenJKT");
+  EXPECT_EQ(ReverseWords("   \t "), "");
+  EXPECT_EQ(ReverseWords(""), "");
+  EXPECT_EQ(ReverseWords("single"), "single");
+  EXPECT_EQ(ReverseWords("\ta\t\tb  c "), "c b a");
+  EXPECT_EQ(trim(" \t x y \r"), "x y");
+}
+
+TEST(TextReader, TokensRunOnOverLineEnds) {
+  TextReader r("t.dat", "   Helen 588240.000\r\n 2254100.000\n325\rx\r\n");
+  EXPECT_EQ(r.nameField(), "   Helen");
+  EXPECT_EQ(r.number(), 588240.0);
+  EXPECT_EQ(r.number(), 2254100.0);  // taken from the next line
+  EXPECT_EQ(r.number(), 325.0);
+  EXPECT_EQ(r.lineNumber(), 3u);
+  EXPECT_EQ(r.restOfLine(), "");
+  EXPECT_EQ(r.nameField(), "x");
+  r.nextLine();
+  EXPECT_TRUE(r.eof());
+}
+
+TEST(TextReader, ErrorsNameTokenFileAndLine) {
+  TextReader r("ob.cat", "a 1\r\nb 1,5\r\n");
+  r.nameField(2);
+  EXPECT_EQ(r.number(), 1.0);
+  r.nextLine();
+  r.nameField(2);
+  try {
+    r.number();
+    FAIL() << "no error";
+  } catch (const ReadError& e) {
+    const std::string text = e.what();
+    EXPECT_NE(text.find("\"1,5\""), std::string::npos) << text;
+    EXPECT_NE(text.find("ob.cat"), std::string::npos) << text;
+    EXPECT_NE(text.find("строка 2"), std::string::npos) << text;
+  }
+  TextReader end("x", "1 \r\n");
+  end.number();
+  EXPECT_THROW(end.number(), ReadError);
+}
+
+TEST(TextReader, NameFieldStopsAtTheLineEnd) {
+  TextReader r("t", "BazaJKT0123\r\nab\r\n\r\n");
+  EXPECT_EQ(r.nameField(), "BazaJKT0");
+  EXPECT_EQ(r.restOfLine(), "123");
+  EXPECT_EQ(r.nameField(), "ab");
+  r.nextLine();
+  EXPECT_EQ(r.nameField(), "");
+  r.nextLine();
+  EXPECT_TRUE(r.eof());
+  EXPECT_EQ(r.nameField(), "");
+}
+
+}  // namespace
+}  // namespace tessarel
