@@ -24,24 +24,30 @@ struct StatementVariant {
 };
 
 const StatementVariant kSurveyStatement{
-    working::kTaheoLst,          working::kTahV,
+    working::kTaheoLst,
+    working::kTahV,
     {msg::kSurveySubtitle, msg::kSurveyProgramLine},
-    msg::kSurveyStatementMissing, msg::kSurveyStatementHowTo,
-    &TfMain::Memo3,              &TfMain::Button6,
+    msg::kSurveyStatementMissing,
+    msg::kSurveyStatementHowTo,
+    &TfMain::Memo3,
+    &TfMain::Button6,
     &TfMain::Button12,
 };
 
 const StatementVariant kResectionStatement{
-    working::kOluzLst,              working::kOluzV,
+    working::kOluzLst,
+    working::kOluzV,
     {msg::kResectionSubtitle, msg::kResectionProgramLine},
-    msg::kResectionStatementMissing, msg::kResectionStatementHowTo,
-    &TfMain::Memo5,                 &TfMain::Button17,
+    msg::kResectionStatementMissing,
+    msg::kResectionStatementHowTo,
+    &TfMain::Memo5,
+    &TfMain::Button17,
     &TfMain::Button19,
 };
 
 // The particulars as the fields hold them at this moment.
 reports::Particulars particularsOf(const TfMain& w) {
-  return {w.Edit6.text, w.Edit7.text, w.Edit8.text,  w.Edit9.text,
+  return {w.Edit6.text,  w.Edit7.text,  w.Edit8.text,  w.Edit9.text,
           w.Edit10.text, w.Edit11.text, w.Edit12.text, w.Edit13.text};
 }
 

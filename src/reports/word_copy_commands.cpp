@@ -22,12 +22,12 @@ struct WordCopyVariant {
 };
 
 const WordCopyVariant kSurveyCopy{
-    working::kTaheoLst,      working::kTaheoDoc, msg::kSurveyCopyMissing, msg::kSurveyCopyHowTo,
+    working::kTaheoLst,     working::kTaheoDoc, msg::kSurveyCopyMissing, msg::kSurveyCopyHowTo,
     msg::kSurveyOpenInWord, &TfMain::Memo3,     &TfMain::Button12,
 };
 
 const WordCopyVariant kResectionCopy{
-    working::kOluzLst,          working::kOluzDoc, msg::kResectionCopyMissing, msg::kResectionCopyHowTo,
+    working::kOluzLst,         working::kOluzDoc, msg::kResectionCopyMissing, msg::kResectionCopyHowTo,
     msg::kResectionOpenInWord, &TfMain::Memo5,    &TfMain::Button19,
 };
 

@@ -1,23 +1,21 @@
 // Delivery of the results: the twelve working files in their order, copy
 // then delete, and a failed step that stops the command where it failed.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 
 #include "app/messages.h"
-#include "app/session.h"
-#include "support/recording_ui.h"
-#include "support/temp_dir.h"
+#include "reports/command_test.h"
 
 namespace tessarel::test {
 namespace {
 
 // The twelve working files in delivery order, each with distinct bytes.
 const std::vector<std::string> kWorkingFiles = {
-    "ob.cat", "ob.bak", "Tah_Leica405.dat", "Tah_Leica405.bak", "Oluz_Leica405.dat", "Oluz_Leica405.bak",
+    "ob.cat", "ob.bak", "Tah_Leica405.dat",   "Tah_Leica405.bak",  "Oluz_Leica405.dat",  "Oluz_Leica405.bak",
     "Taheo",  "Oluz",   "Taheo_Leica405.lst", "Oluz_Leica405.lst", "Taheo_Leica405.doc", "Oluz_Leica405.doc"};
 
 std::string bytesOf(const std::string& name) { return "bytes of " + name + "\r\n\xD2\xEE\xF7\xEA\xE8\r\n"; }
@@ -32,18 +30,13 @@ const std::pair<const char*, const char*> kDelivered[] = {{"PluzLeica.txt", "Tah
                                                           {"PluzLeicaOtch.doc", "Taheo_Leica405.doc"},
                                                           {"OluzLeicaOtch.doc", "Oluz_Leica405.doc"}};
 
-class Delivery : public ::testing::Test {
+class Delivery : public CommandTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(::mkdir("report", 0755), 0);
     main.DirectoryEdit1.text = "report/";  // as reading the catalog "report/ObCat.txt" sets it
     main.Button21.enabled = true;          // as a Word-ready copy leaves it
   }
-
-  TempWorkDir dir;
-  RecordingUi ui;
-  Session session{ui};
-  TfMain& main = session.fMain;
 };
 
 TEST_F(Delivery, DeliversFourFilesAndRemovesAllTwelve) {
@@ -54,7 +47,8 @@ TEST_F(Delivery, DeliversFourFilesAndRemovesAllTwelve) {
   session.click(main.Button21);
 
   EXPECT_EQ(ui.take(), std::vector<std::string>{"message: " + std::string(msg::kDelivered)});
-  for (const auto& [delivered, from] : kDelivered) EXPECT_EQ(slurp(std::string("report/") + delivered), bytesOf(from));
+  for (const auto& [delivered, from] : kDelivered)
+    EXPECT_EQ(slurp(std::string("report/") + delivered), bytesOf(from));
   for (const auto& name : kWorkingFiles) EXPECT_FALSE(exists(name)) << name;
   EXPECT_EQ(slurp("obv.txt"), "left alone");
   EXPECT_EQ(slurp("report/ObCat.txt"), "the user's catalog");
@@ -82,7 +76,8 @@ TEST_F(Delivery, ExitDeliversAndEndsTheProgramSilently) {
   makeWorkingFiles();
   session.click(main.BitBtn1);
   EXPECT_EQ(ui.take(), std::vector<std::string>{"quit"});
-  for (const auto& [delivered, from] : kDelivered) EXPECT_EQ(slurp(std::string("report/") + delivered), bytesOf(from));
+  for (const auto& [delivered, from] : kDelivered)
+    EXPECT_EQ(slurp(std::string("report/") + delivered), bytesOf(from));
   for (const auto& name : kWorkingFiles) EXPECT_FALSE(exists(name)) << name;
 }
 
@@ -118,8 +113,8 @@ TEST_F(Delivery, WorkingFileNamesIgnoreLetterCase) {
 // ones stay, and neither the closing message nor the end of the program follows.
 TEST_F(Delivery, FailedCopyStopsAtItsStep) {
   struct Case {
-    const char* blocked;       // the target made unwritable
-    std::size_t failingStep;   // index into kWorkingFiles
+    const char* blocked;      // the target made unwritable
+    std::size_t failingStep;  // index into kWorkingFiles
   };
   const Case cases[] = {{"report/PluzLeica.txt", 6}, {"report/OluzLeicaOtch.doc", 11}};
   for (Control TfMain::*button : {&TfMain::Button21, &TfMain::BitBtn1}) {

@@ -5,10 +5,8 @@
 #include <sys/stat.h>
 
 #include "app/messages.h"
-#include "app/session.h"
+#include "reports/command_test.h"
 #include "reports/statement_fixtures.h"
-#include "support/recording_ui.h"
-#include "support/temp_dir.h"
 
 namespace tessarel::test {
 namespace {
@@ -30,17 +28,9 @@ const Variant kVariants[] = {
      msg::kResectionStatementMissing, msg::kResectionStatementHowTo},
 };
 
-class StatementCommand : public ::testing::Test {
+class StatementCommand : public CommandTest {
  protected:
-  void press(const Variant& v) {
-    (main.*v.button).enabled = true;  // as a computation leaves it
-    ASSERT_EQ(session.click(main.*v.button), Session::Outcome::Ran);
-  }
-
-  TempWorkDir dir;
-  RecordingUi ui;
-  Session session{ui};
-  TfMain& main = session.fMain;
+  void press(const Variant& v) { CommandTest::press(main.*v.button); }
 };
 
 TEST_F(StatementCommand, SurveyBodyBecomesThePrintableStatement) {

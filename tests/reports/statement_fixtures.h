@@ -59,9 +59,9 @@ inline reports::Particulars defaultParticulars() {
 }
 
 inline const reports::StatementTitles kSurvey{"вычисления координат и высот тахеометрической съемки",
-                                       "Таксимор-5, Tessarel_Rezona (ПЛУЗ)"};
+                                              "Таксимор-5, Tessarel_Rezona (ПЛУЗ)"};
 inline const reports::StatementTitles kResection{" решения обратной однократной линейно-угловой засечки",
-                                          "Таксимор-5, Tessarel_Rezona (ОЛУЗ)"};
+                                                 "Таксимор-5, Tessarel_Rezona (ОЛУЗ)"};
 
 inline std::string blanks(std::size_t n) { return std::string(n, ' '); }
 

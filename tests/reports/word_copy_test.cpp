@@ -1,17 +1,15 @@
 // The Word-ready copies: the statement byte for byte under its .doc name with
 // its modification time, the statement file removed, the instructions shown.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <ctime>
 
 #include "app/files.h"
 #include "app/messages.h"
-#include "app/session.h"
-#include "support/recording_ui.h"
-#include "support/temp_dir.h"
+#include "reports/command_test.h"
 
 namespace tessarel::test {
 namespace {
@@ -46,17 +44,9 @@ std::time_t modificationTime(const char* name) {
   return st.st_mtim.tv_sec;
 }
 
-class WordCopy : public ::testing::Test {
+class WordCopy : public CommandTest {
  protected:
-  void press(const Variant& v) {
-    (main.*v.button).enabled = true;  // as the statement command leaves it
-    ASSERT_EQ(session.click(main.*v.button), Session::Outcome::Ran);
-  }
-
-  TempWorkDir dir;
-  RecordingUi ui;
-  Session session{ui};
-  TfMain& main = session.fMain;
+  void press(const Variant& v) { CommandTest::press(main.*v.button); }
 };
 
 TEST_F(WordCopy, CopiesTheStatementAndShowsHowToPrintIt) {
