@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "guide/test_example.h"
 #include "reports/statement.h"
 #include "reports/statement_fixtures.h"
 
@@ -22,6 +23,15 @@ TEST(PrintableStatement, SurveyWithDefaultParticulars) {
   EXPECT_EQ(statement.lines[1].size(), 76u);
   EXPECT_EQ(statement.lines[10].size(), 98u);
   EXPECT_EQ(statement.lines[0].substr(48), "\xC2\xC5\xC4\xCE\xCC\xCE\xD1\xD2\xDC");
+}
+
+TEST(PrintableStatement, HeaderIsThatOfTheGuidesSampleStatement) {
+  const files::Lines sample = guide::sampleStatement();
+  if (sample.empty()) GTEST_SKIP() << "the guide's sample statement is not built in";
+  ASSERT_GE(sample.size(), 11u);
+  const auto statement = wrapBody(surveyBody(), defaultParticulars(), kSurvey);
+  for (std::size_t i = 0; i < 11; ++i)
+    EXPECT_EQ(cp1251::toUtf8(statement.lines[i]), sample[i]) << "line " << i + 1;
 }
 
 TEST(PrintableStatement, ResectionHasItsSubtitleAndProgramLine) {
