@@ -1,15 +1,55 @@
-// Task file normaliser and task editing. (Built with the input-file commands.)
+// The task-file normaliser: the picked file is copied to Oluz_Leica405.dat,
+// its blank lines collapsed into Oluz_Leica405.bak, its lines trimmed into
+// Oluz_Leica405_v.dat, laid out into Oluz_Leica405.dat, and written back over
+// the user's file once every task has been read without error.
 
+#include <string>
+
+#include "app/files.h"
+#include "app/messages.h"
 #include "app/tf_main.h"
+#include "app/ui.h"
+#include "formats/task_file.h"
 
 namespace tessarel {
 
-void TfMain::Button14Click() {}
-void TfMain::Button15Click() {}
-void TfMain::Button18Click() {}
-void TfMain::Edit14Change() {}
-void TfMain::Edit15Change() {}
-void TfMain::Edit16Change() {}
-void TfMain::Edit17Change() {}
+void TfMain::Button14Click() {
+  if (FileNameEdit3.text.empty()) {
+    ui.message(std::string(msg::kPickTaskFile));
+    ui.focus(FileNameEdit3);
+    return;
+  }
+  const std::string picked = FileNameEdit3.text;
+  files::copy(picked, working::file(working::kOluzDat));
+  if (!files::isRegularFile(working::file(working::kOluzDat))) {
+    ui.message(std::string(msg::kNoOluzDat));
+    return;
+  }
+  // Oluz_Leica405.dat is a byte copy of the user's file: its lines are the user's.
+  const UserFile userFile(picked, files::loadLines(working::file(working::kOluzDat)));
+  const SourceLines collapsed = collapseBlankLines(numberLines(userFile.lines()));
+  files::saveLines(working::file(working::kOluzBak), textsOf(collapsed));
+  const SourceLines trimmed = task_file::trimPass(collapsed);
+  files::saveLines(working::file(working::kOluzV), textsOf(trimmed));
+
+  Memo4.clear();
+  files::Lines written;
+  std::size_t tasks = 0;
+  try {
+    tasks = task_file::layoutPass(trimmed, userFile, written);
+  } catch (const ReadError&) {
+    // The working copy keeps the tasks written so far; the pane stays
+    // cleared and the user's file is unchanged.
+    files::saveLines(working::file(working::kOluzDat), written);
+    throw;
+  }
+  files::saveLines(working::file(working::kOluzDat), written);
+  files::remove(working::file(working::kOluzV));
+
+  Memo4.load(working::file(working::kOluzDat));
+  Memo4.save(picked);
+  Memo4.add("");
+  Memo4.add(std::string(msg::kTaskCount) + std::to_string(tasks));
+}
 
 }  // namespace tessarel
