@@ -74,7 +74,10 @@ Counts layoutPass(const SourceLines& marked, const UserFile& file, files::Lines&
       if (orientation.empty() || isBlankMarker(orientationLine, file))
         throw file.wrongLine(orientationLine.number, msg::kExpectOrientation);
 
-      if (counts.points > 0) out.emplace_back();
+      // Every block after the first gets its empty line, also after a block
+      // without rows: without it the next normalisation would read the
+      // station name as a row.
+      if (counts.stations > 0) out.emplace_back();
       out.push_back(Row().name(station).str());
       out.push_back(
           Row().number(height, 6, 3).number(degrees, 7, 0).number(minutes, 3, 0).number(seconds, 3, 0).str());

@@ -10,7 +10,8 @@
 //   station line 2   height 6.3, МО degrees 7.0, minutes 3.0, seconds 3.0
 //   station line 3   orientation name 8
 //   row              name 8, ГУ 4.0 3.0 3.0, slope 10.3, target 8.3, ВУ 4.0 3.0 3.0
-// with one empty line before every block after the first.
+// with one empty line before every block after the first (also when the
+// block before has no rows).
 
 #include <cstddef>
 #include <string_view>
