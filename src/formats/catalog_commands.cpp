@@ -11,6 +11,7 @@
 #include "app/ui.h"
 #include "formats/catalog.h"
 #include "formats/fields.h"
+#include "formats/normaliser_steps.h"
 #include "formats/numbers.h"
 #include "formats/words.h"
 
@@ -62,17 +63,11 @@ catalog::Reversed backupAndReverse(const files::Lines& lines) {
 }  // namespace
 
 void TfMain::Button7Click() {
-  if (!catalogPicked(*this)) return;
-  const std::string picked = FileNameEdit1.text;
-  files::copy(picked, working::file(working::kObCat));
-  if (!files::isRegularFile(working::file(working::kObCat))) {
-    ui.message(std::string(msg::kNoObCat));
-    return;
-  }
-  // ob.cat is a byte copy of the user's catalog: its lines are the user's.
-  const UserFile userFile(picked, files::loadLines(working::file(working::kObCat)));
-  const catalog::Reversed reversed = backupAndReverse(userFile.lines());
-  rewriteObCat(Memo1, [&](files::Lines& out) { catalog::rewritePass(reversed, userFile, out); });
+  const auto userFile = copyPickedFile(*this, FileNameEdit1, msg::kPickCatalog, working::kObCat, msg::kNoObCat);
+  if (!userFile) return;
+  const std::string& picked = userFile->name();
+  const catalog::Reversed reversed = backupAndReverse(userFile->lines());
+  rewriteObCat(Memo1, [&](files::Lines& out) { catalog::rewritePass(reversed, *userFile, out); });
 
   Memo1.load(working::file(working::kObCat));
   Memo1.save(picked);

@@ -23,13 +23,6 @@ std::string nameOf(const SourceLine& line, bool reversed) {
   return reversed ? ReverseWords(line.text) : trim(line.text);
 }
 
-// The line at `index`, or a ReadError when the file ends before it.
-const SourceLine& lineAt(const SourceLines& lines, std::size_t index, const UserFile& file,
-                         std::string_view expected) {
-  if (index >= lines.size()) throw file.endsEarly(expected);
-  return lines[index];
-}
-
 }  // namespace
 
 SourceLines markingPass(const SourceLines& tidied) {
@@ -57,11 +50,11 @@ Counts layoutPass(const SourceLines& marked, const UserFile& file, files::Lines&
   while (i < marked.size()) {
     if (isMarker(marked[i])) {
       const bool firstBlock = i == 0;
-      const SourceLine& nameLine = lineAt(marked, i + 1, file, msg::kExpectStationName);
+      const SourceLine& nameLine = lineOrEnd(marked, i + 1, file, msg::kExpectStationName);
       const std::string station = nameOf(nameLine, !firstBlock);
       if (station.empty()) throw file.wrongLine(nameLine.number, msg::kExpectStationName);
 
-      const SourceLine& heights = lineAt(marked, i + 2, file, msg::kExpectStationHeights);
+      const SourceLine& heights = lineOrEnd(marked, i + 2, file, msg::kExpectStationHeights);
       if (wordCount(heights.text) != 4) throw file.wrongLine(heights.number, msg::kExpectStationHeights);
       TextReader reader = file.reader(heights);
       const double seconds = reader.number();
@@ -69,7 +62,7 @@ Counts layoutPass(const SourceLines& marked, const UserFile& file, files::Lines&
       const double degrees = reader.number();
       const double height = reader.number();
 
-      const SourceLine& orientationLine = lineAt(marked, i + 3, file, msg::kExpectOrientation);
+      const SourceLine& orientationLine = lineOrEnd(marked, i + 3, file, msg::kExpectOrientation);
       const std::string orientation = nameOf(orientationLine, !firstBlock);
       if (orientation.empty() || isBlankMarker(orientationLine, file))
         throw file.wrongLine(orientationLine.number, msg::kExpectOrientation);

@@ -8,26 +8,16 @@
 #include "app/files.h"
 #include "app/messages.h"
 #include "app/tf_main.h"
-#include "app/ui.h"
 #include "formats/field_file.h"
+#include "formats/normaliser_steps.h"
 
 namespace tessarel {
 
 void TfMain::Button8Click() {
-  if (FileNameEdit2.text.empty()) {
-    ui.message(std::string(msg::kPickFieldFile));
-    ui.focus(FileNameEdit2);
-    return;
-  }
-  const std::string picked = FileNameEdit2.text;
-  files::copy(picked, working::file(working::kTahDat));
-  if (!files::isRegularFile(working::file(working::kTahDat))) {
-    ui.message(std::string(msg::kNoTahDat));
-    return;
-  }
-  // Tah_Leica405.dat is a byte copy of the user's file: its lines are the user's.
-  const UserFile userFile(picked, files::loadLines(working::file(working::kTahDat)));
-  const SourceLines tidied = collapseBlankLines(numberLines(userFile.lines()));
+  const auto userFile =
+      copyPickedFile(*this, FileNameEdit2, msg::kPickFieldFile, working::kTahDat, msg::kNoTahDat);
+  if (!userFile) return;
+  const SourceLines tidied = collapseBlankLines(numberLines(userFile->lines()));
   files::saveLines(working::file(working::kTahBak), textsOf(tidied));
   const SourceLines marked = field_file::markingPass(tidied);
   files::saveLines(working::file(working::kTahV), textsOf(marked));
@@ -35,7 +25,7 @@ void TfMain::Button8Click() {
   files::Lines written;
   field_file::Counts counts;
   try {
-    counts = field_file::layoutPass(marked, userFile, written);
+    counts = field_file::layoutPass(marked, *userFile, written);
   } catch (const ReadError&) {
     // The working copy keeps the lines written so far and the scratch file
     // stays; the pane and the user's file are unchanged.
@@ -46,7 +36,7 @@ void TfMain::Button8Click() {
 
   Memo2.load(working::file(working::kTahDat));
   files::remove(working::file(working::kTahV));
-  Memo2.save(picked);
+  Memo2.save(userFile->name());
   Memo2.add("");
   Memo2.add(std::string(msg::kStationCount) + std::to_string(counts.stations));
   Memo2.add(std::string(msg::kPointCount) + std::to_string(counts.points));

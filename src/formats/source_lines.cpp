@@ -43,4 +43,10 @@ ReadError UserFile::endsEarly(std::string_view expected) const {
   return ReadError(msg::fileEndsEarly(name_, lines_.size(), expected));
 }
 
+const SourceLine& lineOrEnd(const SourceLines& lines, std::size_t index, const UserFile& file,
+                            std::string_view expected) {
+  if (index >= lines.size()) throw file.endsEarly(expected);
+  return lines[index];
+}
+
 }  // namespace tessarel

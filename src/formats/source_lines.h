@@ -58,4 +58,9 @@ class UserFile {
   files::Lines lines_;
 };
 
+// lines[index] of lines read from `file`, or the ReadError of a file that
+// ends while `expected` is still to come.
+const SourceLine& lineOrEnd(const SourceLines& lines, std::size_t index, const UserFile& file,
+                            std::string_view expected);
+
 }  // namespace tessarel

@@ -20,12 +20,6 @@ TextReader numbersAfterName(const SourceLine& line, const UserFile& file) {
   return file.reader({line.text.substr(name.size()), line.number});
 }
 
-const SourceLine& lineAt(const SourceLines& lines, std::size_t index, const UserFile& file,
-                         std::string_view expected) {
-  if (index >= lines.size()) throw file.endsEarly(expected);
-  return lines[index];
-}
-
 }  // namespace
 
 SourceLines trimPass(const SourceLines& lines) {
@@ -42,7 +36,7 @@ std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, files::
     const SourceLine& mark = trimmed[i];
     if (mark.text.empty()) throw file.wrongLine(mark.number, msg::kExpectMark);
 
-    const SourceLine& reflector = lineAt(trimmed, i + 1, file, msg::kExpectReflector);
+    const SourceLine& reflector = lineOrEnd(trimmed, i + 1, file, msg::kExpectReflector);
     if (wordCount(reflector.text) != 9) throw file.wrongLine(reflector.number, msg::kExpectReflector);
     TextReader r = numbersAfterName(reflector, file);
     const double hDegrees = r.number();
@@ -66,7 +60,7 @@ std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, files::
                       .number(vSeconds, 3, 0)
                       .str());
 
-    const SourceLine& station = lineAt(trimmed, i + 2, file, msg::kExpectStation);
+    const SourceLine& station = lineOrEnd(trimmed, i + 2, file, msg::kExpectStation);
     if (wordCount(station.text) != 5) throw file.wrongLine(station.number, msg::kExpectStation);
     TextReader s = numbersAfterName(station, file);
     const double height = s.number();

@@ -8,26 +8,16 @@
 #include "app/files.h"
 #include "app/messages.h"
 #include "app/tf_main.h"
-#include "app/ui.h"
+#include "formats/normaliser_steps.h"
 #include "formats/task_file.h"
 
 namespace tessarel {
 
 void TfMain::Button14Click() {
-  if (FileNameEdit3.text.empty()) {
-    ui.message(std::string(msg::kPickTaskFile));
-    ui.focus(FileNameEdit3);
-    return;
-  }
-  const std::string picked = FileNameEdit3.text;
-  files::copy(picked, working::file(working::kOluzDat));
-  if (!files::isRegularFile(working::file(working::kOluzDat))) {
-    ui.message(std::string(msg::kNoOluzDat));
-    return;
-  }
-  // Oluz_Leica405.dat is a byte copy of the user's file: its lines are the user's.
-  const UserFile userFile(picked, files::loadLines(working::file(working::kOluzDat)));
-  const SourceLines collapsed = collapseBlankLines(numberLines(userFile.lines()));
+  const auto userFile =
+      copyPickedFile(*this, FileNameEdit3, msg::kPickTaskFile, working::kOluzDat, msg::kNoOluzDat);
+  if (!userFile) return;
+  const SourceLines collapsed = collapseBlankLines(numberLines(userFile->lines()));
   files::saveLines(working::file(working::kOluzBak), textsOf(collapsed));
   const SourceLines trimmed = task_file::trimPass(collapsed);
   files::saveLines(working::file(working::kOluzV), textsOf(trimmed));
@@ -36,7 +26,7 @@ void TfMain::Button14Click() {
   files::Lines written;
   std::size_t tasks = 0;
   try {
-    tasks = task_file::layoutPass(trimmed, userFile, written);
+    tasks = task_file::layoutPass(trimmed, *userFile, written);
   } catch (const ReadError&) {
     // The working copy keeps the tasks written so far; the pane stays
     // cleared and the user's file is unchanged.
@@ -47,7 +37,7 @@ void TfMain::Button14Click() {
   files::remove(working::file(working::kOluzV));
 
   Memo4.load(working::file(working::kOluzDat));
-  Memo4.save(picked);
+  Memo4.save(userFile->name());
   Memo4.add("");
   Memo4.add(std::string(msg::kTaskCount) + std::to_string(tasks));
 }
