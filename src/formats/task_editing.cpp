@@ -48,23 +48,23 @@ bool isReflectorText(std::string_view text) {
   return true;
 }
 
-files::Lines withoutTasksOf(const UserFile& file, std::string_view key) {
-  const files::Lines& lines = file.lines();
-  files::Lines kept;
+SourceLines withoutTasksOf(const UserFile& file, std::string_view key) {
+  const SourceLines lines = numberLines(file.lines());
+  SourceLines kept;
   std::size_t i = 0;
-  while (i < lines.size() && !restIsBlank(lines, i)) {
+  while (i < lines.size() && !restIsBlank(file.lines(), i)) {
     for (std::size_t j = i; j < i + 3; ++j) {
       if (j >= lines.size()) throw notInLayout(file, i);
-      if (isBlankLine(lines[j])) throw notInLayout(file, j);
+      if (isBlankLine(lines[j].text)) throw notInLayout(file, j);
     }
-    const bool keep = trim(firstBytes(lines[i + 2], kNameWidth)) != key;
+    const bool keep = trim(firstBytes(lines[i + 2].text, kNameWidth)) != key;
     if (keep) kept.insert(kept.end(), lines.begin() + i, lines.begin() + i + 3);
     i += 3;
     if (i < lines.size()) {
-      if (!isBlankLine(lines[i])) throw notInLayout(file, i);
+      if (!isBlankLine(lines[i].text)) throw notInLayout(file, i);
       ++i;
     }
-    if (i < lines.size() && keep) kept.emplace_back();
+    if (i < lines.size() && keep) kept.push_back({"", i});
   }
   return kept;
 }

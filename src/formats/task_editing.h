@@ -28,10 +28,11 @@ std::optional<std::string> zeroPlaceText(std::string_view masked);
 bool isReflectorText(std::string_view text);
 
 // The lines of a task file without the tasks whose station line names `key`
-// (its first 8 bytes, trimmed), with one empty line between the tasks kept.
-// The file must hold tasks of three lines separated by one blank line (blank
-// lines may follow the last task); anything else would be grouped wrongly and
-// lose lines, so it is a ReadError naming the user's file and the line.
-files::Lines withoutTasksOf(const UserFile& file, std::string_view key);
+// (its first 8 bytes, trimmed), with one empty line between the tasks kept;
+// they keep their numbers in the user's file. The file must hold tasks of
+// three lines separated by one blank line (blank lines may follow the last
+// task); anything else would be grouped wrongly and lose lines, so it is a
+// ReadError naming the user's file and the line.
+SourceLines withoutTasksOf(const UserFile& file, std::string_view key);
 
 }  // namespace tessarel::task_editing

@@ -133,14 +133,17 @@ void TfMain::Button18Click() {
   files::copy(working::file(working::kOluzDat), working::file(working::kOluzV));
   const std::string key(firstBytes(trim(Edit19.text), kNameWidth));
   const UserFile userFile(picked, files::loadLines(working::file(working::kOluzV)));
-  files::Lines kept;
+  SourceLines kept;
   try {
     kept = task_editing::withoutTasksOf(userFile, key);
+    // The user's file is written below before it is normalised: tasks the
+    // normaliser would refuse are refused here and the file stays as it was.
+    task_file::checkTasks(kept, userFile);
   } catch (const ReadError&) {
     files::remove(working::file(working::kOluzV));
     throw;
   }
-  files::saveLines(working::file(working::kOluzDat), kept);
+  files::saveLines(working::file(working::kOluzDat), textsOf(kept));
   files::remove(working::file(working::kOluzV));
 
   Memo4.clear();

@@ -88,9 +88,11 @@ std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, files::
   return tasks;
 }
 
-void checkTasks(const UserFile& file) {
+void checkTasks(const UserFile& file) { checkTasks(numberLines(file.lines()), file); }
+
+void checkTasks(const SourceLines& lines, const UserFile& file) {
   files::Lines ignored;
-  layoutPass(trimPass(collapseBlankLines(numberLines(file.lines()))), file, ignored);
+  layoutPass(trimPass(collapseBlankLines(lines)), file, ignored);
 }
 
 }  // namespace tessarel::task_file

@@ -37,5 +37,7 @@ std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, files::
 // Collapses, trims and lays out the lines of the user's file as the
 // normaliser does, throwing at the first line it cannot take.
 void checkTasks(const UserFile& file);
+// The same for lines taken from the user's file (they keep their numbers).
+void checkTasks(const SourceLines& lines, const UserFile& file);
 
 }  // namespace tessarel::task_file

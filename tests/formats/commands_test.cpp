@@ -239,5 +239,28 @@ TEST(TaskCommands, DeleteRefusesAnUntidyFileAndLeavesItAsItWas) {
   EXPECT_EQ(f.w.Memo4.lines.back(), "- Определяемых точек: 1");
 }
 
+TEST(TaskCommands, DeleteKeepsTheFileWhenATaskKeptCouldNotBeNormalised) {
+  Fixture f;
+  // The second task's reflector line has seven numbers.
+  const std::string tasks = std::string(kTasks) +
+                            "\r\nHelen 0 0 0\r\npp1111 129 35 22 268.954 1.600 91 12\r\n"
+                            "    olT2  1.620    89 59 55\r\n";
+  spit("OluzLeicaDat.txt", tasks);
+  f.s.type(f.w.FileNameEdit3, "OluzLeicaDat.txt");
+  f.s.type(f.w.Edit19, "olT1");
+  f.s.click(f.w.Button18);
+  EXPECT_EQ(f.ui.take(),
+            std::vector<std::string>{
+                "message: Строка 6 файла \"OluzLeicaDat.txt\": ожидается строка отражателя: имя пункта "
+                "и восемь чисел, а в строке \"pp1111 129 35 22 268.954 1.600 91 12\". Файл не изменен."});
+  EXPECT_EQ(slurp("OluzLeicaDat.txt"), tasks);
+  EXPECT_FALSE(std::filesystem::exists("Oluz_Leica405_v.dat"));
+  // Deleting the faulty task itself leaves a file the normaliser takes.
+  f.s.type(f.w.Edit19, "olT2");
+  f.s.click(f.w.Button18);
+  EXPECT_EQ(f.ui.take(), std::vector<std::string>{});
+  EXPECT_EQ(f.w.Memo4.lines.back(), "- Определяемых точек: 1");
+}
+
 }  // namespace
 }  // namespace tessarel

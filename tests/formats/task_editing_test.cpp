@@ -63,8 +63,15 @@ TEST(TaskEditing, DeleteRemovesTheTasksOfTheNewPoint) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    EXPECT_EQ(withoutTasksOf(UserFile("OluzLeicaDat.txt", c.source), c.key), c.kept);
+    EXPECT_EQ(textsOf(withoutTasksOf(UserFile("OluzLeicaDat.txt", c.source), c.key)), c.kept);
   }
+}
+
+TEST(TaskEditing, TheTasksKeptKeepTheirLineNumbers) {
+  const SourceLines kept = withoutTasksOf(UserFile("OluzLeicaDat.txt", join({kTask1, {""}, kTask2})), "olT1");
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[0].number, 5u);
+  EXPECT_EQ(kept[2].number, 7u);
 }
 
 TEST(TaskEditing, DeleteRefusesAFileItWouldGroupWrongly) {
