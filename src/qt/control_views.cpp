@@ -12,13 +12,10 @@
 #include "qt/mask_edit.h"
 #include "qt/pane_text.h"
 #include "qt/picker_widget.h"
+#include "qt/utf8.h"
 
 namespace tessarel::qt {
 namespace {
-
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // FNV-1a over the first `count` lines, line ends included.
 std::uint64_t digestOf(const std::vector<std::string>& lines, std::size_t count) {

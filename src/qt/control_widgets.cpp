@@ -13,6 +13,7 @@
 #include "qt/fonts.h"
 #include "qt/mask_edit.h"
 #include "qt/picker_widget.h"
+#include "qt/utf8.h"
 
 namespace tessarel::qt {
 namespace {
@@ -21,10 +22,6 @@ constexpr int kPaneFontPixels = 11;
 constexpr int kSmallFixedPixels = 9;
 constexpr int kSectionTitlePixels = 13;
 constexpr int kDeliveryButtonPixels = 12;
-
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QWidget* createPane(const Control& control, QWidget* parent) {
   auto* pane = new QPlainTextEdit(parent);

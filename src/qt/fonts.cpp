@@ -3,31 +3,28 @@
 #include <QStringList>
 
 namespace tessarel::qt {
+namespace {
+
+QFont font(const QStringList& families, QFont::StyleHint hint, int pixelSize, bool bold = false) {
+  QFont f;
+  f.setFamilies(families);
+  f.setStyleHint(hint);
+  f.setFixedPitch(hint == QFont::TypeWriter);
+  f.setBold(bold);
+  f.setPixelSize(pixelSize);
+  return f;
+}
+
+}  // namespace
 
 QFont fixedPitchFont(int pixelSize) {
-  QFont font;
-  font.setFamilies({"Lucida Console", "Liberation Mono", "DejaVu Sans Mono"});
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  font.setPixelSize(pixelSize);
-  return font;
+  return font({"Lucida Console", "Liberation Mono", "DejaVu Sans Mono"}, QFont::TypeWriter, pixelSize);
 }
 
 QFont serifBoldFont(int pixelSize) {
-  QFont font;
-  font.setFamilies({"Times New Roman", "Liberation Serif", "DejaVu Serif"});
-  font.setStyleHint(QFont::Serif);
-  font.setBold(true);
-  font.setPixelSize(pixelSize);
-  return font;
+  return font({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, QFont::Serif, pixelSize, true);
 }
 
-QFont windowFont() {
-  QFont font;
-  font.setFamilies({"Tahoma", "Arial", "Liberation Sans", "DejaVu Sans"});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(11);
-  return font;
-}
+QFont windowFont() { return font({"Tahoma", "Arial", "Liberation Sans", "DejaVu Sans"}, QFont::SansSerif, 11); }
 
 }  // namespace tessarel::qt

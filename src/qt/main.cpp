@@ -8,13 +8,13 @@
 #include "qt/main_window.h"
 #include "qt/qt_ui.h"
 #include "qt/startup.h"
+#include "qt/utf8.h"
 
 int main(int argc, char** argv) {
   // The core reads and writes numbers without the C locale, so the
   // setlocale() that QApplication performs changes nothing there.
   QApplication application(argc, argv);
-  QApplication::setApplicationName(
-      QString::fromUtf8(tessarel::kProgramName.data(), tessarel::kProgramName.size()));
+  QApplication::setApplicationName(tessarel::qt::fromUtf8(tessarel::kProgramName));
   tessarel::qt::installRussianTranslation(application);
 
   tessarel::qt::QtUi ui;

@@ -7,15 +7,9 @@
 #include "app/version.h"
 #include "qt/guide_window.h"
 #include "qt/main_window.h"
+#include "qt/utf8.h"
 
 namespace tessarel::qt {
-namespace {
-
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 QWidget* QtUi::dialogParent() const {
   if (!main_) return nullptr;
@@ -30,8 +24,7 @@ void QtUi::renderBeforeDialog() const {
 
 void QtUi::message(const std::string& text) {
   renderBeforeDialog();
-  QMessageBox::information(dialogParent(), QString::fromUtf8(kProgramName.data(), kProgramName.size()),
-                           fromUtf8(text), QMessageBox::Ok);
+  QMessageBox::information(dialogParent(), fromUtf8(kProgramName), fromUtf8(text), QMessageBox::Ok);
 }
 
 bool QtUi::question(const std::string& caption, const std::string& text) {

@@ -1,47 +1,25 @@
 // The guide window: hidden until "ХЕЛП", panes moved and parked by its
 // buttons, closed by its OK button, Enter or its close box.
 
-#include "qt/guide_window.h"
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/session.h"
-#include "qt/dialog_free_ui.h"
-#include "qt/main_window.h"
 #include "qt/picker_widget.h"
-#include "support/temp_dir.h"
-
-using tessarel::Session;
-using tessarel::qt::GuideWindow;
-using tessarel::qt::MainWindow;
-using tessarel::test::DialogFreeUi;
+#include "qt/windows_fixture.h"
 
 namespace {
 
-struct Run {
-  tessarel::test::TempWorkDir workDir;
-  DialogFreeUi ui;
-  Session session{ui, ','};
-  MainWindow window{session};
-  GuideWindow& guide = window.guide();
-
-  Run() {
-    ui.attach(&window);
-    window.show();
-  }
-
+// The guide window's controls; the main window shows the guide.
+struct Run : tessarel::test::Windows {
   template <typename W = QWidget>
   W* widget(const char* name) const {
-    W* found = guide.findChild<W*>(name, Qt::FindDirectChildrenOnly);
-    if (!found) qFatal("no widget %s", name);
-    return found;
+    return guideWidget<W>(name);
   }
   void click(const char* name) const { QTest::mouseClick(widget(name), Qt::LeftButton); }
-  void showGuide() const { QTest::mouseClick(window.findChild<QWidget*>("Button10"), Qt::LeftButton); }
+  void showGuide() const { QTest::mouseClick(Windows::widget("Button10"), Qt::LeftButton); }
 };
 
 }  // namespace

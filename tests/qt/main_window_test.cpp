@@ -2,8 +2,6 @@
 // widgets, the read command driven through the real widgets, edits going to
 // the model, and the two ways the program ends.
 
-#include "qt/main_window.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -16,39 +14,17 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/session.h"
-#include "qt/dialog_free_ui.h"
-#include "qt/guide_window.h"
 #include "qt/picker_widget.h"
-#include "support/temp_dir.h"
+#include "qt/windows_fixture.h"
+#include "support/recording_ui.h"
 
-using tessarel::Session;
-using tessarel::qt::MainWindow;
 using tessarel::qt::PickerWidget;
-using tessarel::test::DialogFreeUi;
 using tessarel::test::TempWorkDir;
 
 namespace {
 
-// One run of the program with its windows shown, in a fresh working directory.
-struct Run {
-  TempWorkDir workDir;
-  DialogFreeUi ui;
-  Session session{ui, ','};
-  MainWindow window{session};
-
-  Run() {
-    ui.attach(&window);
-    window.show();
-    window.activateWindow();
-  }
-
-  template <typename W = QWidget>
-  W* widget(const char* name) const {
-    W* found = window.findChild<W*>(name, Qt::FindDirectChildrenOnly);
-    if (!found) qFatal("no widget %s", name);
-    return found;
-  }
+// The main window's controls, shown.
+struct Run : tessarel::test::Windows {
   QLineEdit* pickerField(const char* name) const { return widget<PickerWidget>(name)->lineEdit(); }
 };
 
@@ -165,6 +141,21 @@ class MainWindowTest : public QObject {
     QVERIFY(run.widget("FileNameEdit1")->hasFocus());
     QVERIFY(!tessarel::test::exists("ob.cat"));
     QVERIFY(run.widget("FileNameEdit1")->isEnabled());
+  }
+
+  void theWindowsWorkOverAnyUi() {
+    TempWorkDir workDir;
+    tessarel::test::RecordingUi ui;
+    tessarel::Session session(ui, ',');
+    tessarel::qt::MainWindow window(session);
+    window.show();
+    QTest::mouseClick(tessarel::test::controlWidget(window, "Button1"), Qt::LeftButton);
+    QCOMPARE(ui.take(),
+             (std::vector<std::string>{"message: Необходимо выбрать файл ObCat.txt", "focus: FileNameEdit1"}));
+    // The guide window follows the model even when the Ui does not show it.
+    QTest::mouseClick(tessarel::test::controlWidget(window, "Button10"), Qt::LeftButton);
+    QCOMPARE(ui.take(), std::vector<std::string>{"show guide"});
+    QVERIFY(window.guide().isVisible());
   }
 
   void editsGoToTheModelWithTheirLimits() {

@@ -8,15 +8,12 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
+#include <ctime>
 
-#include "app/session.h"
-#include "qt/dialog_free_ui.h"
-#include "qt/main_window.h"
 #include "qt/pane_text.h"
+#include "qt/windows_fixture.h"
 
 using tessarel::Control;
-using tessarel::Session;
-using tessarel::qt::MainWindow;
 using tessarel::qt::paneText;
 
 namespace {
@@ -58,69 +55,66 @@ class PaneTest : public QObject {
   }
 
   void aLargePaneIsRenderedInOnePiece() {
-    tessarel::test::DialogFreeUi ui;
-    Session session(ui, ',');
-    MainWindow window(session);
-    ui.attach(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    tessarel::test::Windows run;
+    QVERIFY(QTest::qWaitForWindowExposed(&run.window));
 
     std::vector<std::string> lines;
     lines.reserve(300000);
     for (int i = 0; i < 300000; ++i)
       lines.push_back("pp" + std::to_string(i) + "   593718.950 2324953.470 225.123  130 26 24   115.732");
-    session.fMain.Memo3.setLines(std::move(lines));
+    run.session.fMain.Memo3.setLines(std::move(lines));
 
+    // Wall time depends on what else the machine runs; the processor time of
+    // this process is printed beside it.
     QElapsedTimer timer;
     timer.start();
-    const QString text = paneText(session.fMain.Memo3);
-    const qint64 built = timer.elapsed();
-    window.render();
+    std::clock_t cpu = std::clock();
+    const QString text = paneText(run.session.fMain.Memo3);
+    const qint64 built = timer.restart();
+    const long builtCpu = static_cast<long>((std::clock() - cpu) * 1000 / CLOCKS_PER_SEC);
+    cpu = std::clock();
+    run.window.render();
     QApplication::processEvents();
     const qint64 shown = timer.elapsed();
-    qDebug().nospace() << "300000 lines: text built in " << built << " ms, pane rendered and painted in " << shown
-                       << " ms";
+    const long shownCpu = static_cast<long>((std::clock() - cpu) * 1000 / CLOCKS_PER_SEC);
+    qDebug().nospace() << "300000 lines: pane text built in " << built << " ms (processor " << builtCpu
+                       << " ms); pane rendered from the model and painted in " << shown << " ms (processor "
+                       << shownCpu << " ms)";
 
-    auto* memo3 = window.findChild<QPlainTextEdit*>("Memo3");
+    auto* memo3 = run.widget<QPlainTextEdit>("Memo3");
     QCOMPARE(memo3->document()->blockCount(), 300000);
     QCOMPARE(memo3->document()->findBlockByNumber(299999).text(), text.section('\n', -1));
   }
 
   void appendedLinesAreScrolledIntoView() {
-    tessarel::test::DialogFreeUi ui;
-    Session session(ui, ',');
-    MainWindow window(session);
-    ui.attach(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* memo3 = window.findChild<QPlainTextEdit*>("Memo3");
+    tessarel::test::Windows run;
+    QVERIFY(QTest::qWaitForWindowExposed(&run.window));
+    auto* memo3 = run.widget<QPlainTextEdit>("Memo3");
     QScrollBar* bar = memo3->verticalScrollBar();
 
     std::vector<std::string> statement(200, "  8   130 26 24   115.732");
-    session.fMain.Memo3.setLines(statement);
-    window.render();
+    run.session.fMain.Memo3.setLines(statement);
+    run.window.render();
     QApplication::processEvents();
     QCOMPARE(bar->value(), 0);
 
-    session.fMain.Memo3.add("      В рабочей папке откройте в Word файл PluzLeicaOtch.doc");
-    window.render();
+    run.session.fMain.Memo3.add("      В рабочей папке откройте в Word файл PluzLeicaOtch.doc");
+    run.window.render();
     QApplication::processEvents();
     QVERIFY(bar->value() > 0);
     QCOMPARE(bar->value(), bar->maximum());
 
     // A new text of the same length and more starts at the top again.
     statement.assign(300, "  9   130 26 24   115.732");
-    session.fMain.Memo3.setLines(statement);
-    window.render();
+    run.session.fMain.Memo3.setLines(statement);
+    run.window.render();
     QApplication::processEvents();
     QCOMPARE(bar->value(), 0);
   }
 
   void selectionStaysHighlightedWithoutTheFocus() {
-    tessarel::test::DialogFreeUi ui;
-    Session session(ui, ',');
-    MainWindow window(session);
-    const QPalette palette = window.findChild<QPlainTextEdit*>("Memo1")->palette();
+    tessarel::test::Windows run;
+    const QPalette palette = run.widget<QPlainTextEdit>("Memo1")->palette();
     QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight),
              palette.color(QPalette::Active, QPalette::Highlight));
     QCOMPARE(palette.color(QPalette::Inactive, QPalette::HighlightedText),
