@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <functional>
+#include <string_view>
 
 #include "app/session.h"
 #include "qt/control_widgets.h"
@@ -17,18 +19,13 @@
 namespace tessarel::qt {
 namespace {
 
-// FNV-1a over the first `count` lines, line ends included.
+// A digest of the first `count` lines: tells whether a pane still begins
+// with the lines it showed before.
 std::uint64_t digestOf(const std::vector<std::string>& lines, std::size_t count) {
-  std::uint64_t hash = 14695981039346656037ull;
-  auto mix = [&hash](unsigned char byte) {
-    hash ^= byte;
-    hash *= 1099511628211ull;
-  };
-  for (std::size_t i = 0; i < count && i < lines.size(); ++i) {
-    for (char c : lines[i]) mix(static_cast<unsigned char>(c));
-    mix('\n');
-  }
-  return hash;
+  std::uint64_t digest = 14695981039346656037ull;
+  for (std::size_t i = 0; i < count && i < lines.size(); ++i)
+    digest = (digest ^ std::hash<std::string_view>{}(lines[i])) * 1099511628211ull;
+  return digest;
 }
 
 void setTextIfDifferent(QLineEdit& edit, const QString& text) {

@@ -52,6 +52,9 @@ class PaneTest : public QObject {
     const Control pane = paneWith({"\xCF\xF3\xED\xEA\xF2 1", "ok"});
     QCOMPARE(paneText(pane), QString("\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD 1\nok"));
     QCOMPARE(pane.lines[0], std::string("\xCF\xF3\xED\xEA\xF2 1"));
+    // A sequence cut at a line's end is not joined with the next line's bytes
+    // ("\xD0\x9F" would be "П").
+    QCOMPARE(paneText(paneWith({"A\xD0", "\x9F B"})), QString("A\uFFFD\n\uFFFD B"));
   }
 
   void aLargePaneIsRenderedInOnePiece() {
