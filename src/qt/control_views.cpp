@@ -119,6 +119,7 @@ void ControlViews::renderView(View& view) {
   if (widget.isEnabled() != control.enabled) widget.setEnabled(control.enabled);
   if (widget.isHidden() == control.visible) widget.setVisible(control.visible);
   renderPlace(control, widget);
+  if (control.kind == Kind::Pane) fitPaneScrollBars(&widget);
 }
 
 void ControlViews::renderPane(View& view) {

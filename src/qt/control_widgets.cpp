@@ -28,8 +28,6 @@ QWidget* createPane(const Control& control, QWidget* parent) {
   pane->setReadOnly(true);
   pane->setUndoRedoEnabled(false);
   pane->setLineWrapMode(control.wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-  pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   pane->setFont(fixedPitchFont(kPaneFontPixels));
   // The selection stays highlighted when the pane loses the focus.
   QPalette palette = pane->palette();
@@ -134,6 +132,17 @@ QWidget* createControlWidget(const Control& control, QWidget* parent) {
   }
   widget->setObjectName(fromUtf8(control.name));
   return widget;
+}
+
+void fitPaneScrollBars(QWidget* pane) {
+  auto* edit = qobject_cast<QPlainTextEdit*>(pane);
+  if (!edit) return;
+  const int barHeight = edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, edit);
+  const bool strip = edit->height() < barHeight + 2 * edit->fontMetrics().lineSpacing();
+  const Qt::ScrollBarPolicy policy = strip ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn;
+  if (edit->verticalScrollBarPolicy() == policy) return;
+  edit->setVerticalScrollBarPolicy(policy);
+  edit->setHorizontalScrollBarPolicy(policy);
 }
 
 QWidget* focusWidgetOf(QWidget* controlWidget) {

@@ -15,6 +15,10 @@ namespace tessarel::qt {
 // QPushButton for a button and a QLabel for a label.
 QWidget* createControlWidget(const Control& control, QWidget* parent);
 
+// A pane has both scroll bars, except a strip too low to show a line beside
+// them: that one shows its first line without them.
+void fitPaneScrollBars(QWidget* pane);
+
 // The widget that takes the keyboard focus for the control: the field of a
 // picker, the widget itself otherwise.
 QWidget* focusWidgetOf(QWidget* controlWidget);

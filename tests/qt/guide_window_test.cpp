@@ -41,10 +41,12 @@ class GuideWindowTest : public QObject {
     // Centred over the main window.
     QVERIFY((run.guide.geometry().center() - run.window.geometry().center()).manhattanLength() <= 2);
 
-    // At start each pane is a strip above its button, showing its first line.
+    // At start each pane is a strip above its button, showing its first line
+    // without scroll bars.
     auto* guideText = run.widget<QPlainTextEdit>("Memo1");
     QCOMPARE(guideText->geometry(), QRect(2, 360, 150, 20));
     QCOMPARE(guideText->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(guideText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(guideText->document()->blockCount(), int(run.session.fGuide.Memo1.lines.size()));
     QCOMPARE(run.widget<QPlainTextEdit>("Memo2")->toPlainText().split('\n').first(), QString("7"));
   }
@@ -64,6 +66,8 @@ class GuideWindowTest : public QObject {
 
     run.click("Button1");
     QCOMPARE(run.widget("Memo1")->geometry(), QRect(2, 2, 555, 380));
+    QCOMPARE(run.widget<QPlainTextEdit>("Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(run.widget<QPlainTextEdit>("Memo1")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     for (const char* parked : {"Memo2", "Memo3", "Memo5"}) QVERIFY(run.widget(parked)->isHidden());
     QCOMPARE(run.widget("Memo4")->geometry(), QRect(465, 360, 150, 20));
   }

@@ -81,6 +81,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(run.widget("Memo3")->geometry(), rect(648, 90, 724, 340));
     QVERIFY(run.widget<QPlainTextEdit>("Memo3")->isReadOnly());
     QCOMPARE(run.widget<QPlainTextEdit>("Memo3")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(run.widget<QPlainTextEdit>("Memo2")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(run.widget<QPlainTextEdit>("Memo2")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(QFontInfo(run.widget("Memo3")->font()).fixedPitch());
     QCOMPARE(run.widget<QLineEdit>("MaskEdit1")->displayText(), QString("90-00-00"));
     QCOMPARE(run.widget<QLineEdit>("Edit12")->text(), QString("_____________"));
