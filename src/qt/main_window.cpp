@@ -11,7 +11,7 @@
 
 namespace tessarel::qt {
 
-MainWindow::MainWindow(Session& session) : QWidget(nullptr), session_(session) {
+MainWindow::MainWindow(Session& session) : QWidget(nullptr) {
   setObjectName("fMain");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);

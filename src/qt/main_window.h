@@ -36,7 +36,6 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  Session& session_;
   ControlViews* views_;
   GuideWindow* guide_;
   bool placed_ = false;
