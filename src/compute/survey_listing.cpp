@@ -1,0 +1,88 @@
+#include "compute/survey_listing.h"
+
+#include "app/cp1251.h"
+#include "app/messages.h"
+#include "app/tf_main.h"
+#include "compute/coordinate_list.h"
+#include "formats/fields.h"
+#include "formats/text_reader.h"
+#include "formats/words.h"
+
+namespace tessarel {
+namespace {
+
+constexpr std::size_t kListingWidth = 99;
+
+// A known point's line of the header: name, then X, Y and H under the
+// columns of the rows.
+std::string knownPointLine(std::string_view name, const Point& p) {
+  return Row().name(name).number(p.x, 70, 3).number(p.y, 12, 3).number(p.h, 9, 3).str();
+}
+
+Row& dmsParts(Row& row, double d, double m, double s, std::size_t wd, std::size_t wm, std::size_t ws) {
+  return row.number(d, wd, 0).number(m, wm, 0).number(s, ws, 0);
+}
+
+std::string toCodePage(std::string_view utf8) { return cp1251::fromUtf8(utf8).bytes; }
+
+}  // namespace
+
+std::string ruleLine() { return std::string(kListingWidth, '-'); }
+
+ListingLines stationHeaderLines(const StationHeader& header, const StationSetup& setup) {
+  const Dms a = DegreesToDms(setup.orientation.angleDeg);
+  Row orientation;
+  orientation.literal("         A=");
+  dmsParts(orientation, a.degrees, a.minutes, a.seconds, 3, 3, 3)
+      .literal("; Sg=")
+      .number(setup.orientation.distanceM, 10, 3)
+      .literal("; hpr.=")
+      .number(setup.instrumentHeightM, 7, 3)
+      .literal("; MO=");
+  const DmsReading& mo = header.zeroPlace;
+  dmsParts(orientation, mo.degrees, mo.minutes, mo.seconds, 3, 3, 3);
+  return {ruleLine(), knownPointLine(header.stationName, setup.station), std::move(orientation).str(),
+          knownPointLine(header.orientationName, header.orientationPoint), ruleLine()};
+}
+
+std::string observationLine(std::string_view pointName, const Observation& row, const SightedPoint& result) {
+  const Dms v = DegreesToDms(result.elevationDeg);
+  Row line;
+  line.name(pointName);
+  dmsParts(line, row.horizontal.degrees, row.horizontal.minutes, row.horizontal.seconds, 4, 3, 3)
+      .number(row.slopeDistanceM, 10, 3)
+      .number(row.targetHeightM, 7, 3);
+  dmsParts(line, v.degrees, v.minutes, v.seconds, 5, 4, 4)
+      .number(result.horizontalDistanceM, 10, 3)
+      .number(result.heightDifferenceM, 8, 3)
+      .number(result.point.x, 12, 3)
+      .number(result.point.y, 12, 3)
+      .number(result.point.h, 9, 3);
+  return std::move(line).str();
+}
+
+ListingLines surveyEndLines(std::size_t stations, std::size_t points) {
+  return {"--", Row().literal(toCodePage(msg::kListingStations)).number(static_cast<double>(stations), 5, 0).str(),
+          Row().literal(toCodePage(msg::kListingPoints)).number(static_cast<double>(points), 8, 0).str()};
+}
+
+std::vector<std::string> surveyListFromListing(const ListingLines& listing, std::size_t points) {
+  std::vector<std::string> list{countLine(points)};
+  constexpr std::size_t kHeaderLines = 5;
+  std::size_t i = kHeaderLines;  // past the first station's header
+  while (i < listing.size()) {
+    const std::string_view head = firstBytes(listing[i], kNameWidth);
+    if (head == "--------") {
+      i += kHeaderLines;  // the next station's header
+    } else if (head == "--") {
+      break;
+    } else {
+      // Name, circle reading (3), S, h, v (3), d, dh, then X, Y, H.
+      TextReader row(std::string(working::kTaheoLst), listing[i++]);
+      list.push_back(recordFromPrinted(row, 10));
+    }
+  }
+  return list;
+}
+
+}  // namespace tessarel
