@@ -89,8 +89,7 @@ int runScript(std::istream& script, const std::string& scriptName, std::ostream&
         continue;
       }
       if (verb == "state" && name == "fGuide") {
-        printState(out, name, true, session.fGuide.shown,
-                   {0, 0, TfGuide::kClientWidth, TfGuide::kClientHeight});
+        printState(out, name, true, session.fGuide.shown, {0, 0, TfGuide::kClientWidth, TfGuide::kClientHeight});
         continue;
       }
       if (verb != "set" && verb != "click" && verb != "print" && verb != "state")
@@ -104,9 +103,13 @@ int runScript(std::istream& script, const std::string& scriptName, std::ostream&
         if (session.type(*control, argument) == Session::Outcome::Disabled) out << "disabled: " << name << '\n';
       } else if (verb == "click") {
         switch (session.click(*control)) {
-          case Session::Outcome::Disabled: out << "disabled: " << name << '\n'; break;
-          case Session::Outcome::NoHandler: throw ScriptError{"\"" + name + "\" has no click command"};
-          case Session::Outcome::Ran: break;
+          case Session::Outcome::Disabled:
+            out << "disabled: " << name << '\n';
+            break;
+          case Session::Outcome::NoHandler:
+            throw ScriptError{"\"" + name + "\" has no click command"};
+          case Session::Outcome::Ran:
+            break;
         }
         if (ui.quitRequested()) {
           out << "exit 0\n";

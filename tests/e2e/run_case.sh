@@ -3,7 +3,8 @@
 #
 # A case is a folder holding:
 #   script        the batch script, run in a fresh working directory
-#   expected.out  what the run must print (standard output and error, exact)
+#   expected.out  what the run must print (standard output and error, exact;
+#                 $SCRIPT stands for the script's path)
 #   given/        optional: files copied into the working directory first
 #   expected/     optional: files that must exist afterwards with exactly these bytes
 #   absent        optional: paths, one a line, that must not exist afterwards
@@ -29,7 +30,12 @@ if [ "$status" != "$expected_status" ]; then
   failed=1
 fi
 
-if ! diff -u "$case_dir/expected.out" "$work/.stdout"; then
+# "$SCRIPT" in expected.out stands for the script's path.
+script_path=$case_dir/script
+expected_out=$(mktemp)
+trap 'rm -rf "$work" "$expected_out"' EXIT
+sed "s|\$SCRIPT|${script_path//|/\\|}|g" "$case_dir/expected.out" >"$expected_out"
+if ! diff -u "$expected_out" "$work/.stdout"; then
   echo "the output differs from expected.out (above: - expected, + actual)"
   failed=1
 fi

@@ -1,13 +1,14 @@
 // The shared notation: angles, directions, display split, fixed fields,
 // number tokens, entry numbers and word reversal.
 
+#include "formats/notation.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 
 #include "app/errors.h"
-#include "formats/notation.h"
 
 namespace tessarel {
 namespace {
@@ -35,12 +36,12 @@ TEST(DirectionAngle, CasesOfTheSurvey) {
   const DirectionCase cases[] = {
       {593500.000, 2325500.000, 588240.000, 2254100.000, 265.78666, 71593.489, " 265  47  12"},
       {593816.320, 2325635.030, 593500.000, 2325500.000, 203.11656, 343.935, " 203   6  60"},
-      {100, 200, 100, 200, 0, 0, "   0   0   0"},    // both differences zero
-      {100, 200, 150, 200, 0, 50, "   0   0   0"},    // dY = 0, dX > 0
-      {100, 200, 50, 200, 180, 50, " 180   0   0"},    // dY = 0, dX < 0
-      {100, 200, 100, 230, 90, 30, "  90   0   0"},    // dX = 0, dY > 0
-      {100, 200, 100, 170, 270, 30, " 270   0   0"},    // dX = 0, dY < 0
-      {0, 0, 1, -1, 315, std::sqrt(2.0), " 315   0   0"}, // fourth quadrant: 360 added
+      {100, 200, 100, 200, 0, 0, "   0   0   0"},          // both differences zero
+      {100, 200, 150, 200, 0, 50, "   0   0   0"},         // dY = 0, dX > 0
+      {100, 200, 50, 200, 180, 50, " 180   0   0"},        // dY = 0, dX < 0
+      {100, 200, 100, 230, 90, 30, "  90   0   0"},        // dX = 0, dY > 0
+      {100, 200, 100, 170, 270, 30, " 270   0   0"},       // dX = 0, dY < 0
+      {0, 0, 1, -1, 315, std::sqrt(2.0), " 315   0   0"},  // fourth quadrant: 360 added
       {0, 0, -1, -1, 225, std::sqrt(2.0), " 225   0   0"},
       {0, 0, -1, 1, 135, std::sqrt(2.0), " 135   0   0"},
   };
@@ -76,21 +77,21 @@ struct FixedCase {
 
 TEST(FixedField, RoundingSignsAndWidths) {
   const FixedCase cases[] = {
-      {59.5, 4, 0, "  60"},            // a half goes away from zero
+      {59.5, 4, 0, "  60"},  // a half goes away from zero
       {-59.5, 4, 0, " -60"},
       {0.5, 0, 0, "1"},
-      {2.5, 0, 0, "3"},                // not to even
-      {0.0625, 0, 3, "0.063"},         // exact binary half: away from zero
+      {2.5, 0, 0, "3"},         // not to even
+      {0.0625, 0, 3, "0.063"},  // exact binary half: away from zero
       {-0.0625, 0, 3, "-0.063"},
-      {1.0005, 0, 3, "1.000"},         // stored as 1.000499...: down
-      {-0.4, 0, 0, "-0"},              // below zero keeps its minus
+      {1.0005, 0, 3, "1.000"},  // stored as 1.000499...: down
+      {-0.4, 0, 0, "-0"},       // below zero keeps its minus
       {-0.0004, 0, 3, "-0.000"},
-      {0.0, 6, 3, " 0.000"},           // zero has no sign
+      {0.0, 6, 3, " 0.000"},  // zero has no sign
       {-0.0, 6, 3, " 0.000"},
       {1.6, 7, 3, "  1.600"},
-      {89, 4, 0, "  89"},              // no point with 0 decimals
-      {9.9995, 0, 3, "9.999"},         // stored below the half
-      {999.9996, 7, 3, "1000.000"},    // wider than its field: written whole
+      {89, 4, 0, "  89"},            // no point with 0 decimals
+      {9.9995, 0, 3, "9.999"},       // stored below the half
+      {999.9996, 7, 3, "1000.000"},  // wider than its field: written whole
       {1234567.89, 11, 3, "1234567.890"},
       {593463.2649999, 12, 3, "  593463.265"},
   };
@@ -125,10 +126,26 @@ TEST(NumberToken, AcceptsOnlyDecimalNumbersWithAPoint) {
     const char* token;
     std::optional<double> value;
   } cases[] = {
-      {"1.620", 1.62}, {"89", 89.0}, {"-12", -12.0}, {"+5", 5.0}, {".5", 0.5}, {"5.", 5.0}, {"1e3", 1000.0},
-      {"00", 0.0}, {"06", 6.0}, {"1,5", std::nullopt}, {"1.5a", std::nullopt}, {"abc", std::nullopt},
-      {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x10", std::nullopt}, {"", std::nullopt},
-      {"-", std::nullopt}, {".", std::nullopt}, {"1.2.3", std::nullopt}, {"1e", std::nullopt},
+      {"1.620", 1.62},
+      {"89", 89.0},
+      {"-12", -12.0},
+      {"+5", 5.0},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"1e3", 1000.0},
+      {"00", 0.0},
+      {"06", 6.0},
+      {"1,5", std::nullopt},
+      {"1.5a", std::nullopt},
+      {"abc", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"0x10", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {".", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"1e", std::nullopt},
       {"1e999", std::nullopt},
   };
   for (const auto& c : cases) {

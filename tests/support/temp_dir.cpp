@@ -1,12 +1,12 @@
 #include "support/temp_dir.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace tessarel::test {
 

@@ -1,0 +1,126 @@
+// The file layer: line ends, byte-exact round trips, errors that name the
+// file, copies that keep the time, working names that ignore letter case.
+
+#include "app/files.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "app/errors.h"
+#include "support/temp_dir.h"
+
+namespace tessarel {
+namespace {
+
+using test::slurp;
+using test::spit;
+
+TEST(Lines, EveryLineEndEndsALine) {
+  const struct {
+    const char* bytes;
+    files::Lines lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},  // blank line kept, last line without a break counts
+      {"a\n\rb", {"a", "", "b"}},      // LF then CR are two line ends
+      {"", {}},
+      {"\r\n", {""}},
+      {"  \t ", {"  \t "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(files::splitLines(c.bytes), c.lines);
+  }
+}
+
+TEST(Lines, LoadThenSaveKeepsEveryByte) {
+  test::TempWorkDir dir;
+  const std::string bytes = std::string("caf\xc3\xa9 \xff\xfe\x01 x\t\r\n\r\n\x98\xc0\r\n", 20);
+  spit("in.txt", bytes);
+  files::saveLines("out.txt", files::loadLines("in.txt"));
+  EXPECT_EQ(slurp("out.txt"), bytes);
+}
+
+TEST(Files, ErrorsNameTheFile) {
+  test::TempWorkDir dir;
+  std::filesystem::create_directory("folder");
+  auto textOf = [](auto&& action) -> std::string {
+    try {
+      action();
+    } catch (const FileError& e) {
+      return e.what();
+    }
+    return "no error";
+  };
+  EXPECT_EQ(textOf([] { files::loadLines("missing.txt"); }),
+            "Не удалось открыть файл \"missing.txt\": файл или папка не найдены");
+  EXPECT_EQ(textOf([] { files::loadLines("folder"); }),
+            "Не удалось открыть файл \"folder\": это папка, а не файл");
+  EXPECT_EQ(textOf([] { files::saveLines("folder", {"x"}); }),
+            "Не удалось создать файл \"folder\": это папка, а не файл");
+  EXPECT_EQ(textOf([] { files::saveLines("no/such/dir/x.txt", {"x"}); }),
+            "Не удалось создать файл \"no/such/dir/x.txt\": файл или папка не найдены");
+  EXPECT_EQ(textOf([] { files::remove("missing.txt"); }),
+            "Не удалось удалить файл \"missing.txt\": файл или папка не найдены");
+  EXPECT_EQ(textOf([] { files::copy("missing.txt", "x"); }),
+            "Не удалось открыть файл \"missing.txt\": файл или папка не найдены");
+  EXPECT_FALSE(files::isRegularFile("folder"));
+  EXPECT_FALSE(files::isRegularFile("missing.txt"));
+  EXPECT_FALSE(files::isRegularFile(""));
+}
+
+TEST(Files, AWriteReplacesTheWholeFileAndKeepsItsMode) {
+  test::TempWorkDir dir;
+  spit("user.txt", "old contents that are longer\r\n");
+  ::chmod("user.txt", 0640);
+  files::saveLines("user.txt", {"new"});
+  EXPECT_EQ(slurp("user.txt"), "new\r\n");
+  struct stat st;
+  ASSERT_EQ(::stat("user.txt", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  // No temporary file is left beside it.
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(".")) ++entries;
+  EXPECT_EQ(entries, 1);
+  // A link is followed: the linked file is updated, the link stays a link.
+  std::filesystem::create_symlink("user.txt", "link.txt");
+  files::saveLines("link.txt", {"through the link"});
+  EXPECT_TRUE(std::filesystem::is_symlink("link.txt"));
+  EXPECT_EQ(slurp("user.txt"), "through the link\r\n");
+}
+
+TEST(Files, CopyKeepsTheModificationTimeOnlyWhenAsked) {
+  test::TempWorkDir dir;
+  spit("a", "bytes\r\n");
+  struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, "a", old, 0), 0);
+  files::copy("a", "kept", true);
+  files::copy("a", "fresh");
+  struct stat kept, fresh;
+  ::stat("kept", &kept);
+  ::stat("fresh", &fresh);
+  EXPECT_EQ(kept.st_mtim.tv_sec, 1000000000);
+  EXPECT_NE(fresh.st_mtim.tv_sec, 1000000000);
+  EXPECT_EQ(slurp("kept"), "bytes\r\n");
+}
+
+TEST(Files, FolderPartAndWorkingNames) {
+  EXPECT_EQ(files::folderOf("/home/u/jobs/ObCat.txt"), "/home/u/jobs/");
+  EXPECT_EQ(files::folderOf("ObCat.txt"), "");
+  EXPECT_EQ(files::folderOf("/ObCat.txt"), "/");
+  test::TempWorkDir dir;
+  EXPECT_EQ(files::workingName("oluz"), "oluz");  // none yet: the name itself
+  spit("Oluz", "1");
+  EXPECT_EQ(files::workingName("oluz"), "Oluz");
+  EXPECT_EQ(files::workingName("OLUZ"), "Oluz");
+  EXPECT_EQ(files::workingName("Oluz"), "Oluz");
+  EXPECT_EQ(files::workingName("oluz2"), "oluz2");
+}
+
+}  // namespace
+}  // namespace tessarel
