@@ -1,5 +1,7 @@
 #include "compute/command_steps.h"
 
+#include <algorithm>
+
 #include "app/control.h"
 #include "app/cp1251.h"
 #include "app/files.h"
@@ -24,11 +26,11 @@ bool copyPickedToWorking(Ui& ui, Control& picker, std::string_view pickMessage, 
   return true;
 }
 
-void showListing(Control& pane, const std::vector<std::string>& listing) {
-  std::vector<std::string> lines;
-  lines.reserve(listing.size());
-  for (const std::string& line : listing) lines.push_back(cp1251::toUtf8(line));
-  pane.setLines(std::move(lines));
+void showListing(Control& pane, std::vector<std::string> listing) {
+  for (std::string& line : listing)
+    if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+      line = cp1251::toUtf8(line);
+  pane.setLines(std::move(listing));
 }
 
 }  // namespace tessarel

@@ -1,9 +1,12 @@
 #pragma once
 // Steps the computation commands share around the computing itself.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/errors.h"
 
 namespace tessarel {
 
@@ -18,6 +21,26 @@ bool copyPickedToWorking(Ui& ui, Control& picker, std::string_view pickMessage, 
 
 // Shows a listing (Windows-1251 bytes) in a pane, every line converted to
 // the program's text.
-void showListing(Control& pane, const std::vector<std::string>& listing);
+void showListing(Control& pane, std::vector<std::string> listing);
+
+// How a computation's pass over its file ended: at the end of the file, or
+// stopped early (the pass has said why), or with a read error that is to be
+// raised once the finishing steps are done.
+struct PassEnd {
+  bool completed = false;
+  std::optional<ReadError> readError;
+};
+
+// Runs a pass whose run() returns true when it reached the end of its file.
+template <typename Pass>
+PassEnd runPass(Pass& pass) {
+  PassEnd end;
+  try {
+    end.completed = pass.run();
+  } catch (const ReadError& error) {
+    end.readError = error;
+  }
+  return end;
+}
 
 }  // namespace tessarel

@@ -4,9 +4,10 @@
 // included, and the first point of a name wins.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "app/errors.h"
 #include "compute/point.h"
@@ -16,12 +17,25 @@ namespace tessarel {
 class PointIndex {
  public:
   // Adds a point; a later point of a name already present is never found.
-  void add(const std::string& nameField, const Point& point) { points_.try_emplace(nameField, point); }
+  void add(const std::string& nameField, const Point& point);
+  // The point, or nullptr; valid until the next add.
   const Point* find(const std::string& nameField) const;
-  std::size_t size() const { return points_.size(); }
+  std::size_t size() const { return entries_.size(); }
+  // Room for `count` points without growing.
+  void reserve(std::size_t count);
 
  private:
-  std::unordered_map<std::string, Point> points_;
+  struct Entry {
+    std::string name;
+    Point point;
+  };
+  // Open addressing over the entries: a slot holds an entry's index plus
+  // one, 0 when free. One allocation per growth, none per point.
+  std::size_t slotOf(const std::string& nameField) const;
+  void rehash(std::size_t slots);
+
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> slots_;
 };
 
 // The known points of the catalog working copy: after its count line, records

@@ -110,28 +110,22 @@ void TfMain::Button16Click() {
   files::writeAll(listingFile, "");
   ResectionPass pass(ui, std::move(tasks), CatalogPoints::read(working::file(working::kObCat)));
 
-  bool completed = false;
-  std::optional<ReadError> readError;
-  try {
-    completed = pass.run();
-  } catch (const ReadError& error) {
-    readError = error;
-  }
+  const PassEnd end = runPass(pass);
 
   // A pass that did not complete keeps the blocks computed before, without the
   // closing lines, and leaves the result file with its count line only.
   std::vector<std::string>& listing = pass.listing;
-  if (completed)
+  if (end.completed)
     for (std::string& line : resectionClosingLines(pass.stations)) listing.push_back(std::move(line));
   files::saveLines(listingFile, listing);
-  showListing(Memo5, listing);
+  showListing(Memo5, std::move(listing));
   std::vector<std::string> list{countLine(pass.stations)};
-  if (completed)
+  if (end.completed)
     for (const std::string& line : pass.stationLines) list.push_back(resectionRecordFromPrinted(line));
   files::saveLines(resultFile, list);
 
-  if (readError) throw *readError;
-  if (completed) {
+  if (end.readError) throw *end.readError;
+  if (end.completed) {
     Button20.enabled = true;
     Button17.enabled = true;
   }

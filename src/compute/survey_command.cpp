@@ -2,7 +2,6 @@
 // field file, station by station, into the listing Taheo_Leica405.lst and the
 // coordinate list Taheo.
 
-#include <optional>
 #include <string>
 
 #include "app/errors.h"
@@ -27,14 +26,20 @@ const std::vector<std::string> kTaheoPlaceholder = {"     111", "     jkt  555 5
 const std::string kPlaceholderName = "     jkt";
 constexpr Point kPlaceholderPoint{555, 555, 555};
 
+// An observation row of the normalised field file and its line end: sizes
+// the tables of a run from the size of the file.
+constexpr std::size_t kNormalisedRowBytes = 48;
+
 // One pass over the normalised field file. A station and its orientation
 // point are looked up in the catalog first, then among the points computed so
 // far (a point is known from the row that computes it on, with the values its
 // Taheo record gives back).
 class SurveyPass {
  public:
-  SurveyPass(Ui& ui, TextReader field, CatalogPoints catalog)
+  SurveyPass(Ui& ui, TextReader field, CatalogPoints catalog, std::size_t expectedRows)
       : ui_(ui), field_(std::move(field)), catalog_(std::move(catalog)) {
+    computed_.reserve(expectedRows + 1);
+    listing.reserve(expectedRows + 3);
     computed_.add(kPlaceholderName, kPlaceholderPoint);
   }
 
@@ -126,31 +131,30 @@ void TfMain::Button3Click() {
   Button8Click();
 
   Memo3.clear();
-  TextReader field = TextReader::open(working::file(working::kTahDat));
+  const std::string fieldFile = working::file(working::kTahDat);
+  std::string fieldBytes = files::readAll(fieldFile);
+  const std::size_t expectedRows = fieldBytes.size() / kNormalisedRowBytes;
+  TextReader field(fieldFile, std::move(fieldBytes));
   const std::string taheo = working::file(working::kTaheo);
   files::saveLines(taheo, kTaheoPlaceholder);
   const std::string listingFile = working::file(working::kTaheoLst);
   files::writeAll(listingFile, "");
-  SurveyPass pass(ui, std::move(field), CatalogPoints::read(working::file(working::kObCat)));
+  SurveyPass pass(ui, std::move(field), CatalogPoints::read(working::file(working::kObCat)), expectedRows);
 
-  bool completed = false;
-  std::optional<ReadError> readError;
-  try {
-    completed = pass.run();
-  } catch (const ReadError& error) {
-    readError = error;
-  }
+  const PassEnd end = runPass(pass);
 
   // Finishing steps, also after a stop or a read error: the stations done so
   // far stay in the listing, the pane and the coordinate list.
   ListingLines& listing = pass.listing;
   for (std::string& line : surveyEndLines(pass.stations, pass.points)) listing.push_back(std::move(line));
-  files::saveLines(listingFile, listing);
-  showListing(Memo3, listing);
-  files::saveLines(taheo, surveyListFromListing(listing, pass.points));
+  std::string listingText = files::joinLines(listing);
+  files::writeAll(listingFile, listingText);
+  const std::vector<std::string> list = surveyListFromListing(listing, std::move(listingText), pass.points);
+  showListing(Memo3, std::move(listing));
+  files::saveLines(taheo, list);
 
-  if (readError) throw *readError;
-  if (completed) Button6.enabled = true;
+  if (end.readError) throw *end.readError;
+  if (end.completed) Button6.enabled = true;
 }
 
 }  // namespace tessarel

@@ -66,20 +66,22 @@ ListingLines surveyEndLines(std::size_t stations, std::size_t points) {
           Row().literal(toCodePage(msg::kListingPoints)).number(static_cast<double>(points), 8, 0).str()};
 }
 
-std::vector<std::string> surveyListFromListing(const ListingLines& listing, std::size_t points) {
+std::vector<std::string> surveyListFromListing(const ListingLines& listing, std::string listingText,
+                                               std::size_t points) {
   std::vector<std::string> list{countLine(points)};
-  constexpr std::size_t kHeaderLines = 5;
-  std::size_t i = kHeaderLines;  // past the first station's header
-  while (i < listing.size()) {
-    const std::string_view head = firstBytes(listing[i], kNameWidth);
+  list.reserve(points + 1);
+  constexpr int kHeaderLines = 5;
+  TextReader reader(std::string(working::kTaheoLst), std::move(listingText));
+  for (int i = 0; i < kHeaderLines; ++i) reader.nextLine();  // the first station's header
+  while (!reader.eof()) {
+    const std::string_view head = firstBytes(listing[reader.lineNumber() - 1], kNameWidth);
     if (head == "--------") {
-      i += kHeaderLines;  // the next station's header
+      for (int i = 0; i < kHeaderLines; ++i) reader.nextLine();  // the next station's header
     } else if (head == "--") {
       break;
     } else {
       // Name, circle reading (3), S, h, v (3), d, dh, then X, Y, H.
-      TextReader row(std::string(working::kTaheoLst), listing[i++]);
-      list.push_back(recordFromPrinted(row, 10));
+      list.push_back(recordFromPrinted(reader, 10));
     }
   }
   return list;
