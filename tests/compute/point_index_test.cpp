@@ -10,6 +10,24 @@
 namespace tessarel {
 namespace {
 
+TEST(PointIndex, KeepsTheFirstPointOfANameAsItGrows) {
+  PointIndex index;
+  for (int i = 0; i < 5000; ++i) index.add(std::to_string(i), {double(i), 0, 0});
+  for (int i = 0; i < 5000; i += 2) index.add(std::to_string(i), {-1, -1, -1});  // later duplicates
+  index.add("", {7, 7, 7});
+  EXPECT_EQ(index.size(), 5001u);
+  for (int i = 0; i < 5000; ++i) {
+    const Point* p = index.find(std::to_string(i));
+    ASSERT_TRUE(p) << i;
+    EXPECT_EQ(p->x, i);
+  }
+  EXPECT_FALSE(index.find("5000"));
+  EXPECT_FALSE(index.find(" 1"));
+  ASSERT_TRUE(index.find(""));
+  EXPECT_EQ(index.find("")->h, 7);
+  EXPECT_FALSE(PointIndex().find("1"));
+}
+
 TEST(CatalogPoints, FirstPointOfANameFieldWinsAndPaddingCounts) {
   test::TempWorkDir dir;
   test::spit("ob.cat",
