@@ -51,6 +51,56 @@ inline constexpr std::string_view kAddTaskNoHeight =
 inline constexpr std::string_view kNoOluzDatNew =
     "В каталоге нет файла Oluz_Leica405.dat, будет создан новый";
 
+// --- Rows the input-file commands refuse --------------------------------------
+// A line of the user's file whose shape does not fit its place in the file;
+// the command stops before it writes anything over the user's file.
+inline std::string wrongLine(std::string_view file, std::size_t line, std::string_view text,
+                             std::string_view expected) {
+  return "Строка " + std::to_string(line) + " файла \"" + std::string(file) + "\": ожидается " +
+         std::string(expected) + ", а в строке \"" + std::string(text) + "\". Файл не изменен.";
+}
+// The user's file ends where a line is still expected.
+inline std::string fileEndsEarly(std::string_view file, std::size_t lastLine, std::string_view expected) {
+  return "Файл \"" + std::string(file) + "\" кончился на строке " + std::to_string(lastLine) +
+         ", а ожидается еще " + std::string(expected) + ". Файл не изменен.";
+}
+inline constexpr std::string_view kExpectCatalogRow = "имя точки и три числа: X, Y, H";
+inline constexpr std::string_view kExpectStationName = "имя станции";
+inline constexpr std::string_view kExpectStationHeights =
+    "строка из четырех чисел: высота прибора и МО (градусы, минуты, секунды)";
+inline constexpr std::string_view kExpectOrientation = "имя пункта ориентирования";
+inline constexpr std::string_view kExpectObservation =
+    "имя точки и восемь чисел: ГУ (градусы, минуты, секунды), S накл., h вехи, ВУ (градусы, минуты, секунды)";
+inline constexpr std::string_view kExpectMark = "строка марки: имя пункта";
+inline constexpr std::string_view kExpectReflector = "строка отражателя: имя пункта и восемь чисел";
+inline constexpr std::string_view kExpectStation = "строка станции: имя точки и четыре числа (h инстр. и МО)";
+inline constexpr std::string_view kExpectTaskSeparator = "пустая строка между задачами";
+// The delete-task command works only on tasks of three lines separated by one blank line.
+inline std::string taskFileNotInLayout(std::string_view file, std::size_t line, std::string_view text) {
+  return "Файл \"" + std::string(file) + "\" не упорядочен: задачи должны идти по три строки через одну "
+         "пустую строку, а строка " + std::to_string(line) + " - \"" + std::string(text) +
+         "\". Выполните \"Упорядочить файл OluzLeicaDat.txt\" и повторите удаление. Файл не изменен.";
+}
+// Several catalog rows carried the name to delete; all of them are removed.
+inline std::string pointsDeleted(std::string_view name, std::size_t count) {
+  return "Удалено точек с именем " + std::string(name) + ": " + std::to_string(count);
+}
+// The add-task command found the task file next to the catalog and adds to it.
+inline std::string existingTaskFilePicked(std::string_view path) {
+  return "Выбран существующий файл " + std::string(path) + ", задача будет добавлена в него";
+}
+// Entry fields of the add-task command that would give a row the normaliser refuses.
+inline std::string nameWithBlank(std::string_view name) {
+  return "Имя пункта не должно содержать пробелов: \"" + std::string(name) + "\"";
+}
+inline std::string badReflectorText(std::string_view text) {
+  return "В поле \"Отражатель\" ожидаются имя пункта и восемь чисел через пробел (десятичный разделитель - "
+         "точка): \"" + std::string(text) + "\"";
+}
+inline std::string badZeroPlace(std::string_view text) {
+  return "В поле МО ожидаются шесть цифр (ГГ-ММ-СС): \"" + std::string(text) + "\"";
+}
+
 // --- Tacheometric survey ----------------------------------------------------
 inline std::string surveyPointMissing(std::string_view nameField) {
   return "Пункт (точка) с именем :\"" + std::string(nameField) +

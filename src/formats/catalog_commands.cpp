@@ -1,16 +1,158 @@
-// Catalog commands: normalise, add a point, delete a point.
-// (Built with the input-file commands.)
+// Catalog commands: normalise the catalog, add a point, delete a point, and
+// the change handlers of the add command's fields. They work on the working
+// copy ob.cat and write the result back over the user's catalog, which is
+// written only once every row has been read without error.
 
+#include <string>
+
+#include "app/files.h"
+#include "app/messages.h"
 #include "app/tf_main.h"
+#include "app/ui.h"
+#include "formats/catalog.h"
+#include "formats/fields.h"
+#include "formats/normaliser_steps.h"
+#include "formats/numbers.h"
+#include "formats/words.h"
 
 namespace tessarel {
+namespace {
 
-void TfMain::Button7Click() {}
-void TfMain::Button4Click() {}
-void TfMain::Button5Click() {}
-void TfMain::Edit1Change() {}
-void TfMain::Edit2Change() {}
-void TfMain::Edit3Change() {}
-void TfMain::Edit4Change() {}
+bool catalogPicked(TfMain& window) {
+  if (!window.FileNameEdit1.text.empty()) return true;
+  window.ui.message(std::string(msg::kPickCatalog));
+  window.ui.focus(window.FileNameEdit1);
+  return false;
+}
+
+// The catalog pane after a command: the lines of ob.cat, an empty line and
+// the count line, which exist only in the pane.
+void addCountLines(Control& pane, std::size_t count) {
+  pane.add("");
+  pane.add(std::string(msg::kCatalogCount) + std::to_string(count));
+}
+
+// Runs a pass that rewrites ob.cat. When the pass stops at a row it cannot
+// read, ob.cat and the pane keep the lines written before that row, obv.txt
+// is removed and the error goes on; the user's catalog has not been touched.
+template <typename Pass>
+void rewriteObCat(Control& pane, Pass pass) {
+  files::Lines written;
+  pane.clear();
+  try {
+    pass(written);
+  } catch (const ReadError&) {
+    files::saveLines(working::file(working::kObCat), written);
+    pane.setLines(written);
+    files::remove(working::file(working::kObV));
+    throw;
+  }
+  files::saveLines(working::file(working::kObCat), written);
+  files::remove(working::file(working::kObV));
+}
+
+// Backup and reversal passes over the lines of ob.cat, shared by the
+// normaliser and the delete command.
+catalog::Reversed backupAndReverse(const files::Lines& lines) {
+  files::saveLines(working::file(working::kObBak), lines);
+  catalog::Reversed reversed = catalog::reversalPass(lines);
+  files::saveLines(working::file(working::kObV), catalog::textsOf(reversed));
+  return reversed;
+}
+
+}  // namespace
+
+void TfMain::Button7Click() {
+  const auto userFile = copyPickedFile(*this, FileNameEdit1, msg::kPickCatalog, working::kObCat, msg::kNoObCat);
+  if (!userFile) return;
+  const std::string& picked = userFile->name();
+  const catalog::Reversed reversed = backupAndReverse(userFile->lines());
+  rewriteObCat(Memo1, [&](files::Lines& out) { catalog::rewritePass(reversed, *userFile, out); });
+
+  Memo1.load(working::file(working::kObCat));
+  Memo1.save(picked);
+  addCountLines(Memo1, reversed.rows.size());
+}
+
+void TfMain::Button4Click() {
+  if (!catalogPicked(*this)) return;
+  const std::string picked = FileNameEdit1.text;
+  const bool exists = files::isRegularFile(picked);
+  if (exists && !catalogReadStep()) return;
+  Button4.enabled = true;
+  FileNameEdit1.enabled = false;
+
+  if (isBlankLine(Edit1.text) || isBlankLine(Edit2.text) || isBlankLine(Edit3.text) || isBlankLine(Edit4.text)) {
+    ui.message(std::string(msg::kAddPointFieldsEmpty));
+    return;
+  }
+  catalog::Point point;
+  point.name = trim(Edit1.text);
+  point.x = entryNumber(Edit2.text, localeDecimalSeparator);
+  point.y = entryNumber(Edit3.text, localeDecimalSeparator);
+  point.h = entryNumber(Edit4.text, localeDecimalSeparator);
+
+  if (!exists) {
+    ui.message(std::string(msg::kNewCatalog));
+    files::saveLines(working::file(working::kObCat),
+                     {std::string(msg::kNewCatalogHeader), catalog::wideRow(point)});
+    Memo1.load(working::file(working::kObCat));
+    Memo1.save(picked);
+    addCountLines(Memo1, 1);
+    return;
+  }
+
+  const files::Lines lines = files::loadLines(working::file(working::kObCat));
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (trim(firstBytes(lines[i], kNameWidth)) == point.name) {
+      ui.message(std::string(msg::kPointExists) + point.name);
+      return;
+    }
+  }
+  // The user's catalog is written below before it is normalised: refuse
+  // here a catalog the normaliser would refuse, so that it stays as it was.
+  catalog::checkRows(UserFile(picked, lines));
+  files::Lines added;
+  // Line 1 is always the header: a catalog without one gets one, or the new
+  // point would be taken for it and lost.
+  if (lines.empty()) added.emplace_back(msg::kNewCatalogHeader);
+  added.push_back(catalog::wideRow(point));
+  files::appendLines(working::file(working::kObCat), added);
+  Memo1.load(working::file(working::kObCat));
+  Memo1.save(picked);
+  Button7Click();
+}
+
+void TfMain::Button5Click() {
+  const std::string name = trim(firstBytes(Edit5.text, kNameWidth));
+  if (!catalogReadStep()) return;
+  const std::string picked = FileNameEdit1.text;
+  // ob.cat now holds the lines of the user's catalog.
+  const UserFile userFile(picked, files::loadLines(working::file(working::kObCat)));
+  const catalog::Reversed reversed = backupAndReverse(userFile.lines());
+  std::size_t removed = 0;
+  rewriteObCat(Memo1, [&](files::Lines& out) { removed = catalog::filterPass(reversed, userFile, name, out); });
+
+  Memo1.load(working::file(working::kObCat));
+  Memo1.save(picked);
+  if (removed == 0) ui.message(std::string(msg::kNoSuchPoint) + name);
+  if (removed > 1) ui.message(msg::pointsDeleted(name, removed));
+  Button7Click();
+}
+
+// The add command is enabled once all four fields hold text; nothing here
+// disables it (its own check refuses empty fields).
+namespace {
+void enableAddPoint(TfMain& window) {
+  if (!window.Edit1.text.empty() && !window.Edit2.text.empty() && !window.Edit3.text.empty() &&
+      !window.Edit4.text.empty())
+    window.Button4.enabled = true;
+}
+}  // namespace
+
+void TfMain::Edit1Change() { enableAddPoint(*this); }
+void TfMain::Edit2Change() { enableAddPoint(*this); }
+void TfMain::Edit3Change() { enableAddPoint(*this); }
+void TfMain::Edit4Change() { enableAddPoint(*this); }
 
 }  // namespace tessarel

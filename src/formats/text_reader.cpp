@@ -8,8 +8,8 @@
 
 namespace tessarel {
 
-TextReader::TextReader(std::string fileName, std::string bytes)
-    : fileName_(std::move(fileName)), bytes_(std::move(bytes)) {}
+TextReader::TextReader(std::string fileName, std::string bytes, std::size_t firstLine)
+    : fileName_(std::move(fileName)), bytes_(std::move(bytes)), line_(firstLine) {}
 
 TextReader TextReader::open(const std::string& fileName) { return TextReader(fileName, files::readAll(fileName)); }
 

@@ -12,8 +12,9 @@ namespace tessarel {
 
 class TextReader {
  public:
-  // `fileName` is only used in error texts.
-  TextReader(std::string fileName, std::string bytes);
+  // `fileName` is only used in error texts. `firstLine` is the number the
+  // first line of `bytes` has in that file (for a line read on its own).
+  TextReader(std::string fileName, std::string bytes, std::size_t firstLine = 1);
   // Reads the whole file (FileError when it cannot be opened).
   static TextReader open(const std::string& fileName);
 

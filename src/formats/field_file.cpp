@@ -1,0 +1,112 @@
+#include "formats/field_file.h"
+
+#include <string>
+
+#include "app/messages.h"
+#include "formats/fields.h"
+#include "formats/words.h"
+
+namespace tessarel::field_file {
+namespace {
+
+bool isMarker(const SourceLine& line) { return line.text == kStationMarker; }
+
+// A marker that stands for a blank line of the user's file, not for a point
+// named 55555.
+bool isBlankMarker(const SourceLine& line, const UserFile& file) {
+  return isMarker(line) && line.number <= file.lines().size() && isBlankLine(file.lines()[line.number - 1]);
+}
+
+// A name line of a block. The marking pass reversed the words of every name
+// line but the first block's; they are put back in their order.
+std::string nameOf(const SourceLine& line, bool reversed) {
+  return reversed ? ReverseWords(line.text) : trim(line.text);
+}
+
+}  // namespace
+
+SourceLines markingPass(const SourceLines& tidied) {
+  SourceLines marked;
+  for (std::size_t i = 0; i < tidied.size(); ++i) {
+    const SourceLine& line = tidied[i];
+    const std::string_view text = trimView(line.text);
+    if (i == 0) {
+      marked.push_back({std::string(kStationMarker), line.number});
+      marked.push_back({std::string(firstBytes(text, kNameWidth)), line.number});
+    } else if (i == 2) {
+      marked.push_back({std::string(text), line.number});
+    } else if (i > 2 && text.empty()) {
+      marked.push_back({std::string(kStationMarker), line.number});
+    } else {
+      marked.push_back({ReverseWords(text), line.number});
+    }
+  }
+  return marked;
+}
+
+Counts layoutPass(const SourceLines& marked, const UserFile& file, files::Lines& out) {
+  Counts counts;
+  std::size_t i = 0;
+  while (i < marked.size()) {
+    if (isMarker(marked[i])) {
+      const bool firstBlock = i == 0;
+      const SourceLine& nameLine = lineOrEnd(marked, i + 1, file, msg::kExpectStationName);
+      const std::string station = nameOf(nameLine, !firstBlock);
+      if (station.empty()) throw file.wrongLine(nameLine.number, msg::kExpectStationName);
+
+      const SourceLine& heights = lineOrEnd(marked, i + 2, file, msg::kExpectStationHeights);
+      if (wordCount(heights.text) != 4) throw file.wrongLine(heights.number, msg::kExpectStationHeights);
+      TextReader reader = file.reader(heights);
+      const double seconds = reader.number();
+      const double minutes = reader.number();
+      const double degrees = reader.number();
+      const double height = reader.number();
+
+      const SourceLine& orientationLine = lineOrEnd(marked, i + 3, file, msg::kExpectOrientation);
+      const std::string orientation = nameOf(orientationLine, !firstBlock);
+      if (orientation.empty() || isBlankMarker(orientationLine, file))
+        throw file.wrongLine(orientationLine.number, msg::kExpectOrientation);
+
+      // Every block after the first gets its empty line, also after a block
+      // without rows: without it the next normalisation would read the
+      // station name as a row.
+      if (counts.stations > 0) out.emplace_back();
+      out.push_back(Row().name(station).str());
+      out.push_back(
+          Row().number(height, 6, 3).number(degrees, 7, 0).number(minutes, 3, 0).number(seconds, 3, 0).str());
+      out.push_back(Row().name(orientation).str());
+      ++counts.stations;
+      i += 4;
+      continue;
+    }
+
+    const SourceLine& row = marked[i];
+    if (wordCount(row.text) != 9) throw file.wrongLine(row.number, msg::kExpectObservation);
+    TextReader reader = file.reader(row);
+    const double vSeconds = reader.number();
+    const double vMinutes = reader.number();
+    const double vDegrees = reader.number();
+    const double target = reader.number();
+    const double slope = reader.number();
+    const double hSeconds = reader.number();
+    const double hMinutes = reader.number();
+    const double hDegrees = reader.number();
+    const std::string name = trim(reader.restOfLine());
+    out.push_back(Row()
+                      .name(name)
+                      .number(hDegrees, 4, 0)
+                      .number(hMinutes, 3, 0)
+                      .number(hSeconds, 3, 0)
+                      .number(slope, 10, 3)
+                      .number(target, 8, 3)
+                      .number(vDegrees, 4, 0)
+                      .number(vMinutes, 3, 0)
+                      .number(vSeconds, 3, 0)
+                      .str());
+    ++counts.points;
+    ++i;
+  }
+  return counts;
+}
+
+}  // namespace tessarel::field_file

@@ -1,0 +1,98 @@
+#include "formats/task_file.h"
+
+#include "app/messages.h"
+#include "formats/fields.h"
+#include "formats/words.h"
+
+namespace tessarel::task_file {
+namespace {
+
+// The name of a trimmed line: the text up to the first blank, or the whole
+// line when no blank follows the name.
+std::string nameOf(const SourceLine& line) {
+  const auto words = splitWords(line.text);
+  return words.empty() ? std::string() : std::string(words.front());
+}
+
+// A reader of the numbers that follow the name of a trimmed line.
+TextReader numbersAfterName(const SourceLine& line, const UserFile& file) {
+  const std::string name = nameOf(line);
+  return file.reader({line.text.substr(name.size()), line.number});
+}
+
+}  // namespace
+
+SourceLines trimPass(const SourceLines& lines) {
+  SourceLines trimmed;
+  trimmed.reserve(lines.size());
+  for (const auto& line : lines) trimmed.push_back({trim(line.text), line.number});
+  return trimmed;
+}
+
+std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, files::Lines& out) {
+  std::size_t tasks = 0;
+  std::size_t i = 0;
+  while (i < trimmed.size()) {
+    const SourceLine& mark = trimmed[i];
+    if (mark.text.empty()) throw file.wrongLine(mark.number, msg::kExpectMark);
+
+    const SourceLine& reflector = lineOrEnd(trimmed, i + 1, file, msg::kExpectReflector);
+    if (wordCount(reflector.text) != 9) throw file.wrongLine(reflector.number, msg::kExpectReflector);
+    TextReader r = numbersAfterName(reflector, file);
+    const double hDegrees = r.number();
+    const double hMinutes = r.number();
+    const double hSeconds = r.number();
+    const double slope = r.number();
+    const double target = r.number();
+    const double vDegrees = r.number();
+    const double vMinutes = r.number();
+    const double vSeconds = r.number();
+    out.push_back(Row().name(nameOf(mark)).literal("   0  0  0").str());
+    out.push_back(Row()
+                      .name(nameOf(reflector))
+                      .number(hDegrees, 4, 0)
+                      .number(hMinutes, 3, 0)
+                      .number(hSeconds, 3, 0)
+                      .number(slope, 10, 3)
+                      .number(target, 8, 3)
+                      .number(vDegrees, 4, 0)
+                      .number(vMinutes, 3, 0)
+                      .number(vSeconds, 3, 0)
+                      .str());
+
+    const SourceLine& station = lineOrEnd(trimmed, i + 2, file, msg::kExpectStation);
+    if (wordCount(station.text) != 5) throw file.wrongLine(station.number, msg::kExpectStation);
+    TextReader s = numbersAfterName(station, file);
+    const double height = s.number();
+    const double zeroDegrees = s.number();
+    const double zeroMinutes = s.number();
+    const double zeroSeconds = s.number();
+    out.push_back(Row()
+                      .name(nameOf(station))
+                      .number(height, 7, 3)
+                      .number(zeroDegrees, 6, 0)
+                      .number(zeroMinutes, 3, 0)
+                      .number(zeroSeconds, 3, 0)
+                      .str());
+    ++tasks;
+    i += 3;
+
+    if (i < trimmed.size()) {
+      // Without the blank line the next task's mark line would be skipped in
+      // its place and the rest read one line off.
+      if (!trimmed[i].text.empty()) throw file.wrongLine(trimmed[i].number, msg::kExpectTaskSeparator);
+      out.emplace_back();
+      ++i;
+    }
+  }
+  return tasks;
+}
+
+void checkTasks(const UserFile& file) { checkTasks(numberLines(file.lines()), file); }
+
+void checkTasks(const SourceLines& lines, const UserFile& file) {
+  files::Lines ignored;
+  layoutPass(trimPass(collapseBlankLines(lines)), file, ignored);
+}
+
+}  // namespace tessarel::task_file
