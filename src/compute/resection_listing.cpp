@@ -1,18 +1,17 @@
 #include "compute/resection_listing.h"
 
-#include "app/cp1251.h"
 #include "app/messages.h"
 #include "app/tf_main.h"
 #include "compute/coordinate_list.h"
-#include "compute/survey_listing.h"
+#include "compute/listing_fields.h"
 #include "formats/fields.h"
 #include "formats/text_reader.h"
 
 namespace tessarel {
 namespace {
 
-Row& dmsRead(Row& row, const DmsReading& a, std::size_t wd, std::size_t wm, std::size_t ws) {
-  return row.number(a.degrees, wd, 0).number(a.minutes, wm, 0).number(a.seconds, ws, 0);
+Row& readAngle(Row& row, const DmsReading& a, std::size_t wd, std::size_t wm, std::size_t ws) {
+  return angleFields(row, a.degrees, a.minutes, a.seconds, wd, wm, ws);
 }
 
 }  // namespace
@@ -30,42 +29,41 @@ std::vector<std::string> resectionBlockLines(const ResectionTask& task, const Po
                                    .str();
 
   const Dms a = DegreesToDms(result.markToReflector.angleDeg);
-  const std::string orientationLine = Row()
-                                          .literal("         A=")
-                                          .number(a.degrees, 3, 0)
-                                          .number(a.minutes, 3, 0)
-                                          .number(a.seconds, 3, 0)
-                                          .literal("; Sg=")
-                                          .number(result.markToReflector.distanceM, 10, 3)
-                                          .str();
+  Row orientationLine;
+  orientationLine.literal("         A=");
+  angleFields(orientationLine, a.degrees, a.minutes, a.seconds, 3, 3, 3)
+      .literal("; Sg=")
+      .number(result.markToReflector.distanceM, 10, 3);
 
   Row reflectorLine;
   reflectorLine.name(task.reflectorName);
-  dmsRead(reflectorLine, m.angle, 4, 3, 3).number(m.slopeDistanceM, 10, 3).number(m.targetHeightM, 7, 3);
-  dmsRead(reflectorLine, m.zenith, 4, 4, 4)
+  readAngle(reflectorLine, m.angle, 4, 3, 3).number(m.slopeDistanceM, 10, 3).number(m.targetHeightM, 7, 3);
+  readAngle(reflectorLine, m.zenith, 4, 4, 4)
       .number(reflector.x, 31, 3)
       .number(reflector.y, 12, 3)
       .number(reflector.h, 9, 3);
 
   Row stationLine;
   stationLine.name(task.stationName).number(m.instrumentHeightM, 7, 3);
-  dmsRead(stationLine, m.zeroPlace, 5, 3, 3)
+  readAngle(stationLine, m.zeroPlace, 5, 3, 3)
       .number(result.horizontalDistanceM, 31, 3)
       .number(result.heightDifferenceM, 9, 3)
       .number(result.station.x, 12, 3)
       .number(result.station.y, 12, 3)
       .number(result.station.h, 9, 3);
 
-  return {ruleLine(),      markLine,
-          orientationLine, std::move(reflectorLine).str(),
-          ruleLine(),      std::move(stationLine).str()};
+  return {ruleLine(),
+          markLine,
+          std::move(orientationLine).str(),
+          std::move(reflectorLine).str(),
+          ruleLine(),
+          std::move(stationLine).str()};
 }
 
 std::vector<std::string> resectionClosingLines(std::size_t stations) {
-  return {"--", Row()
-                    .literal(cp1251::fromUtf8(msg::kListingResected).bytes)
-                    .number(static_cast<double>(stations), 5, 0)
-                    .str()};
+  return {
+      "--",
+      Row().literal(inListingCodePage(msg::kListingResected)).number(static_cast<double>(stations), 5, 0).str()};
 }
 
 std::string resectionRecordFromPrinted(const std::string& stationLine) {

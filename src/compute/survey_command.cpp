@@ -20,8 +20,9 @@
 namespace tessarel {
 namespace {
 
-// Taheo as a run begins: a count line and one record that no real point
-// matches, searched after the catalog like the points computed later.
+// Taheo as a run begins: a count line and a placeholder record, which is
+// searched after the catalog and before the points computed later, like any
+// record of the file (a name field "     jkt" finds it).
 const std::vector<std::string> kTaheoPlaceholder = {"     111", "     jkt  555 555 555"};
 const std::string kPlaceholderName = "     jkt";
 constexpr Point kPlaceholderPoint{555, 555, 555};

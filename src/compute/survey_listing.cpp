@@ -1,9 +1,9 @@
 #include "compute/survey_listing.h"
 
-#include "app/cp1251.h"
 #include "app/messages.h"
 #include "app/tf_main.h"
 #include "compute/coordinate_list.h"
+#include "compute/listing_fields.h"
 #include "formats/fields.h"
 #include "formats/text_reader.h"
 #include "formats/words.h"
@@ -11,36 +11,26 @@
 namespace tessarel {
 namespace {
 
-constexpr std::size_t kListingWidth = 99;
-
 // A known point's line of the header: name, then X, Y and H under the
 // columns of the rows.
 std::string knownPointLine(std::string_view name, const Point& p) {
   return Row().name(name).number(p.x, 70, 3).number(p.y, 12, 3).number(p.h, 9, 3).str();
 }
 
-Row& dmsParts(Row& row, double d, double m, double s, std::size_t wd, std::size_t wm, std::size_t ws) {
-  return row.number(d, wd, 0).number(m, wm, 0).number(s, ws, 0);
-}
-
-std::string toCodePage(std::string_view utf8) { return cp1251::fromUtf8(utf8).bytes; }
-
 }  // namespace
-
-std::string ruleLine() { return std::string(kListingWidth, '-'); }
 
 ListingLines stationHeaderLines(const StationHeader& header, const StationSetup& setup) {
   const Dms a = DegreesToDms(setup.orientation.angleDeg);
   Row orientation;
   orientation.literal("         A=");
-  dmsParts(orientation, a.degrees, a.minutes, a.seconds, 3, 3, 3)
+  angleFields(orientation, a.degrees, a.minutes, a.seconds, 3, 3, 3)
       .literal("; Sg=")
       .number(setup.orientation.distanceM, 10, 3)
       .literal("; hpr.=")
       .number(setup.instrumentHeightM, 7, 3)
       .literal("; MO=");
   const DmsReading& mo = header.zeroPlace;
-  dmsParts(orientation, mo.degrees, mo.minutes, mo.seconds, 3, 3, 3);
+  angleFields(orientation, mo.degrees, mo.minutes, mo.seconds, 3, 3, 3);
   return {ruleLine(), knownPointLine(header.stationName, setup.station), std::move(orientation).str(),
           knownPointLine(header.orientationName, header.orientationPoint), ruleLine()};
 }
@@ -49,10 +39,10 @@ std::string observationLine(std::string_view pointName, const Observation& row, 
   const Dms v = DegreesToDms(result.elevationDeg);
   Row line;
   line.name(pointName);
-  dmsParts(line, row.horizontal.degrees, row.horizontal.minutes, row.horizontal.seconds, 4, 3, 3)
+  angleFields(line, row.horizontal.degrees, row.horizontal.minutes, row.horizontal.seconds, 4, 3, 3)
       .number(row.slopeDistanceM, 10, 3)
       .number(row.targetHeightM, 7, 3);
-  dmsParts(line, v.degrees, v.minutes, v.seconds, 5, 4, 4)
+  angleFields(line, v.degrees, v.minutes, v.seconds, 5, 4, 4)
       .number(result.horizontalDistanceM, 10, 3)
       .number(result.heightDifferenceM, 8, 3)
       .number(result.point.x, 12, 3)
@@ -62,8 +52,10 @@ std::string observationLine(std::string_view pointName, const Observation& row, 
 }
 
 ListingLines surveyEndLines(std::size_t stations, std::size_t points) {
-  return {"--", Row().literal(toCodePage(msg::kListingStations)).number(static_cast<double>(stations), 5, 0).str(),
-          Row().literal(toCodePage(msg::kListingPoints)).number(static_cast<double>(points), 8, 0).str()};
+  return {
+      "--",
+      Row().literal(inListingCodePage(msg::kListingStations)).number(static_cast<double>(stations), 5, 0).str(),
+      Row().literal(inListingCodePage(msg::kListingPoints)).number(static_cast<double>(points), 8, 0).str()};
 }
 
 std::vector<std::string> surveyListFromListing(const ListingLines& listing, std::string listingText,

@@ -16,9 +16,6 @@ namespace tessarel {
 
 using ListingLines = std::vector<std::string>;
 
-// A line of 99 dashes: the rule above and below a station's header.
-std::string ruleLine();
-
 // The five header lines of a station.
 struct StationHeader {
   std::string stationName;  // name fields
