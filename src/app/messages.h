@@ -114,6 +114,12 @@ inline std::string resectionPointMissing(std::string_view nameField) {
   return "Пункт с именем :\"" + std::string(nameField) + "\" в каталоге не найден !!!";
 }
 inline constexpr std::string_view kListingResected = "Определено Точек:";
+// A task whose measurements make no triangle (the reflector too far off the
+// line through the mark, or mark and reflector at one place).
+inline std::string resectionNoSolution(std::string_view stationNameField) {
+  return "Точка с именем :\"" + std::string(stationNameField) +
+         "\" не определена: измерения не образуют треугольника, решения нет !!!";
+}
 
 // --- Export to the catalog ------------------------------------------------------
 inline constexpr std::string_view kExportNoObCat = "В каталоге нет файла  ob.cat";

@@ -48,7 +48,9 @@ std::string toFixed(double magnitude, int decimals) {
 
 std::string fixedText(double value, int decimals) {
   if (!std::isfinite(value)) throw std::domain_error("в поле пишется не число (NaN или бесконечность)");
-  const bool negative = std::signbit(value) && value != 0;
+  // A minus zero keeps its sign: it is what "-0.000" reads back as, so a
+  // file written from read values comes out the same.
+  const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);
   std::string text;
   if (isExactHalf(magnitude, decimals)) {

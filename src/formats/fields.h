@@ -5,7 +5,8 @@
 // binary value (0.0625 to 3 decimals is "0.063"; 1.0005, stored as
 // 1.000499..., is "1.000"), and written right-aligned with a point as the
 // decimal separator whatever the locale. A value below zero keeps its minus
-// even when it rounds to zero ("-0", "-0.000"); zero itself has no sign.
+// even when it rounds to zero ("-0", "-0.000"), and so does a minus zero
+// (what "-0.000" reads back as); zero itself has no sign.
 // Nothing is ever cut: a text longer than its field is written whole.
 
 #include <cstddef>

@@ -37,8 +37,8 @@ class Generator {
     return items[static_cast<std::size_t>(below(static_cast<int>(items.size())))];
   }
 
-  // Numbers of the forms the files hold. Negative values are whole, so that
-  // no value rounds to a minus zero, which reads back as plain zero.
+  // Numbers of the forms the files hold, negative ones that round to a minus
+  // zero among them.
   std::string number() {
     switch (below(7)) {
       case 0:
@@ -50,7 +50,7 @@ class Generator {
       case 3:
         return std::to_string(5000000 + below(5000000)) + "." + std::to_string(below(100));
       case 4:
-        return "-" + std::to_string(1 + below(500));
+        return "-" + std::to_string(below(500)) + pick<std::string>({"", ".0004", ".4", ".25"});
       case 5:
         return pick<std::string>({"1e3", "2.5E2", "0.0625", "1.0005", "99.9995", "007", ".5", "+3"});
       default:

@@ -1,0 +1,185 @@
+// tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K]
+//
+// Times the survey and the resection through the core on generated inputs of
+// growing size: a Session with a silent user interface, the generated files
+// picked, Button3 or Button16 clicked. Each run is a child process of its own
+// in a fresh folder, so its peak memory is its own; of R runs of a size the
+// fastest is shown. Wall time covers the whole command as a click runs it:
+// the copies, the read command, the normalisers, the computation, the
+// listing, the pane and the coordinate list. Generating the inputs is not
+// timed.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "app/ui.h"
+#include "generate_inputs.h"
+
+namespace tessarel::bench {
+namespace {
+
+// Counts what a real user would have to answer; the runs expect nothing.
+class SilentUi : public Ui {
+ public:
+  void message(const std::string& text) override { messages.push_back(text); }
+  bool question(const std::string&, const std::string&) override { return false; }
+  void focus(const Control&) override {}
+  void showGuide() override {}
+  void hideGuide() override {}
+  void quit() override {}
+  std::vector<std::string> messages;
+};
+
+enum class Command { Survey, Resection };
+
+struct Measurement {
+  Command command;
+  Sizes sizes;
+};
+
+struct Result {
+  double wallSeconds = 0;
+  double cpuSeconds = 0;
+  double peakMegabytes = 0;
+  std::size_t paneLines = 0;
+  bool ok = false;
+};
+
+double cpuSeconds(const rusage& u) {
+  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// In the child: generate the inputs, click, measure.
+Result measure(const Measurement& m, Layout layout) {
+  const auto folder = std::filesystem::temp_directory_path() / ("tessarel-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
+  generateInputs(m.sizes, layout);
+
+  SilentUi ui;
+  Session session(ui, '.');
+  TfMain& w = session.fMain;
+  w.FileNameEdit1.text = "ObCat.txt";
+  w.FileNameEdit2.text = "PluzLeicaDat.txt";
+  w.FileNameEdit3.text = "OluzLeicaDat.txt";
+  const bool survey = m.command == Command::Survey;
+
+  rusage before{}, after{};
+  ::getrusage(RUSAGE_SELF, &before);
+  const auto start = std::chrono::steady_clock::now();
+  session.click(survey ? w.Button3 : w.Button16);
+  const auto end = std::chrono::steady_clock::now();
+  ::getrusage(RUSAGE_SELF, &after);
+
+  Result r;
+  r.wallSeconds = std::chrono::duration<double>(end - start).count();
+  r.cpuSeconds = cpuSeconds(after) - cpuSeconds(before);
+  r.peakMegabytes = after.ru_maxrss / 1024.0;
+  r.paneLines = (survey ? w.Memo3 : w.Memo5).lines.size();
+  r.ok = ui.messages.empty() && (survey ? w.Button6 : w.Button17).enabled;
+  for (const std::string& text : ui.messages) std::fprintf(stderr, "    message: %s\n", text.c_str());
+  std::filesystem::current_path("/");
+  std::filesystem::remove_all(folder);
+  return r;
+}
+
+Result measureInChild(const Measurement& m, Layout layout) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) std::exit(3);
+  std::fflush(stdout);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const Result r = measure(m, layout);
+    const bool written = ::write(pipeEnds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
+    std::_Exit(written ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  Result r;
+  if (::read(pipeEnds[0], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) r.ok = false;
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return r;
+}
+
+void print(const Measurement& m, const Result& r) {
+  const bool survey = m.command == Command::Survey;
+  std::printf("%-10s N=%7zu %s=%7zu  %8.3f s %8.3f s %8.1f MB %9zu%s\n", survey ? "survey" : "resection",
+              m.sizes.catalogPoints, survey ? "M" : "K", survey ? m.sizes.observationRows : m.sizes.tasks,
+              r.wallSeconds, r.cpuSeconds, r.peakMegabytes, r.paneLines, r.ok ? "" : "  FAILED");
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K]\n");
+  return 2;
+}
+
+}  // namespace
+}  // namespace tessarel::bench
+
+int main(int argc, char** argv) {
+  using namespace tessarel::bench;
+  Layout layout = Layout::Free;
+  int repeat = 3;
+  std::vector<Measurement> runs = {
+      {Command::Survey, {10000, 10000, 0}},      {Command::Survey, {100000, 100000, 0}},
+      {Command::Resection, {100000, 0, 1000}},   {Command::Resection, {100000, 0, 10000}},
+      {Command::Resection, {100000, 0, 100000}},
+  };
+  std::vector<std::string> args(argv + 1, argv + argc);
+  while (!args.empty() && args.front().starts_with("--")) {
+    if (args.front() == "--normalised") {
+      layout = Layout::Normalised;
+      args.erase(args.begin());
+    } else if (args.front() == "--repeat" && args.size() > 1) {
+      repeat = std::max(1, std::atoi(args[1].c_str()));
+      args.erase(args.begin(), args.begin() + 2);
+    } else {
+      return usage();
+    }
+  }
+  if (args.size() == 3 && (args[0] == "survey" || args[0] == "resection")) {
+    const std::size_t n = std::stoul(args[1]), count = std::stoul(args[2]);
+    runs = {args[0] == "survey" ? Measurement{Command::Survey, {n, count, 0}}
+                                : Measurement{Command::Resection, {n, 0, count}}};
+  } else if (!args.empty()) {
+    return usage();
+  }
+
+  std::printf("inputs in the %s layout; the fastest of %d runs\n", layout == Layout::Free ? "free" : "normalised",
+              repeat);
+  std::printf("command    sizes                   wall        cpu   peak mem  pane lines\n");
+  int failures = 0;
+  std::vector<Result> results;
+  for (const Measurement& m : runs) {
+    Result best;
+    for (int i = 0; i < repeat; ++i) {
+      const Result r = measureInChild(m, layout);
+      if (i == 0 || r.wallSeconds < best.wallSeconds) best = r;
+      if (!r.ok) best.ok = false;
+    }
+    print(m, best);
+    if (!best.ok) ++failures;
+    results.push_back(best);
+  }
+  // Growth between consecutive sizes of a command that differ tenfold.
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    const Sizes &a = runs[i - 1].sizes, &b = runs[i].sizes;
+    if (runs[i].command != runs[i - 1].command) continue;
+    const bool survey = runs[i].command == Command::Survey;
+    const double rows = survey ? double(b.observationRows) / a.observationRows : double(b.tasks) / a.tasks;
+    std::printf("%-10s %gx the %s: wall %.1fx, cpu %.1fx\n", survey ? "survey" : "resection", rows,
+                survey ? "rows and points" : "tasks", results[i].wallSeconds / results[i - 1].wallSeconds,
+                results[i].cpuSeconds / results[i - 1].cpuSeconds);
+  }
+  return failures == 0 ? 0 : 1;
+}

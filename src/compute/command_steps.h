@@ -1,0 +1,46 @@
+#pragma once
+// Steps the computation commands share around the computing itself.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/errors.h"
+
+namespace tessarel {
+
+class Ui;
+struct Control;
+
+// Copies the file picked in `picker` over a working file, replacing it. False,
+// after its message, when nothing is picked (the focus then moves to the
+// picker) or when the working copy does not exist afterwards.
+bool copyPickedToWorking(Ui& ui, Control& picker, std::string_view pickMessage, std::string_view workingFile,
+                         std::string_view missingMessage);
+
+// Shows a listing (Windows-1251 bytes) in a pane, every line converted to
+// the program's text.
+void showListing(Control& pane, std::vector<std::string> listing);
+
+// How a computation's pass over its file ended: at the end of the file, or
+// stopped early (the pass has said why), or with a read error that is to be
+// raised once the finishing steps are done.
+struct PassEnd {
+  bool completed = false;
+  std::optional<ReadError> readError;
+};
+
+// Runs a pass whose run() returns true when it reached the end of its file.
+template <typename Pass>
+PassEnd runPass(Pass& pass) {
+  PassEnd end;
+  try {
+    end.completed = pass.run();
+  } catch (const ReadError& error) {
+    end.readError = error;
+  }
+  return end;
+}
+
+}  // namespace tessarel

@@ -1,0 +1,40 @@
+#include "compute/coordinate_list.h"
+
+#include "formats/fields.h"
+#include "formats/numbers.h"
+#include "formats/text_reader.h"
+
+namespace tessarel {
+namespace {
+
+constexpr int kDecimals = 3;
+
+double recorded(double value) { return *parseNumberToken(fixedText(value, kDecimals)); }
+
+}  // namespace
+
+std::string countLine(std::size_t count) { return Row().number(static_cast<double>(count), 10, 0).str(); }
+
+std::string pointRecord(std::string_view nameField, const Point& point) {
+  return Row()
+      .name(nameField)
+      .number(point.x, 14, kDecimals)
+      .number(point.y, 14, kDecimals)
+      .number(point.h, 10, kDecimals)
+      .str();
+}
+
+Point asRecorded(const Point& point) { return {recorded(point.x), recorded(point.y), recorded(point.h)}; }
+
+std::string recordFromPrinted(TextReader& line, int numbersBefore) {
+  const std::string name = line.nameField();
+  for (int i = 0; i < numbersBefore; ++i) line.number();
+  Point p;
+  p.x = line.number();
+  p.y = line.number();
+  p.h = line.number();
+  line.nextLine();
+  return pointRecord(name, p);
+}
+
+}  // namespace tessarel

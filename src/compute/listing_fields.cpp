@@ -1,0 +1,9 @@
+#include "compute/listing_fields.h"
+
+#include "app/cp1251.h"
+
+namespace tessarel {
+
+std::string inListingCodePage(std::string_view utf8) { return cp1251::fromUtf8(utf8).bytes; }
+
+}  // namespace tessarel

@@ -1,0 +1,87 @@
+#include "compute/point_index.h"
+
+#include "app/files.h"
+#include "formats/text_reader.h"
+
+namespace tessarel {
+namespace {
+
+// A normalised catalog row and its line end.
+constexpr std::size_t kTypicalRowBytes = 41;
+
+}  // namespace
+
+namespace {
+
+// FNV-1a over the bytes of a name field.
+std::uint64_t hashOf(const std::string& name) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+}  // namespace
+
+std::size_t PointIndex::slotOf(const std::string& nameField) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t slot = hashOf(nameField) & mask;
+  while (slots_[slot] != 0 && entries_[slots_[slot] - 1].name != nameField) slot = (slot + 1) & mask;
+  return slot;
+}
+
+void PointIndex::rehash(std::size_t slots) {
+  slots_.assign(slots, 0);
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    slots_[slotOf(entries_[i].name)] = static_cast<std::uint32_t>(i + 1);
+}
+
+void PointIndex::reserve(std::size_t count) {
+  entries_.reserve(count);
+  std::size_t slots = 16;
+  while (slots < 2 * count) slots *= 2;
+  if (slots > slots_.size()) rehash(slots);
+}
+
+void PointIndex::add(const std::string& nameField, const Point& point) {
+  if (2 * (entries_.size() + 1) > slots_.size()) rehash(slots_.empty() ? 16 : 2 * slots_.size());
+  const std::size_t slot = slotOf(nameField);
+  if (slots_[slot] != 0) return;  // the first point of the name stays
+  entries_.push_back({nameField, point});
+  slots_[slot] = static_cast<std::uint32_t>(entries_.size());
+}
+
+const Point* PointIndex::find(const std::string& nameField) const {
+  if (slots_.empty()) return nullptr;
+  const std::uint32_t index = slots_[slotOf(nameField)];
+  return index == 0 ? nullptr : &entries_[index - 1].point;
+}
+
+CatalogPoints CatalogPoints::read(const std::string& fileName) {
+  CatalogPoints catalog;
+  std::string bytes = files::readAll(fileName);
+  catalog.points_.reserve(bytes.size() / kTypicalRowBytes);
+  TextReader reader(fileName, std::move(bytes));
+  reader.nextLine();  // the count line
+  try {
+    while (!reader.eof()) {
+      std::string name = reader.nameField();
+      Point p;
+      p.x = reader.number();
+      p.y = reader.number();
+      p.h = reader.number();
+      reader.nextLine();
+      catalog.points_.add(name, p);
+    }
+  } catch (const ReadError& error) {
+    catalog.error_ = error;
+  }
+  return catalog;
+}
+
+const Point* CatalogPoints::find(const std::string& nameField) const {
+  if (const Point* p = points_.find(nameField)) return p;
+  if (error_) throw *error_;
+  return nullptr;
+}
+
+}  // namespace tessarel

@@ -1,0 +1,62 @@
+#pragma once
+// Looking points up by name, as a scan of the files from the top would: names
+// are compared as name fields of up to 8 bytes, padding and letter case
+// included, and the first point of a name wins.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/errors.h"
+#include "compute/point.h"
+
+namespace tessarel {
+
+class PointIndex {
+ public:
+  // Adds a point; a later point of a name already present is never found.
+  void add(const std::string& nameField, const Point& point);
+  // The point, or nullptr; valid until the next add.
+  const Point* find(const std::string& nameField) const;
+  std::size_t size() const { return entries_.size(); }
+  // Room for `count` points without growing.
+  void reserve(std::size_t count);
+
+ private:
+  struct Entry {
+    std::string name;
+    Point point;
+  };
+  // Open addressing over the entries: a slot holds an entry's index plus
+  // one, 0 when free. One allocation per growth, none per point.
+  std::size_t slotOf(const std::string& nameField) const;
+  void rehash(std::size_t slots);
+
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> slots_;
+};
+
+// The known points of the catalog working copy: after its count line, records
+// of a name field, X, Y and H, each to the end of its line (numbers may run on
+// over line ends, as everywhere). A record that does not read ends the points
+// there; its read error is raised by every lookup that does not find its name
+// before it, just as a scan from the top would meet it.
+class CatalogPoints {
+ public:
+  // Reads the whole file (FileError when it cannot be opened).
+  static CatalogPoints read(const std::string& fileName);
+
+  // The first point of that name, or nullptr; ReadError when the name is not
+  // found before an unreadable record.
+  const Point* find(const std::string& nameField) const;
+
+  std::size_t size() const { return points_.size(); }
+
+ private:
+  PointIndex points_;
+  std::optional<ReadError> error_;
+};
+
+}  // namespace tessarel

@@ -1,0 +1,37 @@
+#pragma once
+// The single inverse linear-angular resection: the instrument stands on a
+// new point, its horizontal circle set to 0 on a known mark, and measures
+// the angle, the slope distance and the zenith distance to a known
+// reflector. One triangle (mark, reflector, station) gives the station.
+// Every formula is evaluated in the order written, with the full pi.
+
+#include <optional>
+
+#include "compute/point.h"
+#include "formats/angles.h"
+
+namespace tessarel {
+
+// What is measured on the station.
+struct ResectionMeasurement {
+  DmsReading angle;  // beta: circle reading on the reflector, 0 on the mark
+  double slopeDistanceM = 0;
+  double targetHeightM = 0;  // hv, the prism pole on the reflector
+  DmsReading zenith;         // Z, the vertical circle reading on the reflector
+  double instrumentHeightM = 0;
+  DmsReading zeroPlace;  // MO
+};
+
+struct ResectedStation {
+  Bearing markToReflector;         // A and D
+  double horizontalDistanceM = 0;  // Sh, station to reflector
+  Point station;
+  double heightDifferenceM = 0;  // H of the station minus H of the reflector
+};
+
+// The station, or nothing when the measurements make no triangle: mark and
+// reflector at the same place, or a reflector farther off the line through
+// the mark than the mark-reflector side allows (|Sh sin beta| >= D).
+std::optional<ResectedStation> resect(const Point& mark, const Point& reflector, const ResectionMeasurement& m);
+
+}  // namespace tessarel

@@ -1,0 +1,134 @@
+// "ВЫЧИСЛИТЬ в файл OluzLeica.txt": one single inverse resection per task of
+// the picked task file, into the listing Oluz_Leica405.lst and the coordinate
+// list Oluz.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/errors.h"
+#include "app/files.h"
+#include "app/messages.h"
+#include "app/tf_main.h"
+#include "app/ui.h"
+#include "compute/command_steps.h"
+#include "compute/coordinate_list.h"
+#include "compute/point_index.h"
+#include "compute/resection.h"
+#include "compute/resection_listing.h"
+#include "formats/text_reader.h"
+
+namespace tessarel {
+namespace {
+
+// One pass over the normalised task file; mark and reflector come from the
+// catalog.
+class ResectionPass {
+ public:
+  ResectionPass(Ui& ui, TextReader tasks, CatalogPoints catalog)
+      : ui_(ui), tasks_(std::move(tasks)), catalog_(std::move(catalog)) {}
+
+  // True when every task was computed; false when one stopped the pass (its
+  // message shown, nothing of it written). A read error ends it with ReadError.
+  bool run() {
+    while (!tasks_.eof()) {
+      const ResectionTask task = readTask();
+      const Point* mark = lookup(task.markName);
+      if (!mark) return false;
+      const Point* reflector = lookup(task.reflectorName);
+      if (!reflector) return false;
+      const std::optional<ResectedStation> result = resect(*mark, *reflector, task.measured);
+      if (!result) {
+        ui_.message(msg::resectionNoSolution(task.stationName));
+        return false;
+      }
+      ++stations;
+      std::vector<std::string> block = resectionBlockLines(task, *mark, *reflector, *result);
+      stationLines.push_back(block[kStationLineOfBlock]);
+      for (std::string& line : block) listing.push_back(std::move(line));
+      if (!tasks_.eof()) tasks_.nextLine();  // the empty line between tasks
+    }
+    return true;
+  }
+
+  std::vector<std::string> listing;
+  std::vector<std::string> stationLines;  // as printed
+  std::size_t stations = 0;
+
+ private:
+  ResectionTask readTask() {
+    ResectionTask task;
+    ResectionMeasurement& m = task.measured;
+    task.markName = tasks_.nameField();
+    tasks_.nextLine();  // the rest of the mark line is not read
+    task.reflectorName = tasks_.nameField();
+    m.angle = readDms();
+    m.slopeDistanceM = tasks_.number();
+    m.targetHeightM = tasks_.number();
+    m.zenith = readDms();
+    tasks_.nextLine();
+    task.stationName = tasks_.nameField();
+    m.instrumentHeightM = tasks_.number();
+    m.zeroPlace = readDms();
+    tasks_.nextLine();
+    return task;
+  }
+
+  DmsReading readDms() {
+    DmsReading a;
+    a.degrees = tasks_.number();
+    a.minutes = tasks_.number();
+    a.seconds = tasks_.number();
+    return a;
+  }
+
+  const Point* lookup(const std::string& nameField) {
+    const Point* p = catalog_.find(nameField);
+    if (!p) ui_.message(msg::resectionPointMissing(nameField));
+    return p;
+  }
+
+  Ui& ui_;
+  TextReader tasks_;
+  CatalogPoints catalog_;
+};
+
+}  // namespace
+
+void TfMain::Button16Click() {
+  if (!copyPickedToWorking(ui, FileNameEdit1, msg::kPickCatalog, working::kObCat, msg::kNoObCat)) return;
+  if (!copyPickedToWorking(ui, FileNameEdit3, msg::kPickTaskFile, working::kOluzDat, msg::kNoOluzDat)) return;
+  Button1Click();
+  Button7Click();
+  Button14Click();
+
+  Memo5.clear();
+  TextReader tasks = TextReader::open(working::file(working::kOluzDat));
+  const std::string resultFile = working::file(working::kOluz);
+  files::writeAll(resultFile, "");
+  const std::string listingFile = working::file(working::kOluzLst);
+  files::writeAll(listingFile, "");
+  ResectionPass pass(ui, std::move(tasks), CatalogPoints::read(working::file(working::kObCat)));
+
+  const PassEnd end = runPass(pass);
+
+  // A pass that did not complete keeps the blocks computed before, without the
+  // closing lines, and leaves the result file with its count line only.
+  std::vector<std::string>& listing = pass.listing;
+  if (end.completed)
+    for (std::string& line : resectionClosingLines(pass.stations)) listing.push_back(std::move(line));
+  files::saveLines(listingFile, listing);
+  showListing(Memo5, std::move(listing));
+  std::vector<std::string> list{countLine(pass.stations)};
+  if (end.completed)
+    for (const std::string& line : pass.stationLines) list.push_back(resectionRecordFromPrinted(line));
+  files::saveLines(resultFile, list);
+
+  if (end.readError) throw *end.readError;
+  if (end.completed) {
+    Button20.enabled = true;
+    Button17.enabled = true;
+  }
+}
+
+}  // namespace tessarel

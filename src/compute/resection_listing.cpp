@@ -1,0 +1,75 @@
+#include "compute/resection_listing.h"
+
+#include "app/messages.h"
+#include "app/tf_main.h"
+#include "compute/coordinate_list.h"
+#include "compute/listing_fields.h"
+#include "formats/fields.h"
+#include "formats/text_reader.h"
+
+namespace tessarel {
+namespace {
+
+Row& readAngle(Row& row, const DmsReading& a, std::size_t wd, std::size_t wm, std::size_t ws) {
+  return angleFields(row, a.degrees, a.minutes, a.seconds, wd, wm, ws);
+}
+
+}  // namespace
+
+std::vector<std::string> resectionBlockLines(const ResectionTask& task, const Point& mark, const Point& reflector,
+                                             const ResectedStation& result) {
+  const ResectionMeasurement& m = task.measured;
+
+  const std::string markLine = Row()
+                                   .name(task.markName)
+                                   .literal("   0 00 00")
+                                   .number(mark.x, 60, 3)
+                                   .number(mark.y, 12, 3)
+                                   .number(mark.h, 9, 3)
+                                   .str();
+
+  const Dms a = DegreesToDms(result.markToReflector.angleDeg);
+  Row orientationLine;
+  orientationLine.literal("         A=");
+  angleFields(orientationLine, a.degrees, a.minutes, a.seconds, 3, 3, 3)
+      .literal("; Sg=")
+      .number(result.markToReflector.distanceM, 10, 3);
+
+  Row reflectorLine;
+  reflectorLine.name(task.reflectorName);
+  readAngle(reflectorLine, m.angle, 4, 3, 3).number(m.slopeDistanceM, 10, 3).number(m.targetHeightM, 7, 3);
+  readAngle(reflectorLine, m.zenith, 4, 4, 4)
+      .number(reflector.x, 31, 3)
+      .number(reflector.y, 12, 3)
+      .number(reflector.h, 9, 3);
+
+  Row stationLine;
+  stationLine.name(task.stationName).number(m.instrumentHeightM, 7, 3);
+  readAngle(stationLine, m.zeroPlace, 5, 3, 3)
+      .number(result.horizontalDistanceM, 31, 3)
+      .number(result.heightDifferenceM, 9, 3)
+      .number(result.station.x, 12, 3)
+      .number(result.station.y, 12, 3)
+      .number(result.station.h, 9, 3);
+
+  return {ruleLine(),
+          markLine,
+          std::move(orientationLine).str(),
+          std::move(reflectorLine).str(),
+          ruleLine(),
+          std::move(stationLine).str()};
+}
+
+std::vector<std::string> resectionClosingLines(std::size_t stations) {
+  return {
+      "--",
+      Row().literal(inListingCodePage(msg::kListingResected)).number(static_cast<double>(stations), 5, 0).str()};
+}
+
+std::string resectionRecordFromPrinted(const std::string& stationLine) {
+  TextReader line(std::string(working::kOluzLst), stationLine);
+  // Name, i, MO (3), Sh, dh, then X, Y, H.
+  return recordFromPrinted(line, 6);
+}
+
+}  // namespace tessarel

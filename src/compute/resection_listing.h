@@ -1,0 +1,37 @@
+#pragma once
+// The lines of the resection listing Oluz_Leica405.lst: a block of six lines
+// per resected station, 99 columns while the values fit, with the X, Y and H
+// columns ending at 78, 90 and 99 as in the survey listing; then "--" and the
+// count. Lines are bytes in Windows-1251.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "compute/point.h"
+#include "compute/resection.h"
+
+namespace tessarel {
+
+// A task as read from the task file: the three name fields and the measurements.
+struct ResectionTask {
+  std::string markName;
+  std::string reflectorName;
+  std::string stationName;
+  ResectionMeasurement measured;
+};
+
+// The six lines of a station's block.
+std::vector<std::string> resectionBlockLines(const ResectionTask& task, const Point& mark, const Point& reflector,
+                                             const ResectedStation& result);
+
+// Which line of a block holds the station (the sixth).
+inline constexpr std::size_t kStationLineOfBlock = 5;
+
+// "--" and "Определено Точек:" with the count.
+std::vector<std::string> resectionClosingLines(std::size_t stations);
+
+// A record of the coordinate list Oluz made from a station line as printed.
+std::string resectionRecordFromPrinted(const std::string& stationLine);
+
+}  // namespace tessarel

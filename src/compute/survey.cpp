@@ -1,0 +1,33 @@
+#include "compute/survey.h"
+
+#include <cmath>
+
+namespace tessarel {
+
+Bearing orient(const Point& station, const Point& orientationPoint) {
+  return DirectionAngle(station.x, station.y, orientationPoint.x, orientationPoint.y);
+}
+
+SightedPoint observe(const StationSetup& setup, const Observation& row) {
+  SightedPoint p;
+  const double S = row.slopeDistanceM;
+  p.elevationDeg = setup.zeroPlaceDeg - row.vertical.decimalDegrees();
+  p.horizontalDistanceM = S * std::cos(toRadians(p.elevationDeg));
+  p.point.h =
+      (setup.instrumentHeightM + setup.station.h - row.targetHeightM) + S * std::sin(toRadians(p.elevationDeg));
+
+  // The circle reading turned by the orientation; the degrees are added to A
+  // before the minutes and seconds join them.
+  const DmsReading& hz = row.horizontal;
+  double alpha = (hz.seconds / 60 + hz.minutes) / 60 + (hz.degrees + setup.orientation.angleDeg);
+  if (alpha > 360) alpha -= 360;  // once; exactly 360 stays
+  p.directionDeg = alpha;
+
+  const double alphaRad = toRadians(alpha, kPiSurveyDirection);
+  p.point.x = p.horizontalDistanceM * std::cos(alphaRad) + setup.station.x;
+  p.point.y = p.horizontalDistanceM * std::sin(alphaRad) + setup.station.y;
+  p.heightDifferenceM = p.point.h - setup.station.h;
+  return p;
+}
+
+}  // namespace tessarel

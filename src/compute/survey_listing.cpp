@@ -1,0 +1,82 @@
+#include "compute/survey_listing.h"
+
+#include "app/messages.h"
+#include "app/tf_main.h"
+#include "compute/coordinate_list.h"
+#include "compute/listing_fields.h"
+#include "formats/fields.h"
+#include "formats/text_reader.h"
+#include "formats/words.h"
+
+namespace tessarel {
+namespace {
+
+// A known point's line of the header: name, then X, Y and H under the
+// columns of the rows.
+std::string knownPointLine(std::string_view name, const Point& p) {
+  return Row().name(name).number(p.x, 70, 3).number(p.y, 12, 3).number(p.h, 9, 3).str();
+}
+
+}  // namespace
+
+ListingLines stationHeaderLines(const StationHeader& header, const StationSetup& setup) {
+  const Dms a = DegreesToDms(setup.orientation.angleDeg);
+  Row orientation;
+  orientation.literal("         A=");
+  angleFields(orientation, a.degrees, a.minutes, a.seconds, 3, 3, 3)
+      .literal("; Sg=")
+      .number(setup.orientation.distanceM, 10, 3)
+      .literal("; hpr.=")
+      .number(setup.instrumentHeightM, 7, 3)
+      .literal("; MO=");
+  const DmsReading& mo = header.zeroPlace;
+  angleFields(orientation, mo.degrees, mo.minutes, mo.seconds, 3, 3, 3);
+  return {ruleLine(), knownPointLine(header.stationName, setup.station), std::move(orientation).str(),
+          knownPointLine(header.orientationName, header.orientationPoint), ruleLine()};
+}
+
+std::string observationLine(std::string_view pointName, const Observation& row, const SightedPoint& result) {
+  const Dms v = DegreesToDms(result.elevationDeg);
+  Row line;
+  line.name(pointName);
+  angleFields(line, row.horizontal.degrees, row.horizontal.minutes, row.horizontal.seconds, 4, 3, 3)
+      .number(row.slopeDistanceM, 10, 3)
+      .number(row.targetHeightM, 7, 3);
+  angleFields(line, v.degrees, v.minutes, v.seconds, 5, 4, 4)
+      .number(result.horizontalDistanceM, 10, 3)
+      .number(result.heightDifferenceM, 8, 3)
+      .number(result.point.x, 12, 3)
+      .number(result.point.y, 12, 3)
+      .number(result.point.h, 9, 3);
+  return std::move(line).str();
+}
+
+ListingLines surveyEndLines(std::size_t stations, std::size_t points) {
+  return {
+      "--",
+      Row().literal(inListingCodePage(msg::kListingStations)).number(static_cast<double>(stations), 5, 0).str(),
+      Row().literal(inListingCodePage(msg::kListingPoints)).number(static_cast<double>(points), 8, 0).str()};
+}
+
+std::vector<std::string> surveyListFromListing(const ListingLines& listing, std::string listingText,
+                                               std::size_t points) {
+  std::vector<std::string> list{countLine(points)};
+  list.reserve(points + 1);
+  constexpr int kHeaderLines = 5;
+  TextReader reader(std::string(working::kTaheoLst), std::move(listingText));
+  for (int i = 0; i < kHeaderLines; ++i) reader.nextLine();  // the first station's header
+  while (!reader.eof()) {
+    const std::string_view head = firstBytes(listing[reader.lineNumber() - 1], kNameWidth);
+    if (head == "--------") {
+      for (int i = 0; i < kHeaderLines; ++i) reader.nextLine();  // the next station's header
+    } else if (head == "--") {
+      break;
+    } else {
+      // Name, circle reading (3), S, h, v (3), d, dh, then X, Y, H.
+      list.push_back(recordFromPrinted(reader, 10));
+    }
+  }
+  return list;
+}
+
+}  // namespace tessarel

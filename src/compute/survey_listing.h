@@ -1,0 +1,40 @@
+#pragma once
+// The lines of the survey listing Taheo_Leica405.lst, 99 columns while the
+// values fit: five header lines per station, one line per observation row,
+// three end lines. The X, Y and H columns end at columns 78, 90 and 99 in the
+// header lines and the rows alike. Lines are bytes in Windows-1251.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compute/point.h"
+#include "compute/survey.h"
+
+namespace tessarel {
+
+using ListingLines = std::vector<std::string>;
+
+// The five header lines of a station.
+struct StationHeader {
+  std::string stationName;  // name fields
+  std::string orientationName;
+  Point orientationPoint;
+  DmsReading zeroPlace;  // as read
+};
+ListingLines stationHeaderLines(const StationHeader& header, const StationSetup& setup);
+
+// The line of one observation row.
+std::string observationLine(std::string_view pointName, const Observation& row, const SightedPoint& result);
+
+// "--", the station count and the point count.
+ListingLines surveyEndLines(std::size_t stations, std::size_t points);
+
+// The coordinate list Taheo made from the printed rows of a listing: the
+// count line, then the name, X, Y and H of every row, in listing order. The
+// listing is read as its file is read, from its text (its lines joined).
+std::vector<std::string> surveyListFromListing(const ListingLines& listing, std::string listingText,
+                                               std::size_t points);
+
+}  // namespace tessarel

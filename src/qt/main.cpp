@@ -1,0 +1,26 @@
+// tessarel: the program's window. The working directory is the current
+// directory at start; nothing is read or written until a command runs.
+
+#include <QApplication>
+
+#include "app/session.h"
+#include "app/version.h"
+#include "qt/main_window.h"
+#include "qt/qt_ui.h"
+#include "qt/startup.h"
+#include "qt/utf8.h"
+
+int main(int argc, char** argv) {
+  // The core reads and writes numbers without the C locale, so the
+  // setlocale() that QApplication performs changes nothing there.
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(tessarel::qt::fromUtf8(tessarel::kProgramName));
+  tessarel::qt::installRussianTranslation(application);
+
+  tessarel::qt::QtUi ui;
+  tessarel::Session session(ui, tessarel::qt::decimalSeparatorOf(QLocale::system()));
+  tessarel::qt::MainWindow window(session);
+  ui.attach(&window);
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,51 @@
+#include "qt/qt_ui.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/control.h"
+#include "app/version.h"
+#include "qt/guide_window.h"
+#include "qt/main_window.h"
+#include "qt/utf8.h"
+
+namespace tessarel::qt {
+
+QWidget* QtUi::dialogParent() const {
+  if (!main_) return nullptr;
+  QWidget* active = QApplication::activeWindow();
+  if (active == &main_->guide()) return active;
+  return main_;
+}
+
+void QtUi::renderBeforeDialog() const {
+  if (main_) main_->render();
+}
+
+void QtUi::message(const std::string& text) {
+  renderBeforeDialog();
+  QMessageBox::information(dialogParent(), fromUtf8(kProgramName), fromUtf8(text), QMessageBox::Ok);
+}
+
+bool QtUi::question(const std::string& caption, const std::string& text) {
+  renderBeforeDialog();
+  return QMessageBox::question(dialogParent(), fromUtf8(caption), fromUtf8(text),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void QtUi::focus(const Control& control) {
+  if (!main_) return;
+  if (QWidget* target = main_->focusTarget(control)) target->setFocus(Qt::OtherFocusReason);
+}
+
+void QtUi::showGuide() {
+  if (main_) main_->guide().showInFront();
+}
+
+void QtUi::hideGuide() {
+  if (main_) main_->guide().hide();
+}
+
+void QtUi::quit() { QCoreApplication::exit(0); }
+
+}  // namespace tessarel::qt

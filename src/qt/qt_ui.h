@@ -1,0 +1,35 @@
+#pragma once
+// What the commands need from the user interface, with real dialogs. It owns
+// nothing: it knows the main window (and through it the guide window) once
+// they are made.
+
+#include "app/ui.h"
+
+class QWidget;
+
+namespace tessarel::qt {
+
+class MainWindow;
+
+class QtUi : public Ui {
+ public:
+  void attach(MainWindow* mainWindow) { main_ = mainWindow; }
+
+  void message(const std::string& text) override;
+  bool question(const std::string& caption, const std::string& text) override;
+  void focus(const Control& control) override;
+  void showGuide() override;
+  void hideGuide() override;
+  void quit() override;
+
+ private:
+  // The window a dialog belongs to: the active one of ours, else the main one.
+  QWidget* dialogParent() const;
+  // Lets the windows show what the command has done so far before a dialog
+  // waits for the user.
+  void renderBeforeDialog() const;
+
+  MainWindow* main_ = nullptr;
+};
+
+}  // namespace tessarel::qt

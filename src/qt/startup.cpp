@@ -1,0 +1,25 @@
+#include "qt/startup.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace tessarel::qt {
+
+bool installRussianTranslation(QCoreApplication& application) {
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(QLocale(QLocale::Russian), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  return QCoreApplication::installTranslator(translator);
+}
+
+char decimalSeparatorOf(const QLocale& locale) {
+  const QString point = locale.decimalPoint();
+  if (point.isEmpty() || point[0].unicode() >= 0x80) return '.';
+  return static_cast<char>(point[0].unicode());
+}
+
+}  // namespace tessarel::qt

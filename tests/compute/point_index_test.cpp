@@ -1,0 +1,83 @@
+// Lookups in the catalog give what a scan of ob.cat from the top gives.
+
+#include "compute/point_index.h"
+
+#include <gtest/gtest.h>
+
+#include "app/errors.h"
+#include "support/temp_dir.h"
+
+namespace tessarel {
+namespace {
+
+TEST(PointIndex, KeepsTheFirstPointOfANameAsItGrows) {
+  PointIndex index;
+  for (int i = 0; i < 5000; ++i) index.add(std::to_string(i), {double(i), 0, 0});
+  for (int i = 0; i < 5000; i += 2) index.add(std::to_string(i), {-1, -1, -1});  // later duplicates
+  index.add("", {7, 7, 7});
+  EXPECT_EQ(index.size(), 5001u);
+  for (int i = 0; i < 5000; ++i) {
+    const Point* p = index.find(std::to_string(i));
+    ASSERT_TRUE(p) << i;
+    EXPECT_EQ(p->x, i);
+  }
+  EXPECT_FALSE(index.find("5000"));
+  EXPECT_FALSE(index.find(" 1"));
+  ASSERT_TRUE(index.find(""));
+  EXPECT_EQ(index.find("")->h, 7);
+  EXPECT_FALSE(PointIndex().find("1"));
+}
+
+TEST(CatalogPoints, FirstPointOfANameFieldWinsAndPaddingCounts) {
+  test::TempWorkDir dir;
+  test::spit("ob.cat",
+             "     4\r\n"
+             "   Helen 588240.000 2254100.000 325.000\r\n"
+             "   Helen 1.000 2.000 3.000\r\n"
+             "Helen    5.000 6.000 7.000\r\n"
+             "   helen 8.000 9.000 10.000");  // the last line without its line end
+  const CatalogPoints catalog = CatalogPoints::read("ob.cat");
+  const Point* helen = catalog.find("   Helen");
+  ASSERT_TRUE(helen);
+  EXPECT_EQ(helen->x, 588240.0);
+  EXPECT_EQ(helen->y, 2254100.0);
+  EXPECT_EQ(helen->h, 325.0);
+  ASSERT_TRUE(catalog.find("Helen   "));
+  EXPECT_EQ(catalog.find("Helen   ")->x, 5.0);
+  ASSERT_TRUE(catalog.find("   helen"));
+  EXPECT_EQ(catalog.find("   helen")->h, 10.0);
+  EXPECT_FALSE(catalog.find("Helen"));  // a name field is compared whole
+  EXPECT_FALSE(catalog.find("    jkt"));
+}
+
+TEST(CatalogPoints, AnUnreadableRecordStopsOnlyTheLookupsThatReachIt) {
+  test::TempWorkDir dir;
+  test::spit("ob.cat",
+             "     3\r\n"
+             "   Helen 588240.000 2254100.000 325.000\r\n"
+             "  pp1111 593718,950 2324953.470 225.123\r\n"
+             "BazaJKT0 593500.000 2325500.000 215.700\r\n");
+  const CatalogPoints catalog = CatalogPoints::read("ob.cat");
+  EXPECT_TRUE(catalog.find("   Helen"));  // found before the bad record
+  for (const char* name : {"BazaJKT0", "  pp1111", "  nowhere"}) {
+    SCOPED_TRACE(name);
+    try {
+      catalog.find(name);
+      ADD_FAILURE() << "no read error";
+    } catch (const ReadError& error) {
+      EXPECT_STREQ(error.what(),
+                   "Ошибка чтения числа: \"593718,950\" не является числом (файл \"ob.cat\", строка 3)");
+    }
+  }
+}
+
+TEST(CatalogPoints, EmptyCatalogKnowsNothing) {
+  test::TempWorkDir dir;
+  test::spit("ob.cat", "");
+  EXPECT_FALSE(CatalogPoints::read("ob.cat").find("   Helen"));
+  test::spit("ob.cat", "     0\r\n");
+  EXPECT_FALSE(CatalogPoints::read("ob.cat").find("   Helen"));
+}
+
+}  // namespace
+}  // namespace tessarel

@@ -1,0 +1,67 @@
+#pragma once
+// One run of the program for a test: a fresh working directory, the session
+// and both windows over it, with the main window shown. Messages and
+// questions are recorded (questions answered from a queue) instead of
+// opening modal dialogs, which would wait for a user; everything else is the
+// real Ui.
+
+#include <QWidget>
+#include <QtGlobal>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "qt/guide_window.h"
+#include "qt/main_window.h"
+#include "qt/qt_ui.h"
+#include "support/temp_dir.h"
+
+namespace tessarel::test {
+
+class DialogFreeUi : public qt::QtUi {
+ public:
+  void message(const std::string& text) override { events.push_back("message: " + text); }
+  bool question(const std::string& caption, const std::string& text) override {
+    const bool yes = !answers.empty() && answers.front();
+    if (!answers.empty()) answers.pop_front();
+    events.push_back("question [" + caption + "]: " + text + (yes ? " -> yes" : " -> no"));
+    return yes;
+  }
+
+  std::deque<bool> answers;
+  std::vector<std::string> events;
+};
+
+// The widget of a control, found by its name among a window's children.
+template <typename W = QWidget>
+W* controlWidget(const QWidget& window, const char* name) {
+  W* found = window.findChild<W*>(name, Qt::FindDirectChildrenOnly);
+  if (!found) qFatal("no widget %s", name);
+  return found;
+}
+
+struct Windows {
+  TempWorkDir workDir;
+  DialogFreeUi ui;
+  Session session{ui, ','};
+  qt::MainWindow window{session};
+  qt::GuideWindow& guide = window.guide();
+
+  Windows() {
+    ui.attach(&window);
+    window.show();
+    window.activateWindow();
+  }
+
+  template <typename W = QWidget>
+  W* widget(const char* name) const {
+    return controlWidget<W>(window, name);
+  }
+  template <typename W = QWidget>
+  W* guideWidget(const char* name) const {
+    return controlWidget<W>(guide, name);
+  }
+};
+
+}  // namespace tessarel::test
