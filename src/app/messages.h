@@ -167,6 +167,12 @@ inline constexpr std::string_view kInstructionFont = "      или выдели�
 inline constexpr std::string_view kInstructionSave = "      Сохраните файл в версии Word, принятой по умолчанию на вашем ПК";
 inline constexpr std::string_view kInstructionCopy = "      или просто скопируйте текст в файл вашего отчета";
 inline constexpr std::string_view kInstructionEnd = "      по инженерно-геодезическим работам.";
+// After a statement is written: `fields` names the particulars (by their
+// labels, joined by ", ") that held characters Windows-1251 lacks.
+inline std::string particularsNotInCodePage(std::string_view fields) {
+  return "В ведомость вместо знаков, которых нет в кодировке Windows-1251, записан знак \"?\". Проверьте поля: " +
+         std::string(fields);
+}
 
 // --- Delivery ---------------------------------------------------------------------
 inline constexpr std::string_view kDelivered = "Временные файлы удалены. Отчетные файлы см. Каталог";

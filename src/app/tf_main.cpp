@@ -164,6 +164,8 @@ TfMain::TfMain(Ui& userInterface, TfGuide& guide) : ui(userInterface), fGuide(gu
   Label25 = label("Label25", 299, 532, "Имя новой (определяемой)точки |  h инстр., м  |   МО (ГГММСС)");
   Label26 = label("Label26", 911, 586, "Сформировать отчет для печати в файл:");
   Label7 = label("Label7", 5, 632, std::string(kVersionLine));
+  // In the free strip of the bottom row, between the version line and Button21.
+  Button23 = button("Button23", {182, 626, 150, 21}, "Данные авторизации");
 
   all_ = {&Label9,  &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16, &Label17,
           &Label18, &Label19, &Edit6,   &Edit7,   &Edit8,   &Edit9,   &Edit10,  &Edit11,  &Edit12,
@@ -174,7 +176,7 @@ TfMain::TfMain(Ui& userInterface, TfGuide& guide) : ui(userInterface), fGuide(gu
           &Button22, &Edit1,  &Edit2,   &Edit3,   &Edit4,   &Edit5,   &Edit14,  &Edit15,  &Edit16,
           &Edit17,  &MaskEdit1, &Edit19, &Label30, &Label27, &Label28, &Label29, &Label1,  &Label2,
           &Label3,  &Label4,  &Label8,  &Label5,  &Label21, &Label24, &Label20, &Label22, &Label23,
-          &Label25, &Label26, &Label7};
+          &Label25, &Label26, &Label7,  &Button23};
 }
 
 Control* TfMain::find(std::string_view name) const {
@@ -195,7 +197,7 @@ TfMain::Handler TfMain::clickHandler(const Control& control) const {
       {"Button16", &TfMain::Button16Click}, {"Button17", &TfMain::Button17Click},
       {"Button18", &TfMain::Button18Click}, {"Button19", &TfMain::Button19Click},
       {"Button20", &TfMain::Button20Click}, {"Button21", &TfMain::Button21Click},
-      {"BitBtn1", &TfMain::BitBtn1Click},
+      {"BitBtn1", &TfMain::BitBtn1Click},   {"Button23", &TfMain::Button23Click},
   };
   auto it = handlers.find(control.name);
   return it == handlers.end() ? nullptr : it->second;

@@ -8,7 +8,8 @@
 //              Button8Click, Button14Click, Button15Click, Button18Click,
 //              Edit14Change..Edit17Change
 //   compute/   Button3Click, Button16Click, Button20Click
-//   reports/   Button11Click, Button6Click, Button17Click, Button12Click, Button19Click
+//   reports/   Button11Click, Button23Click, Button6Click, Button17Click, Button12Click,
+//              Button19Click
 // A handler that runs another command as one of its steps calls that handler.
 // Errors propagate out of handlers; the dispatch (Session) shows them.
 
@@ -39,6 +40,8 @@ class TfMain {
   Control Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9, Button10,
       Button11, Button12, Button13, Button14, Button15, Button16, Button17, Button18, Button19, Button20,
       Button21, Button22, BitBtn1;
+  // Uncovers the particulars panel (the eight particulars can then be edited).
+  Control Button23;
   Control Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13,
       Edit14, Edit15, Edit16, Edit17, Edit19, MaskEdit1;
   Control Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12,
@@ -73,6 +76,7 @@ class TfMain {
   void Button16Click();  // single inverse resections
   void Button20Click();  // export resected stations to the catalog
   void Button11Click();  // restore the pane layout, tell the next steps
+  void Button23Click();  // uncover the particulars panel
   void Button6Click();   // printable survey statement
   void Button17Click();  // printable resection statement
   void Button12Click();  // Word-ready copy of the survey statement

@@ -103,7 +103,7 @@ TEST(StartUp, EveryControlOfTheMainWindowHasItsPlaceAndState) {
   RecordingUi ui;
   Session s(ui);
   const auto& m = s.fMain;
-  EXPECT_EQ(m.controls().size(), 81u);  // 30 labels, 19 fields, 23 buttons, 5 panes, 4 pickers
+  EXPECT_EQ(m.controls().size(), 82u);  // 30 labels, 19 fields, 24 buttons, 5 panes, 4 pickers
   for (const Control* c : m.controls()) {
     SCOPED_TRACE(c->name);
     EXPECT_EQ(m.find(c->name), c);

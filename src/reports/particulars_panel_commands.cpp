@@ -1,0 +1,41 @@
+// The particulars panel lies under the two statement panes. Button23 moves
+// the panes aside so that the eight particulars can be seen and edited;
+// Button11 puts them back over the panel and tells the next steps.
+
+#include "app/messages.h"
+#include "app/tf_main.h"
+#include "app/ui.h"
+
+namespace tessarel {
+namespace {
+
+struct PaneLayout {
+  int memo3Top, memo3Height;
+  int label6Top;
+  int memo5Top, memo5Height;
+};
+
+// The panes over the panel, as the window opens.
+constexpr PaneLayout kCovered{90, 340, 76, 435, 150};
+// The panes shortened: the title preview and the six header fields show
+// above Memo3, the two signature fields and Button11 below Memo5.
+constexpr PaneLayout kUncovered{225, 175, 250, 405, 75};
+
+void setLayout(TfMain& w, const PaneLayout& layout) {
+  w.Memo3.place.top = layout.memo3Top;
+  w.Memo3.place.height = layout.memo3Height;
+  w.Label6.place.top = layout.label6Top;
+  w.Memo5.place.top = layout.memo5Top;
+  w.Memo5.place.height = layout.memo5Height;
+}
+
+}  // namespace
+
+void TfMain::Button11Click() {
+  setLayout(*this, kCovered);
+  ui.message(std::string(msg::kNextSteps));
+}
+
+void TfMain::Button23Click() { setLayout(*this, kUncovered); }
+
+}  // namespace tessarel

@@ -1,0 +1,20 @@
+#include "reports/statement_file.h"
+
+#include "app/control.h"
+#include "app/files.h"
+#include "app/tf_main.h"
+#include "app/ui.h"
+
+namespace tessarel::reports {
+
+std::optional<std::string> statementFileOrRefuse(Ui& ui, std::string_view bare, std::string_view missing,
+                                                 std::string_view howTo, Control& ownButton) {
+  std::string name = working::file(bare);
+  if (files::isRegularFile(name)) return name;
+  ui.message(std::string(missing));
+  ui.message(std::string(howTo));
+  ownButton.enabled = false;
+  return std::nullopt;
+}
+
+}  // namespace tessarel::reports

@@ -1,0 +1,22 @@
+#pragma once
+// The check that opens the statement and Word-copy commands: the statement
+// file must be in the working directory.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessarel {
+class Ui;
+struct Control;
+}  // namespace tessarel
+
+namespace tessarel::reports {
+
+// The name under which the statement file `bare` is opened. When it is not
+// there: shows `missing`, then `howTo`, disables the command's own button and
+// gives nothing.
+std::optional<std::string> statementFileOrRefuse(Ui& ui, std::string_view bare, std::string_view missing,
+                                                 std::string_view howTo, Control& ownButton);
+
+}  // namespace tessarel::reports

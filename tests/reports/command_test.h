@@ -1,0 +1,28 @@
+#pragma once
+// A run of the program in a fresh working directory, for tests that press
+// the buttons of the main window.
+
+#include <gtest/gtest.h>
+
+#include "app/session.h"
+#include "support/recording_ui.h"
+#include "support/temp_dir.h"
+
+namespace tessarel::test {
+
+class CommandTest : public ::testing::Test {
+ protected:
+  // Enables the button, as the command before it in the road leaves it, and
+  // clicks it.
+  void press(Control& button) {
+    button.enabled = true;
+    ASSERT_EQ(session.click(button), Session::Outcome::Ran);
+  }
+
+  TempWorkDir dir;
+  RecordingUi ui;
+  Session session{ui};
+  TfMain& main = session.fMain;
+};
+
+}  // namespace tessarel::test
