@@ -27,7 +27,6 @@ TEST(PrintableStatement, SurveyWithDefaultParticulars) {
 
 TEST(PrintableStatement, HeaderIsThatOfTheGuidesSampleStatement) {
   const files::Lines sample = guide::sampleStatement();
-  if (sample.empty()) GTEST_SKIP() << "the guide's sample statement is not built in";
   ASSERT_GE(sample.size(), 11u);
   const auto statement = wrapBody(surveyBody(), defaultParticulars(), kSurvey);
   for (std::size_t i = 0; i < 11; ++i)
