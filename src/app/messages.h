@@ -215,6 +215,12 @@ inline std::string numberMissing(std::string_view file, std::size_t line) {
 inline std::string notAValue(std::string_view text) {
   return "\"" + std::string(text) + "\" не является допустимым числом";
 }
+// A picked file that is one of the program's working files.
+inline std::string userFileIsWorkingFile(std::string_view file) {
+  return "Файл \"" + std::string(file) +
+         "\" совпадает с рабочим файлом программы, который она перезаписывает и удаляет при выходе. "
+         "Переименуйте его или перенесите в другую папку.";
+}
 inline std::string internalError(std::string_view what) {
   return "Внутренняя ошибка программы: " + std::string(what);
 }

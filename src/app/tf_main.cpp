@@ -213,6 +213,4 @@ TfMain::Handler TfMain::changeHandler(const Control& control) const {
   return it == handlers.end() ? nullptr : it->second;
 }
 
-std::string working::file(std::string_view bare) { return files::workingName(bare); }
-
 }  // namespace tessarel

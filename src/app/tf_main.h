@@ -98,6 +98,13 @@ class TfMain {
   bool fieldFileReadStep();
   bool taskFileReadStep();
 
+  // The opening of the normalisers and the computations: the picker must name
+  // a file, which is copied byte for byte over its working copy. False, after
+  // its message, when nothing is picked (the focus then moves to the picker)
+  // or when the working copy does not exist afterwards.
+  bool copyPickedToWorking(Control& picker, std::string_view pickMessage, std::string_view workingFile,
+                           std::string_view missingMessage);
+
   // The decimal separator of the user's locale, used to convert numbers typed
   // into entry fields (a point is accepted as well).
   char localeDecimalSeparator = ',';
@@ -129,6 +136,14 @@ inline constexpr std::string_view kOluzDoc = "Oluz_Leica405.doc";
 
 // The name under which a working file is opened (letter case ignored).
 std::string file(std::string_view bare);
+
+// True when `name` is one of the working files above: the same file, or a
+// file of that name (letter case ignored) in the working directory.
+bool isWorkingFile(const std::string& name);
+
+// A user's file must never be one of the working files, which the commands
+// overwrite and the exit deletes: CommandError naming it if it is.
+void refuseAsUserFile(const std::string& name);
 }  // namespace working
 
 }  // namespace tessarel

@@ -96,8 +96,8 @@ class ResectionPass {
 }  // namespace
 
 void TfMain::Button16Click() {
-  if (!copyPickedToWorking(ui, FileNameEdit1, msg::kPickCatalog, working::kObCat, msg::kNoObCat)) return;
-  if (!copyPickedToWorking(ui, FileNameEdit3, msg::kPickTaskFile, working::kOluzDat, msg::kNoOluzDat)) return;
+  if (!copyPickedToWorking(FileNameEdit1, msg::kPickCatalog, working::kObCat, msg::kNoObCat)) return;
+  if (!copyPickedToWorking(FileNameEdit3, msg::kPickTaskFile, working::kOluzDat, msg::kNoOluzDat)) return;
   Button1Click();
   Button7Click();
   Button14Click();

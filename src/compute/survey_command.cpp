@@ -125,8 +125,8 @@ class SurveyPass {
 }  // namespace
 
 void TfMain::Button3Click() {
-  if (!copyPickedToWorking(ui, FileNameEdit1, msg::kPickCatalog, working::kObCat, msg::kNoObCat)) return;
-  if (!copyPickedToWorking(ui, FileNameEdit2, msg::kPickFieldFile, working::kTahDat, msg::kNoTahDat)) return;
+  if (!copyPickedToWorking(FileNameEdit1, msg::kPickCatalog, working::kObCat, msg::kNoObCat)) return;
+  if (!copyPickedToWorking(FileNameEdit2, msg::kPickFieldFile, working::kTahDat, msg::kNoTahDat)) return;
   Button1Click();
   Button7Click();
   Button8Click();

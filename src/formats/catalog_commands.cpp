@@ -77,6 +77,7 @@ void TfMain::Button7Click() {
 void TfMain::Button4Click() {
   if (!catalogPicked(*this)) return;
   const std::string picked = FileNameEdit1.text;
+  working::refuseAsUserFile(picked);
   const bool exists = files::isRegularFile(picked);
   if (exists && !catalogReadStep()) return;
   Button4.enabled = true;

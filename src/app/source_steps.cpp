@@ -1,0 +1,65 @@
+// The steps that open the commands working on the user's source files: the
+// read steps (file into pane into working copy) and the byte copy over a
+// working copy.
+
+#include <string>
+
+#include "app/files.h"
+#include "app/messages.h"
+#include "app/tf_main.h"
+#include "app/ui.h"
+
+namespace tessarel {
+namespace {
+
+bool pickerEmpty(Ui& ui, Control& picker, std::string_view emptyMessage) {
+  if (!picker.text.empty()) return false;
+  ui.message(std::string(emptyMessage));
+  ui.focus(picker);
+  return true;
+}
+
+// Loads the picked file into the pane (the pane keeps its lines when the load
+// fails), saves the pane to the working copy and locks the picker. `before`
+// is enabled just before the picker is locked.
+bool readSource(Ui& ui, Control& picker, std::string_view emptyMessage, Control& pane,
+                std::string_view workingFile, Control* before = nullptr) {
+  if (pickerEmpty(ui, picker, emptyMessage)) return false;
+  working::refuseAsUserFile(picker.text);
+  pane.load(picker.text);
+  pane.save(working::file(workingFile));
+  if (before) before->enabled = true;
+  picker.enabled = false;
+  return true;
+}
+
+}  // namespace
+
+bool TfMain::catalogReadStep() {
+  if (!readSource(ui, FileNameEdit1, msg::kPickCatalog, Memo1, working::kObCat)) return false;
+  Button4.enabled = true;
+  return true;
+}
+
+bool TfMain::fieldFileReadStep() {
+  return readSource(ui, FileNameEdit2, msg::kPickFieldFile, Memo2, working::kTahDat);
+}
+
+bool TfMain::taskFileReadStep() {
+  return readSource(ui, FileNameEdit3, msg::kPickTaskFile, Memo4, working::kOluzDat, &Button15);
+}
+
+bool TfMain::copyPickedToWorking(Control& picker, std::string_view pickMessage, std::string_view workingFile,
+                                 std::string_view missingMessage) {
+  if (pickerEmpty(ui, picker, pickMessage)) return false;
+  working::refuseAsUserFile(picker.text);
+  const std::string target = working::file(workingFile);
+  files::copy(picker.text, target);
+  if (!files::isRegularFile(target)) {
+    ui.message(std::string(missingMessage));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tessarel
