@@ -18,4 +18,5 @@ echo "No display found: running the test example headless in $demo"
 echo
 (cd "$demo" && "$root/build/bin/tessarel-batch" "$root/scripts/demo.batch")
 echo
-echo "The test files and the results are in $demo/data; the working files in $demo."
+echo "The test files and the delivered results are in $demo/data:"
+ls -l "$demo/data"

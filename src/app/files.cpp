@@ -71,9 +71,11 @@ std::string resolveTarget(const std::string& name) {
   return name;
 }
 
-void writeInPlace(const std::string& name, std::string_view bytes) {
-  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) fail(msg::cannotCreate, name, errno);
+// Opens `name` with `flags` (creating it when missing) and writes `bytes`.
+void writeThrough(const std::string& name, int flags, std::string_view bytes,
+                  std::string (*openFailure)(std::string_view, std::string_view)) {
+  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+  if (fd < 0) fail(openFailure, name, errno);
   bool ok = writeFully(fd, bytes);
   int error = errno;
   if (::close(fd) != 0 && ok) {
@@ -94,11 +96,13 @@ std::string readAll(const std::string& name) {
   int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail(msg::cannotOpen, name, errno);
   struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  const bool known = ::fstat(fd, &st) == 0;
+  if (known && S_ISDIR(st.st_mode)) {
     ::close(fd);
     fail(msg::cannotOpen, name, EISDIR);
   }
   std::string bytes;
+  if (known && S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[1 << 16];
   for (;;) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -129,7 +133,7 @@ void writeAll(const std::string& name, std::string_view bytes) {
   if (fd < 0) {
     // No temporary file can be made in that folder; a plain write is the
     // only way left (it fails by itself when the file cannot be written).
-    writeInPlace(target, bytes);
+    writeThrough(target, O_TRUNC, bytes, msg::cannotCreate);
     return;
   }
   ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644);
@@ -150,15 +154,7 @@ void writeAll(const std::string& name, std::string_view bytes) {
 }
 
 void appendAll(const std::string& name, std::string_view bytes) {
-  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) fail(msg::cannotOpen, name, errno);
-  bool ok = writeFully(fd, bytes);
-  int error = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) fail(msg::cannotWrite, name, error);
+  writeThrough(name, O_APPEND, bytes, msg::cannotOpen);
 }
 
 Lines splitLines(std::string_view bytes) {

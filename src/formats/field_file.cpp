@@ -4,6 +4,7 @@
 
 #include "app/messages.h"
 #include "formats/fields.h"
+#include "formats/observation_row.h"
 #include "formats/words.h"
 
 namespace tessarel::field_file {
@@ -83,26 +84,8 @@ Counts layoutPass(const SourceLines& marked, const UserFile& file, files::Lines&
     const SourceLine& row = marked[i];
     if (wordCount(row.text) != 9) throw file.wrongLine(row.number, msg::kExpectObservation);
     TextReader reader = file.reader(row);
-    const double vSeconds = reader.number();
-    const double vMinutes = reader.number();
-    const double vDegrees = reader.number();
-    const double target = reader.number();
-    const double slope = reader.number();
-    const double hSeconds = reader.number();
-    const double hMinutes = reader.number();
-    const double hDegrees = reader.number();
-    const std::string name = trim(reader.restOfLine());
-    out.push_back(Row()
-                      .name(name)
-                      .number(hDegrees, 4, 0)
-                      .number(hMinutes, 3, 0)
-                      .number(hSeconds, 3, 0)
-                      .number(slope, 10, 3)
-                      .number(target, 8, 3)
-                      .number(vDegrees, 4, 0)
-                      .number(vMinutes, 3, 0)
-                      .number(vSeconds, 3, 0)
-                      .str());
+    const ObservationNumbers numbers = readReversedObservation(reader);
+    out.push_back(observationRow(trim(reader.restOfLine()), numbers));
     ++counts.points;
     ++i;
   }

@@ -2,6 +2,7 @@
 
 #include "app/messages.h"
 #include "formats/fields.h"
+#include "formats/observation_row.h"
 #include "formats/words.h"
 
 namespace tessarel::task_file {
@@ -39,26 +40,9 @@ std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, files::
     const SourceLine& reflector = lineOrEnd(trimmed, i + 1, file, msg::kExpectReflector);
     if (wordCount(reflector.text) != 9) throw file.wrongLine(reflector.number, msg::kExpectReflector);
     TextReader r = numbersAfterName(reflector, file);
-    const double hDegrees = r.number();
-    const double hMinutes = r.number();
-    const double hSeconds = r.number();
-    const double slope = r.number();
-    const double target = r.number();
-    const double vDegrees = r.number();
-    const double vMinutes = r.number();
-    const double vSeconds = r.number();
+    const ObservationNumbers observation = readObservation(r);
     out.push_back(Row().name(nameOf(mark)).literal("   0  0  0").str());
-    out.push_back(Row()
-                      .name(nameOf(reflector))
-                      .number(hDegrees, 4, 0)
-                      .number(hMinutes, 3, 0)
-                      .number(hSeconds, 3, 0)
-                      .number(slope, 10, 3)
-                      .number(target, 8, 3)
-                      .number(vDegrees, 4, 0)
-                      .number(vMinutes, 3, 0)
-                      .number(vSeconds, 3, 0)
-                      .str());
+    out.push_back(observationRow(nameOf(reflector), observation));
 
     const SourceLine& station = lineOrEnd(trimmed, i + 2, file, msg::kExpectStation);
     if (wordCount(station.text) != 5) throw file.wrongLine(station.number, msg::kExpectStation);
