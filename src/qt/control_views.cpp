@@ -2,17 +2,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextCursor>
 #include <functional>
 #include <string_view>
 
 #include "app/session.h"
 #include "qt/control_widgets.h"
+#include "qt/line_pane.h"
 #include "qt/mask_edit.h"
-#include "qt/pane_text.h"
 #include "qt/picker_widget.h"
 #include "qt/utf8.h"
 
@@ -125,21 +122,12 @@ void ControlViews::renderView(View& view) {
 void ControlViews::renderPane(View& view) {
   const Control& pane = *view.control;
   if (view.revision == pane.revision) return;
-  auto& widget = static_cast<QPlainTextEdit&>(*view.widget);
   const bool appended = view.lineCount > 0 && pane.lines.size() > view.lineCount &&
                         digestOf(pane.lines, view.lineCount) == view.digest;
-  widget.setPlainText(paneText(pane));
   // A command that only added lines leaves the old ones in front: the pane
   // then shows its end, where the new lines are. A new text shows from its
   // start.
-  if (appended) {
-    widget.moveCursor(QTextCursor::End);
-    widget.ensureCursorVisible();
-  } else {
-    widget.moveCursor(QTextCursor::Start);
-    widget.verticalScrollBar()->setValue(0);
-    widget.horizontalScrollBar()->setValue(0);
-  }
+  static_cast<LinePane&>(*view.widget).showLines(appended ? LinePane::View::AtEnd : LinePane::View::FromTop);
   view.revision = pane.revision;
   view.lineCount = pane.lines.size();
   view.digest = digestOf(pane.lines, pane.lines.size());

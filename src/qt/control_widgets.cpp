@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 
 #include "qt/fonts.h"
+#include "qt/line_pane.h"
 #include "qt/mask_edit.h"
 #include "qt/picker_widget.h"
 #include "qt/utf8.h"
@@ -24,10 +24,7 @@ constexpr int kSectionTitlePixels = 13;
 constexpr int kDeliveryButtonPixels = 12;
 
 QWidget* createPane(const Control& control, QWidget* parent) {
-  auto* pane = new QPlainTextEdit(parent);
-  pane->setReadOnly(true);
-  pane->setUndoRedoEnabled(false);
-  pane->setLineWrapMode(control.wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  auto* pane = new LinePane(control, parent);
   pane->setFont(fixedPitchFont(kPaneFontPixels));
   // The selection stays highlighted when the pane loses the focus.
   QPalette palette = pane->palette();
@@ -135,14 +132,14 @@ QWidget* createControlWidget(const Control& control, QWidget* parent) {
 }
 
 void fitPaneScrollBars(QWidget* pane) {
-  auto* edit = qobject_cast<QPlainTextEdit*>(pane);
-  if (!edit) return;
-  const int barHeight = edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, edit);
-  const bool strip = edit->height() < barHeight + 2 * edit->fontMetrics().lineSpacing();
+  auto* area = qobject_cast<LinePane*>(pane);
+  if (!area) return;
+  const int barHeight = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+  const bool strip = area->height() < barHeight + 2 * area->fontMetrics().lineSpacing();
   const Qt::ScrollBarPolicy policy = strip ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn;
-  if (edit->verticalScrollBarPolicy() == policy) return;
-  edit->setVerticalScrollBarPolicy(policy);
-  edit->setHorizontalScrollBarPolicy(policy);
+  if (area->verticalScrollBarPolicy() == policy) return;
+  area->setVerticalScrollBarPolicy(policy);
+  area->setHorizontalScrollBarPolicy(policy);
 }
 
 QWidget* focusWidgetOf(QWidget* controlWidget) {

@@ -10,7 +10,7 @@
 namespace tessarel::qt {
 
 // Creates the widget of `control` as a child of `parent` (on top of the
-// children made before it): a read-only QPlainTextEdit for a pane, a QLineEdit
+// children made before it): a LinePane for a pane, a QLineEdit
 // for an edit field or the masked edit, a PickerWidget for a picker, a
 // QPushButton for a button and a QLabel for a label.
 QWidget* createControlWidget(const Control& control, QWidget* parent);

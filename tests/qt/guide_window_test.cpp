@@ -3,10 +3,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include "qt/line_pane.h"
 #include "qt/picker_widget.h"
 #include "qt/windows_fixture.h"
 
@@ -43,12 +43,12 @@ class GuideWindowTest : public QObject {
 
     // At start each pane is a strip above its button, showing its first line
     // without scroll bars.
-    auto* guideText = run.widget<QPlainTextEdit>("Memo1");
+    auto* guideText = run.widget<tessarel::qt::LinePane>("Memo1");
     QCOMPARE(guideText->geometry(), QRect(2, 360, 150, 20));
-    QCOMPARE(guideText->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(!guideText->wraps());
     QCOMPARE(guideText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(guideText->document()->blockCount(), int(run.session.fGuide.Memo1.lines.size()));
-    QCOMPARE(run.widget<QPlainTextEdit>("Memo2")->toPlainText().split('\n').first(), QString("7"));
+    QCOMPARE(guideText->rowCount(), run.session.fGuide.Memo1.lines.size());
+    QCOMPARE(run.widget<tessarel::qt::LinePane>("Memo2")->lineText(0), QString("7"));
   }
 
   void buttonsShowOnePaneLargeAndParkOthers() {
@@ -66,8 +66,8 @@ class GuideWindowTest : public QObject {
 
     run.click("Button1");
     QCOMPARE(run.widget("Memo1")->geometry(), QRect(2, 2, 555, 380));
-    QCOMPARE(run.widget<QPlainTextEdit>("Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(run.widget<QPlainTextEdit>("Memo1")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(run.widget<tessarel::qt::LinePane>("Memo1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(run.widget<tessarel::qt::LinePane>("Memo1")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     for (const char* parked : {"Memo2", "Memo3", "Memo5"}) QVERIFY(run.widget(parked)->isHidden());
     QCOMPARE(run.widget("Memo4")->geometry(), QRect(465, 360, 150, 20));
   }

@@ -7,17 +7,19 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <filesystem>
 
+#include "qt/line_pane.h"
 #include "qt/picker_widget.h"
 #include "qt/windows_fixture.h"
 #include "support/recording_ui.h"
 
+using tessarel::qt::LinePane;
 using tessarel::qt::PickerWidget;
 using tessarel::test::TempWorkDir;
 
@@ -79,10 +81,9 @@ class MainWindowTest : public QObject {
     QVERIFY(!run.widget("DirectoryEdit1")->isEnabled());
     QVERIFY(!run.widget<PickerWidget>("DirectoryEdit1")->browseButton()->isEnabled());
     QCOMPARE(run.widget("Memo3")->geometry(), rect(648, 90, 724, 340));
-    QVERIFY(run.widget<QPlainTextEdit>("Memo3")->isReadOnly());
-    QCOMPARE(run.widget<QPlainTextEdit>("Memo3")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(run.widget<QPlainTextEdit>("Memo2")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(run.widget<QPlainTextEdit>("Memo2")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(run.widget<LinePane>("Memo3")->wraps());
+    QCOMPARE(run.widget<LinePane>("Memo2")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(run.widget<LinePane>("Memo2")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QVERIFY(QFontInfo(run.widget("Memo3")->font()).fixedPitch());
     QCOMPARE(run.widget<QLineEdit>("MaskEdit1")->displayText(), QString("90-00-00"));
     QCOMPARE(run.widget<QLineEdit>("Edit12")->text(), QString("_____________"));
@@ -124,7 +125,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(run.session.fMain.FileNameEdit1.text, picked.toStdString());
 
     QTest::mouseClick(run.widget("Button1"), Qt::LeftButton);
-    QCOMPARE(run.widget<QPlainTextEdit>("Memo1")->toPlainText(), QString("2\nA 1.5 2.5 3\n\nB 4 5 6"));
+    auto* memo1 = run.widget<LinePane>("Memo1");
+    QCOMPARE(memo1->lineCount(), std::size_t(4));
+    QCOMPARE(memo1->lineText(1), QString("A 1.5 2.5 3"));
+    QCOMPARE(memo1->lineText(3), QString("B 4 5 6"));
     QCOMPARE(tessarel::test::slurp("ob.cat"), std::string("2\r\nA 1.5 2.5 3\r\n\r\nB 4 5 6\r\n"));
     QVERIFY(!run.widget("FileNameEdit1")->isEnabled());
     QVERIFY(!field->isEnabled());
@@ -189,18 +193,25 @@ class MainWindowTest : public QObject {
     run.session.fMain.Button6.enabled = true;
     run.session.fMain.Memo5.visible = false;
     run.session.fMain.Edit7.text = "ул. Новая";
-    memo3.add("Станций:    4");
+    memo3.setLines(std::vector<std::string>(100, "Станций:    4"));
     run.window.render();
     QCOMPARE(run.widget("Memo3")->geometry(), rect(10, 20, 300, 200));
     QVERIFY(run.widget("Button6")->isEnabled());
     QVERIFY(run.widget("Memo5")->isHidden());
     QCOMPARE(run.widget<QLineEdit>("Edit7")->text(), QString("ул. Новая"));
-    QCOMPARE(run.widget<QPlainTextEdit>("Memo3")->toPlainText(), QString("Станций:    4"));
+    auto* pane = run.widget<LinePane>("Memo3");
+    QCOMPARE(pane->lineCount(), std::size_t(100));
+    QCOMPARE(pane->lineText(99), QString("Станций:    4"));
 
-    // A pane is rendered only when its revision changed.
-    run.widget<QPlainTextEdit>("Memo3")->setPlainText("stale");
+    // A pane whose lines did not change keeps the place the user scrolled
+    // to; changed lines are laid out anew.
+    pane->verticalScrollBar()->setValue(7);
     run.window.render();
-    QCOMPARE(run.widget<QPlainTextEdit>("Memo3")->toPlainText(), QString("stale"));
+    QCOMPARE(pane->verticalScrollBar()->value(), 7);
+    memo3.setLines({"Станций:    5"});
+    run.window.render();
+    QCOMPARE(pane->lineCount(), std::size_t(1));
+    QCOMPARE(pane->verticalScrollBar()->value(), 0);
   }
 
   void browsingLeavesTheWorkingDirectory() {
