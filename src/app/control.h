@@ -47,12 +47,12 @@ struct Control {
   std::string window;  // "" for the main window, "fGuide" for the guide window
   Kind kind = Kind::Label;
   Place place;
-  std::string caption;              // buttons and labels
-  std::string text;                 // edit fields, masked edit, pickers
-  std::vector<std::string> lines;   // panes: lines of bytes
-  std::size_t maxLength = 0;        // edit fields: characters, 0 = no limit
-  bool rightAligned = false;        // edit fields
-  bool wrap = true;                 // panes: wrap long lines on screen
+  std::string caption;             // buttons and labels
+  std::string text;                // edit fields, masked edit, pickers
+  std::vector<std::string> lines;  // panes: lines of bytes
+  std::size_t maxLength = 0;       // edit fields: characters, 0 = no limit
+  bool rightAligned = false;       // edit fields
+  bool wrap = true;                // panes: wrap long lines on screen
   bool enabled = true;
   bool visible = true;
   Look look = Look::Plain;

@@ -1,15 +1,15 @@
 #include "app/files.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cctype>
-#include <cstring>
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/errors.h"
 #include "app/messages.h"
@@ -20,24 +20,34 @@ namespace {
 // A short Russian reason for the common system errors.
 std::string reasonOf(int error) {
   switch (error) {
-    case ENOENT: return "файл или папка не найдены";
+    case ENOENT:
+      return "файл или папка не найдены";
     case EACCES:
-    case EPERM: return "нет доступа";
-    case EISDIR: return "это папка, а не файл";
-    case ENOTDIR: return "в пути есть файл вместо папки";
-    case ENOSPC: return "на диске нет места";
-    case EROFS: return "диск только для чтения";
+    case EPERM:
+      return "нет доступа";
+    case EISDIR:
+      return "это папка, а не файл";
+    case ENOTDIR:
+      return "в пути есть файл вместо папки";
+    case ENOSPC:
+      return "на диске нет места";
+    case EROFS:
+      return "диск только для чтения";
     case EBUSY:
-    case ETXTBSY: return "файл занят";
-    case ENAMETOOLONG: return "слишком длинное имя";
-    case EDQUOT: return "превышена квота диска";
-    case EIO: return "ошибка ввода-вывода";
-    default: return std::strerror(error);
+    case ETXTBSY:
+      return "файл занят";
+    case ENAMETOOLONG:
+      return "слишком длинное имя";
+    case EDQUOT:
+      return "превышена квота диска";
+    case EIO:
+      return "ошибка ввода-вывода";
+    default:
+      return std::strerror(error);
   }
 }
 
-[[noreturn]] void fail(std::string (*text)(std::string_view, std::string_view), std::string_view name,
-                       int error) {
+[[noreturn]] void fail(std::string (*text)(std::string_view, std::string_view), std::string_view name, int error) {
   throw FileError(text(name, reasonOf(error)));
 }
 

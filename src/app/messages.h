@@ -48,8 +48,7 @@ inline constexpr std::string_view kAddTaskNoStation =
     "Чтобы добавить задачу, необходимо ввести данные в поле Имя новой (определяемой) точки";
 inline constexpr std::string_view kAddTaskNoHeight =
     "Чтобы добавить задачу, необходимо ввести высоту прибора в поле h инстр.";
-inline constexpr std::string_view kNoOluzDatNew =
-    "В каталоге нет файла Oluz_Leica405.dat, будет создан новый";
+inline constexpr std::string_view kNoOluzDatNew = "В каталоге нет файла Oluz_Leica405.dat, будет создан новый";
 
 // --- Rows the input-file commands refuse --------------------------------------
 // A line of the user's file whose shape does not fit its place in the file;
@@ -77,8 +76,10 @@ inline constexpr std::string_view kExpectStation = "строка станции:
 inline constexpr std::string_view kExpectTaskSeparator = "пустая строка между задачами";
 // The delete-task command works only on tasks of three lines separated by one blank line.
 inline std::string taskFileNotInLayout(std::string_view file, std::size_t line, std::string_view text) {
-  return "Файл \"" + std::string(file) + "\" не упорядочен: задачи должны идти по три строки через одну "
-         "пустую строку, а строка " + std::to_string(line) + " - \"" + std::string(text) +
+  return "Файл \"" + std::string(file) +
+         "\" не упорядочен: задачи должны идти по три строки через одну "
+         "пустую строку, а строка " +
+         std::to_string(line) + " - \"" + std::string(text) +
          "\". Выполните \"Упорядочить файл OluzLeicaDat.txt\" и повторите удаление. Файл не изменен.";
 }
 // Several catalog rows carried the name to delete; all of them are removed.
@@ -95,7 +96,8 @@ inline std::string nameWithBlank(std::string_view name) {
 }
 inline std::string badReflectorText(std::string_view text) {
   return "В поле \"Отражатель\" ожидаются имя пункта и восемь чисел через пробел (десятичный разделитель - "
-         "точка): \"" + std::string(text) + "\"";
+         "точка): \"" +
+         std::string(text) + "\"";
 }
 inline std::string badZeroPlace(std::string_view text) {
   return "В поле МО ожидаются шесть цифр (ГГ-ММ-СС): \"" + std::string(text) + "\"";
@@ -158,13 +160,20 @@ inline constexpr std::string_view kResectionCopyMissing = "В каталоге �
 inline constexpr std::string_view kResectionCopyHowTo =
     "Необходимо выполнить \"ВЫЧИСЛИТЬ в файл Oluz_Leica405.lst\" и \"Сформировать отчет для печати в файл "
     "Oluz_Leica405.lst\"";
-inline constexpr std::string_view kSurveyOpenInWord = "      В рабочей папке откройте в Word файл PluzLeicaOtch.doc";
-inline constexpr std::string_view kResectionOpenInWord = "      В рабочей папке откройте в Word файл Oluz_Leica405.doc";
-inline constexpr std::string_view kInstructionRule = "           ---------------------------------------                 ";
-inline constexpr std::string_view kInstructionEncoding = "      Кодировку текста оставьте по умолчанию, Юникод (UTF-8)";
-inline constexpr std::string_view kInstructionLandscape = "      В Разметка страницы установите Ориентация / Альбомная";
-inline constexpr std::string_view kInstructionFont = "      или выделите весь текст и установите высоту шрифта 6.5";
-inline constexpr std::string_view kInstructionSave = "      Сохраните файл в версии Word, принятой по умолчанию на вашем ПК";
+inline constexpr std::string_view kSurveyOpenInWord =
+    "      В рабочей папке откройте в Word файл PluzLeicaOtch.doc";
+inline constexpr std::string_view kResectionOpenInWord =
+    "      В рабочей папке откройте в Word файл Oluz_Leica405.doc";
+inline constexpr std::string_view kInstructionRule =
+    "           ---------------------------------------                 ";
+inline constexpr std::string_view kInstructionEncoding =
+    "      Кодировку текста оставьте по умолчанию, Юникод (UTF-8)";
+inline constexpr std::string_view kInstructionLandscape =
+    "      В Разметка страницы установите Ориентация / Альбомная";
+inline constexpr std::string_view kInstructionFont =
+    "      или выделите весь текст и установите высоту шрифта 6.5";
+inline constexpr std::string_view kInstructionSave =
+    "      Сохраните файл в версии Word, принятой по умолчанию на вашем ПК";
 inline constexpr std::string_view kInstructionCopy = "      или просто скопируйте текст в файл вашего отчета";
 inline constexpr std::string_view kInstructionEnd = "      по инженерно-геодезическим работам.";
 // After a statement is written: `fields` names the particulars (by their
@@ -178,7 +187,8 @@ inline std::string particularsNotInCodePage(std::string_view fields) {
 inline constexpr std::string_view kDelivered = "Временные файлы удалены. Отчетные файлы см. Каталог";
 
 // --- Guide window --------------------------------------------------------------------
-inline constexpr std::string_view kTestPickFolder = "В окне слева от этой кнопки необходимо выбрать папку для файлов TEST";
+inline constexpr std::string_view kTestPickFolder =
+    "В окне слева от этой кнопки необходимо выбрать папку для файлов TEST";
 inline constexpr std::string_view kTestCaption = "TEST";
 inline constexpr std::string_view kTestSeeFolder = "См. файлы в папке ";
 inline constexpr std::string_view kTestOverwriteCatalog = "Файл ObCat.txt существует. Перезаписать?";
@@ -204,12 +214,12 @@ inline std::string cannotDelete(std::string_view file, std::string_view reason) 
   return withReason("Не удалось удалить файл \"" + std::string(file) + "\"", reason);
 }
 inline std::string notANumber(std::string_view token, std::string_view file, std::size_t line) {
-  return "Ошибка чтения числа: \"" + std::string(token) + "\" не является числом (файл \"" +
-         std::string(file) + "\", строка " + std::to_string(line) + ")";
+  return "Ошибка чтения числа: \"" + std::string(token) + "\" не является числом (файл \"" + std::string(file) +
+         "\", строка " + std::to_string(line) + ")";
 }
 inline std::string numberMissing(std::string_view file, std::size_t line) {
-  return "Ошибка чтения числа: файл \"" + std::string(file) + "\" кончился на строке " +
-         std::to_string(line) + ", а ожидалось число";
+  return "Ошибка чтения числа: файл \"" + std::string(file) + "\" кончился на строке " + std::to_string(line) +
+         ", а ожидалось число";
 }
 // A text typed into an entry field that is not a number.
 inline std::string notAValue(std::string_view text) {

@@ -72,8 +72,8 @@ char environmentDecimalSeparator() {
   }
   if (!name) return '.';
   static constexpr std::string_view kCommaLanguages[] = {
-      "ru", "uk", "be", "kk", "uz", "ky", "tg", "az", "hy", "ka", "de", "fr", "es", "it", "pt", "nl", "pl",
-      "cs", "sk", "sl", "hr", "sr", "bg", "ro", "hu", "lt", "lv", "et", "fi", "sv", "da", "nb", "nn", "tr", "el"};
+      "ru", "uk", "be", "kk", "uz", "ky", "tg", "az", "hy", "ka", "de", "fr", "es", "it", "pt", "nl", "pl", "cs",
+      "sk", "sl", "hr", "sr", "bg", "ro", "hu", "lt", "lv", "et", "fi", "sv", "da", "nb", "nn", "tr", "el"};
   const std::string_view language = std::string_view(name).substr(0, 2);
   for (std::string_view comma : kCommaLanguages)
     if (language == comma) return ',';

@@ -125,8 +125,8 @@ TfMain::TfMain(Ui& userInterface, TfGuide& guide) : ui(userInterface), fGuide(gu
   Button17 = button("Button17", {905, 600, 96, 19}, "OluzLeicaOtch.txt", false);
   Button12 = button("Button12", {1002, 600, 100, 19}, "PluzLeicaOtch.doc", false);
   Button19 = button("Button19", {1102, 600, 100, 19}, "OluzLeicaOtch.doc", false);
-  Button21 = button("Button21", {337, 624, 233, 21}, "Сохранить Отчетные файлы в Каталог:", false,
-                    Look::DeliveryButton);
+  Button21 =
+      button("Button21", {337, 624, 233, 21}, "Сохранить Отчетные файлы в Каталог:", false, Look::DeliveryButton);
   BitBtn1 = button("BitBtn1", {1288, 2, 75, 25}, "Выход", true, Look::ExitPicture);
   BitBtn1.kind = Kind::BitBtn;
   Button10 = button("Button10", {1289, 30, 75, 25}, "ХЕЛП");
@@ -167,16 +167,18 @@ TfMain::TfMain(Ui& userInterface, TfGuide& guide) : ui(userInterface), fGuide(gu
   // In the free strip of the bottom row, between the version line and Button21.
   Button23 = button("Button23", {182, 626, 150, 21}, "Данные авторизации");
 
-  all_ = {&Label9,  &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16, &Label17,
-          &Label18, &Label19, &Edit6,   &Edit7,   &Edit8,   &Edit9,   &Edit10,  &Edit11,  &Edit12,
-          &Edit13,  &Button11, &FileNameEdit1, &FileNameEdit2, &FileNameEdit3, &DirectoryEdit1,
-          &Memo1,   &Memo2,   &Memo3,   &Label6,  &Memo4,   &Memo5,   &Button1, &Button2, &Button13,
-          &Button7, &Button4, &Button5, &Button8, &Button3, &Button14, &Button15, &Button18, &Button16,
-          &Button20, &Button9, &Button6, &Button17, &Button12, &Button19, &Button21, &BitBtn1, &Button10,
-          &Button22, &Edit1,  &Edit2,   &Edit3,   &Edit4,   &Edit5,   &Edit14,  &Edit15,  &Edit16,
-          &Edit17,  &MaskEdit1, &Edit19, &Label30, &Label27, &Label28, &Label29, &Label1,  &Label2,
-          &Label3,  &Label4,  &Label8,  &Label5,  &Label21, &Label24, &Label20, &Label22, &Label23,
-          &Label25, &Label26, &Label7,  &Button23};
+  all_ = {&Label9,        &Label10,       &Label11,        &Label12,  &Label13,  &Label14,   &Label15,
+          &Label16,       &Label17,       &Label18,        &Label19,  &Edit6,    &Edit7,     &Edit8,
+          &Edit9,         &Edit10,        &Edit11,         &Edit12,   &Edit13,   &Button11,  &FileNameEdit1,
+          &FileNameEdit2, &FileNameEdit3, &DirectoryEdit1, &Memo1,    &Memo2,    &Memo3,     &Label6,
+          &Memo4,         &Memo5,         &Button1,        &Button2,  &Button13, &Button7,   &Button4,
+          &Button5,       &Button8,       &Button3,        &Button14, &Button15, &Button18,  &Button16,
+          &Button20,      &Button9,       &Button6,        &Button17, &Button12, &Button19,  &Button21,
+          &BitBtn1,       &Button10,      &Button22,       &Edit1,    &Edit2,    &Edit3,     &Edit4,
+          &Edit5,         &Edit14,        &Edit15,         &Edit16,   &Edit17,   &MaskEdit1, &Edit19,
+          &Label30,       &Label27,       &Label28,        &Label29,  &Label1,   &Label2,    &Label3,
+          &Label4,        &Label8,        &Label5,         &Label21,  &Label24,  &Label20,   &Label22,
+          &Label23,       &Label25,       &Label26,        &Label7,   &Button23};
 }
 
 Control* TfMain::find(std::string_view name) const {

@@ -37,16 +37,16 @@ class TfMain {
   // --- Controls -------------------------------------------------------------
   Control FileNameEdit1, FileNameEdit2, FileNameEdit3, DirectoryEdit1;
   Control Memo1, Memo2, Memo3, Memo4, Memo5;
-  Control Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9, Button10,
-      Button11, Button12, Button13, Button14, Button15, Button16, Button17, Button18, Button19, Button20,
-      Button21, Button22, BitBtn1;
+  Control Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9, Button10, Button11,
+      Button12, Button13, Button14, Button15, Button16, Button17, Button18, Button19, Button20, Button21, Button22,
+      BitBtn1;
   // Uncovers the particulars panel (the eight particulars can then be edited).
   Control Button23;
-  Control Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13,
-      Edit14, Edit15, Edit16, Edit17, Edit19, MaskEdit1;
+  Control Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14,
+      Edit15, Edit16, Edit17, Edit19, MaskEdit1;
   Control Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12,
-      Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label21, Label22, Label23,
-      Label24, Label25, Label26, Label27, Label28, Label29, Label30;
+      Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label21, Label22, Label23, Label24,
+      Label25, Label26, Label27, Label28, Label29, Label30;
 
   // Every control, in creation order (later ones are drawn over earlier ones).
   const std::vector<Control*>& controls() const { return all_; }

@@ -1,11 +1,11 @@
 // The working files: their names ignore letter case, and no user's file may
 // be one of them.
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <string>
-
-#include <sys/stat.h>
 
 #include "app/errors.h"
 #include "app/files.h"
@@ -15,8 +15,8 @@
 namespace tessarel::working {
 namespace {
 
-constexpr std::string_view kAll[] = {kObCat,    kObBak,  kObV,    kTahDat,  kTahBak,   kTahV,     kTaheo,   kTaheoLst,
-                                     kTaheoDoc, kOluzDat, kOluzBak, kOluzV, kOluz, kOluzLst, kOluzDoc};
+constexpr std::string_view kAll[] = {kObCat,    kObBak,   kObV,     kTahDat, kTahBak, kTahV,    kTaheo,  kTaheoLst,
+                                     kTaheoDoc, kOluzDat, kOluzBak, kOluzV,  kOluz,   kOluzLst, kOluzDoc};
 
 bool sameLetters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

@@ -10,7 +10,9 @@ double frac(double x) { return x - std::trunc(x); }
 
 }  // namespace
 
-double DmsToDegrees(double degrees, double minutes, double seconds) { return (seconds / 60 + minutes) / 60 + degrees; }
+double DmsToDegrees(double degrees, double minutes, double seconds) {
+  return (seconds / 60 + minutes) / 60 + degrees;
+}
 
 Bearing DirectionAngle(double x1, double y1, double x2, double y2) {
   const double dX = x2 - x1;

@@ -6,10 +6,10 @@
 
 namespace tessarel::guide {
 
-std::vector<std::string> testCatalog();     // ObCat.txt, 8 lines
-std::vector<std::string> testFieldFile();   // PluzLeicaDat.txt, 31 lines
-std::vector<std::string> testTaskFile();    // OluzLeicaDat.txt, 7 lines
-std::vector<std::string> userGuide();       // the user's guide
-std::vector<std::string> sampleStatement(); // a printed survey statement
+std::vector<std::string> testCatalog();      // ObCat.txt, 8 lines
+std::vector<std::string> testFieldFile();    // PluzLeicaDat.txt, 31 lines
+std::vector<std::string> testTaskFile();     // OluzLeicaDat.txt, 7 lines
+std::vector<std::string> userGuide();        // the user's guide
+std::vector<std::string> sampleStatement();  // a printed survey statement
 
 }  // namespace tessarel::guide

@@ -2,10 +2,9 @@
 // case ignored) in the working directory; never a file elsewhere.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-
-#include <unistd.h>
 
 #include "app/errors.h"
 #include "app/tf_main.h"
@@ -24,7 +23,7 @@ TEST(WorkingFiles, AUserFileMustNotBeOne) {
     const char* name;
     bool working;
   } cases[] = {
-      {"ob.cat", true},           // the name, even before the file exists
+      {"ob.cat", true},  // the name, even before the file exists
       {"OLUZ_LEICA405.LST", true},
       {"./taheo", true},
       {"job/../Obv.txt", true},

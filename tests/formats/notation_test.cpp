@@ -86,8 +86,8 @@ TEST(FixedField, RoundingSignsAndWidths) {
       {1.0005, 0, 3, "1.000"},  // stored as 1.000499...: down
       {-0.4, 0, 0, "-0"},       // below zero keeps its minus
       {-0.0004, 0, 3, "-0.000"},
-      {0.0, 6, 3, " 0.000"},  // zero has no sign
-      {-0.0, 6, 3, "-0.000"},          // a minus zero read from "-0.000" writes back the same
+      {0.0, 6, 3, " 0.000"},   // zero has no sign
+      {-0.0, 6, 3, "-0.000"},  // a minus zero read from "-0.000" writes back the same
       {1.6, 7, 3, "  1.600"},
       {89, 4, 0, "  89"},            // no point with 0 decimals
       {9.9995, 0, 3, "9.999"},       // stored below the half

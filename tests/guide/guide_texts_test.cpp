@@ -33,7 +33,8 @@ TEST(UserGuide, OpensWithItsTitleAndHasBothSections) {
   // Eighteen numbered steps through the test example.
   for (int step = 1; step <= 18; ++step) {
     const std::string number = (step < 10 ? " " : "") + std::to_string(step) + ". ";
-    EXPECT_TRUE(std::any_of(guide.begin(), guide.end(), [&](const std::string& l) { return l.starts_with(number); }))
+    EXPECT_TRUE(
+        std::any_of(guide.begin(), guide.end(), [&](const std::string& l) { return l.starts_with(number); }))
         << "step " << step;
   }
   // The pane is 555 pixels wide: no line is wider than 76 characters.
@@ -68,8 +69,9 @@ TEST(SampleStatement, IsTheProgramsSurveyStatementOfTheTestExample) {
     else
       EXPECT_EQ(splitWords(sample[i]), splitWords(statement[i]));
   }
-  EXPECT_TRUE(holds(sample, "HelenJKT   0  0  0   500.000  0.000   0   0   0   500.000    1.620  593463.265 "
-                            "2325001.351  217.320"));
+  EXPECT_TRUE(holds(sample,
+                    "HelenJKT   0  0  0   500.000  0.000   0   0   0   500.000    1.620  593463.265 "
+                    "2325001.351  217.320"));
   EXPECT_EQ(sample[47], "--");
   EXPECT_EQ(sample[48], "Станций:    4");
   EXPECT_EQ(sample[49], "Точек:      16");
