@@ -12,19 +12,12 @@
 namespace tessarel {
 namespace {
 
-bool pickerEmpty(Ui& ui, Control& picker, std::string_view emptyMessage) {
-  if (!picker.text.empty()) return false;
-  ui.message(std::string(emptyMessage));
-  ui.focus(picker);
-  return true;
-}
-
 // Loads the picked file into the pane (the pane keeps its lines when the load
 // fails), saves the pane to the working copy and locks the picker. `before`
 // is enabled just before the picker is locked.
-bool readSource(Ui& ui, Control& picker, std::string_view emptyMessage, Control& pane,
+bool readSource(TfMain& window, Control& picker, std::string_view emptyMessage, Control& pane,
                 std::string_view workingFile, Control* before = nullptr) {
-  if (pickerEmpty(ui, picker, emptyMessage)) return false;
+  if (window.pickerEmpty(picker, emptyMessage)) return false;
   working::refuseAsUserFile(picker.text);
   pane.load(picker.text);
   pane.save(working::file(workingFile));
@@ -36,22 +29,29 @@ bool readSource(Ui& ui, Control& picker, std::string_view emptyMessage, Control&
 }  // namespace
 
 bool TfMain::catalogReadStep() {
-  if (!readSource(ui, FileNameEdit1, msg::kPickCatalog, Memo1, working::kObCat)) return false;
+  if (!readSource(*this, FileNameEdit1, msg::kPickCatalog, Memo1, working::kObCat)) return false;
   Button4.enabled = true;
   return true;
 }
 
 bool TfMain::fieldFileReadStep() {
-  return readSource(ui, FileNameEdit2, msg::kPickFieldFile, Memo2, working::kTahDat);
+  return readSource(*this, FileNameEdit2, msg::kPickFieldFile, Memo2, working::kTahDat);
 }
 
 bool TfMain::taskFileReadStep() {
-  return readSource(ui, FileNameEdit3, msg::kPickTaskFile, Memo4, working::kOluzDat, &Button15);
+  return readSource(*this, FileNameEdit3, msg::kPickTaskFile, Memo4, working::kOluzDat, &Button15);
+}
+
+bool TfMain::pickerEmpty(Control& picker, std::string_view message) {
+  if (!picker.text.empty()) return false;
+  ui.message(std::string(message));
+  ui.focus(picker);
+  return true;
 }
 
 bool TfMain::copyPickedToWorking(Control& picker, std::string_view pickMessage, std::string_view workingFile,
                                  std::string_view missingMessage) {
-  if (pickerEmpty(ui, picker, pickMessage)) return false;
+  if (pickerEmpty(picker, pickMessage)) return false;
   working::refuseAsUserFile(picker.text);
   const std::string target = working::file(workingFile);
   files::copy(picker.text, target);

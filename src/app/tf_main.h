@@ -98,6 +98,10 @@ class TfMain {
   bool fieldFileReadStep();
   bool taskFileReadStep();
 
+  // True, after the message and moving the focus to the picker, when the
+  // picker names no file.
+  bool pickerEmpty(Control& picker, std::string_view message);
+
   // The opening of the normalisers and the computations: the picker must name
   // a file, which is copied byte for byte over its working copy. False, after
   // its message, when nothing is picked (the focus then moves to the picker)

@@ -18,13 +18,6 @@
 namespace tessarel {
 namespace {
 
-bool catalogPicked(TfMain& window) {
-  if (!window.FileNameEdit1.text.empty()) return true;
-  window.ui.message(std::string(msg::kPickCatalog));
-  window.ui.focus(window.FileNameEdit1);
-  return false;
-}
-
 // The catalog pane after a command: the lines of ob.cat, an empty line and
 // the count line, which exist only in the pane.
 void addCountLines(Control& pane, std::size_t count) {
@@ -75,7 +68,7 @@ void TfMain::Button7Click() {
 }
 
 void TfMain::Button4Click() {
-  if (!catalogPicked(*this)) return;
+  if (pickerEmpty(FileNameEdit1, msg::kPickCatalog)) return;
   const std::string picked = FileNameEdit1.text;
   working::refuseAsUserFile(picked);
   const bool exists = files::isRegularFile(picked);

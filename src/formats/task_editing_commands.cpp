@@ -43,8 +43,7 @@ void TfMain::Button15Click() {
     }
   } else {
     // Neither a task file nor a catalog: there is no file to add the task to.
-    ui.message(std::string(msg::kPickTaskFile));
-    ui.focus(FileNameEdit3);
+    pickerEmpty(FileNameEdit3, msg::kPickTaskFile);
     return;
   }
 
@@ -120,11 +119,7 @@ void TfMain::Button15Click() {
 }
 
 void TfMain::Button18Click() {
-  if (FileNameEdit3.text.empty()) {
-    ui.message(std::string(msg::kPickTaskFileToDelete));
-    ui.focus(FileNameEdit3);
-    return;
-  }
+  if (pickerEmpty(FileNameEdit3, msg::kPickTaskFileToDelete)) return;
   const std::string picked = FileNameEdit3.text;
   Memo4.load(picked);
   Memo4.save(working::file(working::kOluzDat));
