@@ -20,10 +20,9 @@ Control* Session::find(std::string_view qualifiedName) const {
   return fMain.find(qualifiedName);
 }
 
-template <typename Window>
-void Session::run(Window& window, void (Window::*handler)()) {
+void Session::command(const std::function<void()>& body) {
   try {
-    (window.*handler)();
+    body();
   } catch (const CommandError& error) {
     ui_.message(error.what());
   } catch (const std::bad_alloc&) {
@@ -38,11 +37,11 @@ Session::Outcome Session::click(Control& control) {
   if (control.window.empty()) {
     auto handler = fMain.clickHandler(control);
     if (!handler) return Outcome::NoHandler;
-    run(fMain, handler);
+    command([&] { (fMain.*handler)(); });
   } else {
     auto handler = fGuide.clickHandler(control);
     if (!handler) return Outcome::NoHandler;
-    run(fGuide, handler);
+    command([&] { (fGuide.*handler)(); });
   }
   return Outcome::Ran;
 }
@@ -51,7 +50,7 @@ Session::Outcome Session::type(Control& control, std::string text) {
   if (!control.enabled) return Outcome::Disabled;
   control.setText(std::move(text));
   if (!control.window.empty()) return Outcome::Ran;
-  if (auto handler = fMain.changeHandler(control)) run(fMain, handler);
+  if (auto handler = fMain.changeHandler(control)) command([&] { (fMain.*handler)(); });
   return Outcome::Ran;
 }
 

@@ -4,6 +4,7 @@
 // command runs to its end inside that call, and an error that ends a command
 // is shown here, in one place, as a message box. The program then goes on.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,9 +38,12 @@ class Session {
   // change handler, if it has one.
   Outcome type(Control& control, std::string text);
 
+  // A command that takes its arguments from a dialog of the front end or from
+  // a runner verb (import, export, plan): it runs like a click, and an error
+  // that ends it is shown the same way.
+  void command(const std::function<void()>& body);
+
  private:
-  template <typename Window>
-  void run(Window& window, void (Window::*handler)());
 
   Ui& ui_;
 };

@@ -6,6 +6,7 @@
 #include "app/control.h"
 #include "app/session.h"
 #include "app/ui.h"
+#include "batch/command_verbs.h"
 
 namespace tessarel::batch {
 namespace {
@@ -90,6 +91,18 @@ int runScript(std::istream& script, const std::string& scriptName, std::ostream&
       }
       if (verb == "state" && name == "fGuide") {
         printState(out, name, true, session.fGuide.shown, {0, 0, TfGuide::kClientWidth, TfGuide::kClientHeight});
+        continue;
+      }
+      if (const CommandVerb* commandVerb = findCommandVerb(verb)) {
+        const auto arguments = splitArguments(rest);
+        if (!arguments) throw ScriptError{"a quote is not closed"};
+        if (arguments->size() < commandVerb->minArguments || arguments->size() > commandVerb->maxArguments)
+          throw ScriptError{"usage: " + std::string(commandVerb->usage)};
+        session.command([&] { commandVerb->run(session, *arguments); });
+        if (ui.quitRequested()) {
+          out << "exit 0\n";
+          return 0;
+        }
         continue;
       }
       if (verb != "set" && verb != "click" && verb != "print" && verb != "state")
