@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/files.h"
-#include "app/tf_guide.h"
 #include "app/tf_main.h"
+#include "guide/tf_guide.h"
 
 namespace tessarel {
 

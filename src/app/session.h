@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/tf_guide.h"
 #include "app/tf_main.h"
+#include "guide/tf_guide.h"
 
 namespace tessarel {
 

@@ -8,6 +8,7 @@
 #include "app/messages.h"
 #include "app/tf_main.h"
 #include "app/ui.h"
+#include "app/working_files.h"
 
 namespace tessarel {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/errors.h"
 #include "app/files.h"
 #include "app/messages.h"
-#include "app/tf_main.h"
+#include "app/working_files.h"
 
 namespace tessarel::working {
 namespace {

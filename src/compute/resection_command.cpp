@@ -11,6 +11,7 @@
 #include "app/messages.h"
 #include "app/tf_main.h"
 #include "app/ui.h"
+#include "app/working_files.h"
 #include "compute/command_steps.h"
 #include "compute/coordinate_list.h"
 #include "compute/point_index.h"

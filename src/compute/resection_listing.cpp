@@ -1,7 +1,7 @@
 #include "compute/resection_listing.h"
 
 #include "app/messages.h"
-#include "app/tf_main.h"
+#include "app/working_files.h"
 #include "compute/coordinate_list.h"
 #include "compute/listing_fields.h"
 #include "formats/fields.h"

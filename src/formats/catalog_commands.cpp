@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "app/tf_main.h"
 #include "app/ui.h"
+#include "app/working_files.h"
 #include "formats/catalog.h"
 #include "formats/fields.h"
 #include "formats/normaliser_steps.h"

@@ -8,6 +8,7 @@
 #include "app/files.h"
 #include "app/messages.h"
 #include "app/tf_main.h"
+#include "app/working_files.h"
 #include "formats/field_file.h"
 #include "formats/normaliser_steps.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/files.h"
+#include "app/working_files.h"
 
 namespace tessarel {
 

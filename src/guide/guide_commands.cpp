@@ -5,8 +5,8 @@
 
 #include "app/files.h"
 #include "app/messages.h"
-#include "app/tf_guide.h"
 #include "app/ui.h"
+#include "guide/tf_guide.h"
 
 namespace tessarel {
 namespace {

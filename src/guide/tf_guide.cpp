@@ -1,4 +1,4 @@
-#include "app/tf_guide.h"
+#include "guide/tf_guide.h"
 
 #include <map>
 

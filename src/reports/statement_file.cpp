@@ -2,8 +2,8 @@
 
 #include "app/control.h"
 #include "app/files.h"
-#include "app/tf_main.h"
 #include "app/ui.h"
+#include "app/working_files.h"
 
 namespace tessarel::reports {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/errors.h"
-#include "app/tf_main.h"
+#include "app/working_files.h"
 #include "support/temp_dir.h"
 
 namespace tessarel {
