@@ -68,7 +68,8 @@ constexpr const char* kStatementHeader =
 }  // namespace
 
 const std::string TfMain::kCaption =
-    "Tessarel_Rezona (Тессарел), v 5.2,  jkt  - - Решение прямой и обратной однократной линейно-угловой "
+    std::string(kProgramName) + " (Тессарел), v " + std::string(kVersion) +
+    ",  jkt  - - Решение прямой и обратной однократной линейно-угловой "
     "засечки (постобработка)";
 
 TfMain::TfMain(Ui& userInterface, TfGuide& guide) : ui(userInterface), fGuide(guide) {

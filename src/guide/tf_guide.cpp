@@ -33,7 +33,8 @@ Control button(const char* name, Place place, const char* caption, Look look = L
 
 }  // namespace
 
-const std::string TfGuide::kCaption = "Tessarel_Rezona, v 5.2 - Руководство пользователя";
+const std::string TfGuide::kCaption =
+    std::string(kProgramName) + ", v " + std::string(kVersion) + " - Руководство пользователя";
 
 TfGuide::TfGuide(Ui& userInterface) : ui(userInterface) {
   Memo1 = pane("Memo1", {2, 360, 150, 20}, guide::userGuide());
