@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/files.h"
-#include "compute/point.h"
 #include "formats/notation.h"
+#include "formats/point.h"
 
 namespace tessarel::bench {
 namespace {

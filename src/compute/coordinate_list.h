@@ -1,28 +1,3 @@
 #pragma once
-// The coordinate lists Taheo and Oluz: a count line (width 10), then one
-// record per point: name field (8), X (14), Y (14), H (10), 3 decimals each.
-// "HelenJKT    593463.265   2325001.351   217.320"
-
-#include <cstddef>
-#include <string>
-#include <string_view>
-
-#include "compute/point.h"
-
-namespace tessarel {
-
-class TextReader;
-
-std::string countLine(std::size_t count);
-std::string pointRecord(std::string_view nameField, const Point& point);
-
-// The point as a record gives it back when read: each value rounded to the
-// 3 decimals it is written with.
-Point asRecorded(const Point& point);
-
-// A record made from a printed listing line: its name field, then
-// `numbersBefore` numbers that are passed over, then X, Y and H as printed.
-// The reader moves to the next line.
-std::string recordFromPrinted(TextReader& line, int numbersBefore);
-
-}  // namespace tessarel
+// The coordinate lists live with the formats; this name is kept for includes.
+#include "formats/coordinate_list.h"

@@ -1,16 +1,8 @@
 #include "compute/point_index.h"
 
-#include "app/files.h"
-#include "formats/text_reader.h"
+#include "formats/catalog_reader.h"
 
 namespace tessarel {
-namespace {
-
-// A normalised catalog row and its line end.
-constexpr std::size_t kTypicalRowBytes = 41;
-
-}  // namespace
-
 namespace {
 
 // FNV-1a over the bytes of a name field.
@@ -57,24 +49,11 @@ const Point* PointIndex::find(const std::string& nameField) const {
 }
 
 CatalogPoints CatalogPoints::read(const std::string& fileName) {
+  CatalogFile file = readCatalog(fileName);
   CatalogPoints catalog;
-  std::string bytes = files::readAll(fileName);
-  catalog.points_.reserve(bytes.size() / kTypicalRowBytes);
-  TextReader reader(fileName, std::move(bytes));
-  reader.nextLine();  // the count line
-  try {
-    while (!reader.eof()) {
-      std::string name = reader.nameField();
-      Point p;
-      p.x = reader.number();
-      p.y = reader.number();
-      p.h = reader.number();
-      reader.nextLine();
-      catalog.points_.add(name, p);
-    }
-  } catch (const ReadError& error) {
-    catalog.error_ = error;
-  }
+  catalog.points_.reserve(file.points.size());
+  for (const NamedPoint& p : file.points) catalog.points_.add(p.name, p.point);
+  catalog.error_ = std::move(file.unreadable);
   return catalog;
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/errors.h"
-#include "compute/point.h"
+#include "formats/point.h"
 
 namespace tessarel {
 
@@ -38,11 +38,10 @@ class PointIndex {
   std::vector<std::uint32_t> slots_;
 };
 
-// The known points of the catalog working copy: after its count line, records
-// of a name field, X, Y and H, each to the end of its line (numbers may run on
-// over line ends, as everywhere). A record that does not read ends the points
-// there; its read error is raised by every lookup that does not find its name
-// before it, just as a scan from the top would meet it.
+// The known points of the catalog working copy (see readCatalog). A record
+// that does not read ends the points there; its read error is raised by
+// every lookup that does not find its name before it, just as a scan from
+// the top would meet it.
 class CatalogPoints {
  public:
   // Reads the whole file (FileError when it cannot be opened).

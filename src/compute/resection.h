@@ -7,20 +7,11 @@
 
 #include <optional>
 
-#include "compute/point.h"
 #include "formats/angles.h"
+#include "formats/point.h"
+#include "formats/task_file_reader.h"
 
 namespace tessarel {
-
-// What is measured on the station.
-struct ResectionMeasurement {
-  DmsReading angle;  // beta: circle reading on the reflector, 0 on the mark
-  double slopeDistanceM = 0;
-  double targetHeightM = 0;  // hv, the prism pole on the reflector
-  DmsReading zenith;         // Z, the vertical circle reading on the reflector
-  double instrumentHeightM = 0;
-  DmsReading zeroPlace;  // MO
-};
 
 struct ResectedStation {
   Bearing markToReflector;         // A and D

@@ -13,11 +13,11 @@
 #include "app/ui.h"
 #include "app/working_files.h"
 #include "compute/command_steps.h"
-#include "compute/coordinate_list.h"
 #include "compute/point_index.h"
 #include "compute/resection.h"
 #include "compute/resection_listing.h"
-#include "formats/text_reader.h"
+#include "formats/coordinate_list.h"
+#include "formats/task_file_reader.h"
 
 namespace tessarel {
 namespace {
@@ -26,14 +26,14 @@ namespace {
 // catalog.
 class ResectionPass {
  public:
-  ResectionPass(Ui& ui, TextReader tasks, CatalogPoints catalog)
+  ResectionPass(Ui& ui, TaskFileReader tasks, CatalogPoints catalog)
       : ui_(ui), tasks_(std::move(tasks)), catalog_(std::move(catalog)) {}
 
   // True when every task was computed; false when one stopped the pass (its
   // message shown, nothing of it written). A read error ends it with ReadError.
   bool run() {
-    while (!tasks_.eof()) {
-      const ResectionTask task = readTask();
+    while (!tasks_.atEnd()) {
+      const ResectionTask task = tasks_.nextTask();
       const Point* mark = lookup(task.markName);
       if (!mark) return false;
       const Point* reflector = lookup(task.reflectorName);
@@ -47,7 +47,6 @@ class ResectionPass {
       std::vector<std::string> block = resectionBlockLines(task, *mark, *reflector, *result);
       stationLines.push_back(block[kStationLineOfBlock]);
       for (std::string& line : block) listing.push_back(std::move(line));
-      if (!tasks_.eof()) tasks_.nextLine();  // the empty line between tasks
     }
     return true;
   }
@@ -57,32 +56,6 @@ class ResectionPass {
   std::size_t stations = 0;
 
  private:
-  ResectionTask readTask() {
-    ResectionTask task;
-    ResectionMeasurement& m = task.measured;
-    task.markName = tasks_.nameField();
-    tasks_.nextLine();  // the rest of the mark line is not read
-    task.reflectorName = tasks_.nameField();
-    m.angle = readDms();
-    m.slopeDistanceM = tasks_.number();
-    m.targetHeightM = tasks_.number();
-    m.zenith = readDms();
-    tasks_.nextLine();
-    task.stationName = tasks_.nameField();
-    m.instrumentHeightM = tasks_.number();
-    m.zeroPlace = readDms();
-    tasks_.nextLine();
-    return task;
-  }
-
-  DmsReading readDms() {
-    DmsReading a;
-    a.degrees = tasks_.number();
-    a.minutes = tasks_.number();
-    a.seconds = tasks_.number();
-    return a;
-  }
-
   const Point* lookup(const std::string& nameField) {
     const Point* p = catalog_.find(nameField);
     if (!p) ui_.message(msg::resectionPointMissing(nameField));
@@ -90,7 +63,7 @@ class ResectionPass {
   }
 
   Ui& ui_;
-  TextReader tasks_;
+  TaskFileReader tasks_;
   CatalogPoints catalog_;
 };
 
@@ -104,7 +77,7 @@ void TfMain::Button16Click() {
   Button14Click();
 
   Memo5.clear();
-  TextReader tasks = TextReader::open(working::file(working::kOluzDat));
+  TaskFileReader tasks = TaskFileReader::open(working::file(working::kOluzDat));
   const std::string resultFile = working::file(working::kOluz);
   files::writeAll(resultFile, "");
   const std::string listingFile = working::file(working::kOluzLst);

@@ -8,18 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "compute/point.h"
 #include "compute/resection.h"
+#include "formats/point.h"
 
 namespace tessarel {
-
-// A task as read from the task file: the three name fields and the measurements.
-struct ResectionTask {
-  std::string markName;
-  std::string reflectorName;
-  std::string stationName;
-  ResectionMeasurement measured;
-};
 
 // The six lines of a station's block.
 std::vector<std::string> resectionBlockLines(const ResectionTask& task, const Point& mark, const Point& reflector,

@@ -5,8 +5,9 @@
 // Every formula is evaluated in the order written; the horizontal direction
 // of a sighted point uses the 10-digit pi, everything else the full one.
 
-#include "compute/point.h"
 #include "formats/angles.h"
+#include "formats/observation.h"
+#include "formats/point.h"
 
 namespace tessarel {
 
@@ -21,14 +22,6 @@ struct StationSetup {
 // The orientation of a station: directional angle and distance to the point
 // on which the horizontal circle reads 0.
 Bearing orient(const Point& station, const Point& orientationPoint);
-
-// One measurement row.
-struct Observation {
-  DmsReading horizontal;  // horizontal circle reading
-  double slopeDistanceM = 0;
-  double targetHeightM = 0;
-  DmsReading vertical;  // vertical circle reading, a zenith distance
-};
 
 // What one row gives.
 struct SightedPoint {

@@ -2,6 +2,7 @@
 // field file, station by station, into the listing Taheo_Leica405.lst and the
 // coordinate list Taheo.
 
+#include <optional>
 #include <string>
 
 #include "app/errors.h"
@@ -11,12 +12,12 @@
 #include "app/ui.h"
 #include "app/working_files.h"
 #include "compute/command_steps.h"
-#include "compute/coordinate_list.h"
 #include "compute/point_index.h"
 #include "compute/survey.h"
 #include "compute/survey_listing.h"
+#include "formats/coordinate_list.h"
+#include "formats/field_file_reader.h"
 #include "formats/fields.h"
-#include "formats/text_reader.h"
 
 namespace tessarel {
 namespace {
@@ -38,7 +39,7 @@ constexpr std::size_t kNormalisedRowBytes = 48;
 // Taheo record gives back).
 class SurveyPass {
  public:
-  SurveyPass(Ui& ui, TextReader field, CatalogPoints catalog, std::size_t expectedRows)
+  SurveyPass(Ui& ui, FieldFileReader field, CatalogPoints catalog, std::size_t expectedRows)
       : ui_(ui), field_(std::move(field)), catalog_(std::move(catalog)) {
     computed_.reserve(expectedRows + 1);
     listing.reserve(expectedRows + 3);
@@ -48,11 +49,8 @@ class SurveyPass {
   // True when the whole file was computed; false when it stopped at an
   // unknown point (its message shown). A read error ends it with ReadError.
   bool run() {
-    std::string lastName = "(start)";
-    while (!field_.eof()) {
-      if (lastName.empty()) field_.nextLine();  // the empty line that ends a block
-      if (!station(lastName)) return false;
-    }
+    while (!field_.atEnd())
+      if (!station()) return false;
     return true;
   }
 
@@ -61,17 +59,16 @@ class SurveyPass {
   std::size_t points = 0;
 
  private:
-  // One station block; `lastName` ends as the name field that ended its rows.
-  bool station(std::string& lastName) {
+  // One station block.
+  bool station() {
+    const FieldStation read = field_.nextStation();
     StationHeader header;
     StationSetup setup;
-    header.stationName = field_.nameField();
-    setup.instrumentHeightM = field_.number();
-    header.zeroPlace = readDms();
-    field_.nextLine();
+    header.stationName = read.nameField;
+    setup.instrumentHeightM = read.instrumentHeightM;
+    header.zeroPlace = read.zeroPlace;
     setup.zeroPlaceDeg = header.zeroPlace.decimalDegrees();
-    header.orientationName = field_.nameField();
-    field_.nextLine();
+    header.orientationName = read.orientationNameField;
 
     const Point* station = lookup(header.stationName);
     if (!station) return false;
@@ -84,30 +81,13 @@ class SurveyPass {
     ++stations;
     for (std::string& line : stationHeaderLines(header, setup)) listing.push_back(std::move(line));
 
-    lastName = field_.nameField();
-    while (!lastName.empty()) {
-      Observation row;
-      row.horizontal = readDms();
-      row.slopeDistanceM = field_.number();
-      row.targetHeightM = field_.number();
-      row.vertical = readDms();
-      field_.nextLine();
-
-      const SightedPoint sighted = observe(setup, row);
+    while (const std::optional<FieldRow> row = field_.nextRow()) {
+      const SightedPoint sighted = observe(setup, row->observation);
       ++points;
-      computed_.add(padLeft(lastName, kNameWidth), asRecorded(sighted.point));
-      listing.push_back(observationLine(lastName, row, sighted));
-      lastName = field_.nameField();
+      computed_.add(padLeft(row->nameField, kNameWidth), asRecorded(sighted.point));
+      listing.push_back(observationLine(row->nameField, row->observation, sighted));
     }
     return true;
-  }
-
-  DmsReading readDms() {
-    DmsReading a;
-    a.degrees = field_.number();
-    a.minutes = field_.number();
-    a.seconds = field_.number();
-    return a;
   }
 
   const Point* lookup(const std::string& nameField) {
@@ -118,7 +98,7 @@ class SurveyPass {
   }
 
   Ui& ui_;
-  TextReader field_;
+  FieldFileReader field_;
   CatalogPoints catalog_;
   PointIndex computed_;
 };
@@ -133,10 +113,8 @@ void TfMain::Button3Click() {
   Button8Click();
 
   Memo3.clear();
-  const std::string fieldFile = working::file(working::kTahDat);
-  std::string fieldBytes = files::readAll(fieldFile);
-  const std::size_t expectedRows = fieldBytes.size() / kNormalisedRowBytes;
-  TextReader field(fieldFile, std::move(fieldBytes));
+  FieldFileReader field = FieldFileReader::open(working::file(working::kTahDat));
+  const std::size_t expectedRows = field.size() / kNormalisedRowBytes;
   const std::string taheo = working::file(working::kTaheo);
   files::saveLines(taheo, kTaheoPlaceholder);
   const std::string listingFile = working::file(working::kTaheoLst);

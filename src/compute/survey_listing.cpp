@@ -2,8 +2,8 @@
 
 #include "app/messages.h"
 #include "app/working_files.h"
-#include "compute/coordinate_list.h"
 #include "compute/listing_fields.h"
+#include "formats/coordinate_list.h"
 #include "formats/fields.h"
 #include "formats/text_reader.h"
 #include "formats/words.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "compute/point.h"
 #include "compute/survey.h"
+#include "formats/point.h"
 
 namespace tessarel {
 

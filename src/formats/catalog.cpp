@@ -8,12 +8,12 @@ namespace tessarel::catalog {
 
 std::string headerLine(std::size_t count) { return "     " + std::to_string(count); }
 
-std::string normalisedRow(const Point& point) {
-  return Row().name(point.name).number(point.x, 11, 3).number(point.y, 12, 3).number(point.h, 8, 3).str();
+std::string normalisedRow(const NamedPoint& p) {
+  return Row().name(p.name).number(p.point.x, 11, 3).number(p.point.y, 12, 3).number(p.point.h, 8, 3).str();
 }
 
-std::string wideRow(const Point& point) {
-  return Row().name(point.name).number(point.x, 14, 3).number(point.y, 14, 3).number(point.h, 10, 3).str();
+std::string wideRow(const NamedPoint& p) {
+  return Row().name(p.name).number(p.point.x, 14, 3).number(p.point.y, 14, 3).number(p.point.h, 10, 3).str();
 }
 
 Reversed reversalPass(const files::Lines& lines) {
@@ -32,14 +32,14 @@ files::Lines textsOf(const Reversed& reversed) {
   return lines;
 }
 
-Point readRow(const SourceLine& reversedRow, const UserFile& file) {
+NamedPoint readRow(const SourceLine& reversedRow, const UserFile& file) {
   // With fewer than three words the numbers would be taken from the next row.
   if (wordCount(reversedRow.text) < 3) throw file.wrongLine(reversedRow.number, msg::kExpectCatalogRow);
   TextReader reader = file.reader(reversedRow);
-  Point point;
-  point.h = reader.number();
-  point.y = reader.number();
-  point.x = reader.number();
+  NamedPoint point;
+  point.point.h = reader.number();
+  point.point.y = reader.number();
+  point.point.x = reader.number();
   // The name's words are reversed back, so "Rp 12" stays "Rp 12"; a cut that
   // ends on a blank leaves no blank at the end of the name.
   point.name = trim(firstBytes(ReverseWords(reader.restOfLine()), kNameWidth));
@@ -55,7 +55,7 @@ std::size_t filterPass(const Reversed& reversed, const UserFile& file, std::stri
   out.push_back(headerLine(reversed.rows.size()));
   std::size_t removed = 0;
   for (const auto& row : reversed.rows) {
-    const Point point = readRow(row, file);
+    const NamedPoint point = readRow(row, file);
     if (point.name == name)
       ++removed;
     else

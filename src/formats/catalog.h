@@ -16,21 +16,16 @@
 #include <string_view>
 
 #include "app/files.h"
+#include "formats/point.h"
 #include "formats/source_lines.h"
 
 namespace tessarel::catalog {
 
-struct Point {
-  std::string name;  // at most 8 bytes, may be empty
-  double x = 0;
-  double y = 0;
-  double h = 0;
-};
-
 // The header line of a normalised catalog: five blanks and the point count.
 std::string headerLine(std::size_t count);
-std::string normalisedRow(const Point& point);
-std::string wideRow(const Point& point);
+// A catalog row's name is at most 8 bytes and may be empty.
+std::string normalisedRow(const NamedPoint& point);
+std::string wideRow(const NamedPoint& point);
 
 // The reversal pass: the header line with five blanks before it, then every
 // line that is not blank with its words in reverse order, so that a row
@@ -47,7 +42,7 @@ files::Lines textsOf(const Reversed& reversed);
 // three words are not numbers, is a ReadError naming the user's file and the
 // row's line. The name keeps the word order it has in the user's file and is
 // cut to 8 bytes.
-Point readRow(const SourceLine& reversedRow, const UserFile& file);
+NamedPoint readRow(const SourceLine& reversedRow, const UserFile& file);
 
 // The normaliser's rewrite pass: appends the header and one normalised row
 // per point to `out`. At a row it cannot read it throws, `out` then holding

@@ -81,11 +81,11 @@ void TfMain::Button4Click() {
     ui.message(std::string(msg::kAddPointFieldsEmpty));
     return;
   }
-  catalog::Point point;
+  NamedPoint point;
   point.name = trim(Edit1.text);
-  point.x = entryNumber(Edit2.text, localeDecimalSeparator);
-  point.y = entryNumber(Edit3.text, localeDecimalSeparator);
-  point.h = entryNumber(Edit4.text, localeDecimalSeparator);
+  point.point.x = entryNumber(Edit2.text, localeDecimalSeparator);
+  point.point.y = entryNumber(Edit3.text, localeDecimalSeparator);
+  point.point.h = entryNumber(Edit4.text, localeDecimalSeparator);
 
   if (!exists) {
     ui.message(std::string(msg::kNewCatalog));

@@ -4,7 +4,7 @@
 
 #include "app/messages.h"
 #include "formats/fields.h"
-#include "formats/observation_row.h"
+#include "formats/observation.h"
 #include "formats/words.h"
 
 namespace tessarel::field_file {
@@ -84,7 +84,7 @@ Counts layoutPass(const SourceLines& marked, const UserFile& file, files::Lines&
     const SourceLine& row = marked[i];
     if (wordCount(row.text) != 9) throw file.wrongLine(row.number, msg::kExpectObservation);
     TextReader reader = file.reader(row);
-    const ObservationNumbers numbers = readReversedObservation(reader);
+    const Observation numbers = readReversedObservation(reader);
     out.push_back(observationRow(trim(reader.restOfLine()), numbers));
     ++counts.points;
     ++i;

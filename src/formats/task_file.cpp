@@ -2,7 +2,7 @@
 
 #include "app/messages.h"
 #include "formats/fields.h"
-#include "formats/observation_row.h"
+#include "formats/observation.h"
 #include "formats/words.h"
 
 namespace tessarel::task_file {
@@ -40,7 +40,7 @@ std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, files::
     const SourceLine& reflector = lineOrEnd(trimmed, i + 1, file, msg::kExpectReflector);
     if (wordCount(reflector.text) != 9) throw file.wrongLine(reflector.number, msg::kExpectReflector);
     TextReader r = numbersAfterName(reflector, file);
-    const ObservationNumbers observation = readObservation(r);
+    const Observation observation = readObservation(r);
     out.push_back(Row().name(nameOf(mark)).literal("   0  0  0").str());
     out.push_back(observationRow(nameOf(reflector), observation));
 

@@ -18,6 +18,8 @@ class TextReader {
   // Reads the whole file (FileError when it cannot be opened).
   static TextReader open(const std::string& fileName);
 
+  // Bytes of the whole text.
+  std::size_t size() const { return bytes_.size(); }
   // No byte left.
   bool eof() const { return pos_ >= bytes_.size(); }
   // At a line end or at the end of the file.

@@ -11,7 +11,7 @@ namespace tessarel::catalog {
 namespace {
 
 // Reads one free-layout row as the normaliser does, as line 2 of a file.
-Point read(const std::string& line) {
+NamedPoint read(const std::string& line) {
   const UserFile file("ObCat.txt", {"1", line});
   const Reversed reversed = reversalPass(file.lines());
   EXPECT_EQ(reversed.rows.size(), 1u);
@@ -51,7 +51,7 @@ TEST(CatalogRow, FreeLayoutToNormalisedRow) {
 }
 
 TEST(CatalogRow, WideRowsAndTheHeader) {
-  const Point helen{"Helen", 588240.0, 2254100.0, 325.0};
+  const NamedPoint helen{"Helen", {588240.0, 2254100.0, 325.0}};
   EXPECT_EQ(wideRow(helen), "   Helen    588240.000   2254100.000   325.000");
   EXPECT_EQ(normalisedRow(read(wideRow(helen))), "   Helen 588240.000 2254100.000 325.000");
   EXPECT_EQ(headerLine(7), "     7");

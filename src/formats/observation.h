@@ -8,22 +8,29 @@
 #include <string>
 #include <string_view>
 
+#include "formats/point.h"
+
 namespace tessarel {
 
 class TextReader;
 
-struct ObservationNumbers {
-  double horizontalDegrees = 0, horizontalMinutes = 0, horizontalSeconds = 0;
+// One measurement row, without its name.
+struct Observation {
+  DmsReading horizontal;  // horizontal circle reading
   double slopeDistanceM = 0;
   double targetHeightM = 0;
-  double verticalDegrees = 0, verticalMinutes = 0, verticalSeconds = 0;
+  DmsReading vertical;  // vertical circle reading, a zenith distance
 };
 
-// The eight numbers in the order they are written: ГУ, slope, target, ВУ.
-ObservationNumbers readObservation(TextReader& reader);
-// The eight numbers of a row whose words were reversed: ВУ seconds first.
-ObservationNumbers readReversedObservation(TextReader& reader);
+// Three numbers: degrees, minutes, seconds. ReadError as TextReader::number.
+DmsReading readDms(TextReader& reader);
 
-std::string observationRow(std::string_view name, const ObservationNumbers& o);
+// The eight numbers in the order they are written: ГУ, slope, target, ВУ.
+// ReadError as TextReader::number.
+Observation readObservation(TextReader& reader);
+// The eight numbers of a row whose words were reversed: ВУ seconds first.
+Observation readReversedObservation(TextReader& reader);
+
+std::string observationRow(std::string_view name, const Observation& o);
 
 }  // namespace tessarel

@@ -1,4 +1,4 @@
-#include "compute/coordinate_list.h"
+#include "formats/coordinate_list.h"
 
 #include "formats/fields.h"
 #include "formats/numbers.h"
@@ -25,6 +25,22 @@ std::string pointRecord(std::string_view nameField, const Point& point) {
 }
 
 Point asRecorded(const Point& point) { return {recorded(point.x), recorded(point.y), recorded(point.h)}; }
+
+std::vector<NamedPoint> readCoordinateList(const std::string& fileName) {
+  TextReader reader = TextReader::open(fileName);
+  reader.nextLine();  // the count line
+  std::vector<NamedPoint> points;
+  while (!reader.eof()) {
+    NamedPoint p;
+    p.name = reader.nameField();
+    p.point.x = reader.number();
+    p.point.y = reader.number();
+    p.point.h = reader.number();
+    reader.nextLine();
+    points.push_back(std::move(p));
+  }
+  return points;
+}
 
 std::string recordFromPrinted(TextReader& line, int numbersBefore) {
   const std::string name = line.nameField();

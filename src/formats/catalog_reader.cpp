@@ -1,0 +1,34 @@
+#include "formats/catalog_reader.h"
+
+#include "formats/text_reader.h"
+
+namespace tessarel {
+namespace {
+
+// A normalised catalog row and its line end.
+constexpr std::size_t kTypicalRowBytes = 41;
+
+}  // namespace
+
+CatalogFile readCatalog(const std::string& fileName) {
+  CatalogFile catalog;
+  TextReader reader = TextReader::open(fileName);
+  catalog.points.reserve(reader.size() / kTypicalRowBytes);
+  reader.nextLine();  // the count line
+  try {
+    while (!reader.eof()) {
+      NamedPoint p;
+      p.name = reader.nameField();
+      p.point.x = reader.number();
+      p.point.y = reader.number();
+      p.point.h = reader.number();
+      reader.nextLine();
+      catalog.points.push_back(std::move(p));
+    }
+  } catch (const ReadError& error) {
+    catalog.unreadable = error;
+  }
+  return catalog;
+}
+
+}  // namespace tessarel

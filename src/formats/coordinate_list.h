@@ -1,0 +1,38 @@
+#pragma once
+// The coordinate lists Taheo and Oluz: a count line (width 10), then one
+// record per point: name field (8), X (14), Y (14), H (10), 3 decimals each.
+// "HelenJKT    593463.265   2325001.351   217.320"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/point.h"
+
+namespace tessarel {
+
+class TextReader;
+
+std::string countLine(std::size_t count);
+std::string pointRecord(std::string_view nameField, const Point& point);
+
+// The point as a record gives it back when read: each value rounded to the
+// 3 decimals it is written with.
+Point asRecorded(const Point& point);
+
+// A record made from a printed listing line: its name field, then
+// `numbersBefore` numbers that are passed over, then X, Y and H as printed.
+// The reader moves to the next line.
+std::string recordFromPrinted(TextReader& line, int numbersBefore);
+
+// Reads a coordinate list as the computations read their files: after the
+// count line, records of a name field (8 bytes with its padding), X, Y and H
+// in metres, each to the end of its line; numbers may run on over line ends.
+// The survey's list Taheo holds a placeholder record "     jkt" 555 555 555
+// in front of the surveyed points (it is returned like any record).
+// FileError when the file cannot be opened, ReadError (naming the file and
+// line) at a record that does not read.
+std::vector<NamedPoint> readCoordinateList(const std::string& fileName);
+
+}  // namespace tessarel

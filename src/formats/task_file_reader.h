@@ -1,0 +1,54 @@
+#pragma once
+// Reading the normalised task file `Oluz_Leica405.dat` (layout in
+// task_file.h) task by task, as the resection reads it: numbers are tokens
+// that may run on over line ends, names are 8-byte name fields with their
+// padding ("  pp5555"). A token that is not a number, or the end of the file
+// where a number is due, is a ReadError naming the file and line; the tasks
+// read before it stay valid.
+
+#include <string>
+#include <vector>
+
+#include "formats/point.h"
+#include "formats/text_reader.h"
+
+namespace tessarel {
+
+// What is measured on the station.
+struct ResectionMeasurement {
+  DmsReading angle;  // beta: circle reading on the reflector, 0 on the mark
+  double slopeDistanceM = 0;
+  double targetHeightM = 0;  // hv, the prism pole on the reflector
+  DmsReading zenith;         // Z, the vertical circle reading on the reflector
+  double instrumentHeightM = 0;
+  DmsReading zeroPlace;  // MO
+};
+
+// A task as read from the task file: the three name fields and the measurements.
+struct ResectionTask {
+  std::string markName;
+  std::string reflectorName;
+  std::string stationName;
+  ResectionMeasurement measured;
+};
+
+class TaskFileReader {
+ public:
+  explicit TaskFileReader(TextReader reader) : reader_(std::move(reader)) {}
+  // Reads the whole file (FileError when it cannot be opened).
+  static TaskFileReader open(const std::string& fileName) { return TaskFileReader(TextReader::open(fileName)); }
+
+  // No task left.
+  bool atEnd() const { return reader_.eof(); }
+  // The next task's three lines (the rest of the mark line is not read) and
+  // the empty line after them.
+  ResectionTask nextTask();
+
+ private:
+  TextReader reader_;
+};
+
+// Every task of the file. FileError, ReadError.
+std::vector<ResectionTask> readTaskFile(const std::string& fileName);
+
+}  // namespace tessarel
