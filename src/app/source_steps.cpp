@@ -11,36 +11,30 @@
 #include "app/working_files.h"
 
 namespace tessarel {
-namespace {
-
-// Loads the picked file into the pane (the pane keeps its lines when the load
-// fails), saves the pane to the working copy and locks the picker. `before`
-// is enabled just before the picker is locked.
-bool readSource(TfMain& window, Control& picker, std::string_view emptyMessage, Control& pane,
-                std::string_view workingFile, Control* before = nullptr) {
-  if (window.pickerEmpty(picker, emptyMessage)) return false;
+bool TfMain::readSourceStep(Control& picker, std::string_view emptyMessage, Control& pane,
+                            std::string_view workingFile) {
+  if (pickerEmpty(picker, emptyMessage)) return false;
   working::refuseAsUserFile(picker.text);
   pane.load(picker.text);
   pane.save(working::file(workingFile));
-  if (before) before->enabled = true;
   picker.enabled = false;
   return true;
 }
 
-}  // namespace
-
 bool TfMain::catalogReadStep() {
-  if (!readSource(*this, FileNameEdit1, msg::kPickCatalog, Memo1, working::kObCat)) return false;
+  if (!readSourceStep(FileNameEdit1, msg::kPickCatalog, Memo1, working::kObCat)) return false;
   Button4.enabled = true;
   return true;
 }
 
 bool TfMain::fieldFileReadStep() {
-  return readSource(*this, FileNameEdit2, msg::kPickFieldFile, Memo2, working::kTahDat);
+  return readSourceStep(FileNameEdit2, msg::kPickFieldFile, Memo2, working::kTahDat);
 }
 
 bool TfMain::taskFileReadStep() {
-  return readSource(*this, FileNameEdit3, msg::kPickTaskFile, Memo4, working::kOluzDat, &Button15);
+  if (!readSourceStep(FileNameEdit3, msg::kPickTaskFile, Memo4, working::kOluzDat)) return false;
+  Button15.enabled = true;
+  return true;
 }
 
 bool TfMain::pickerEmpty(Control& picker, std::string_view message) {

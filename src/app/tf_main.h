@@ -91,9 +91,12 @@ class TfMain {
   Handler changeHandler(const Control& control) const;
 
   // --- Steps shared by several commands ---------------------------------------
-  // Source read steps: load the picked file into its pane, save the pane to the
-  // working copy, lock the picker. False (after the message and the focus
-  // change) when the picker is empty.
+  // Source read steps: refuse a working file picked as the user's file
+  // (CommandError), load the picked file into its pane (the pane keeps its
+  // lines when the load fails), save the pane to the working copy, lock the
+  // picker. False (after `emptyMessage` and the focus change) when the
+  // picker is empty. The three below add what their source enables.
+  bool readSourceStep(Control& picker, std::string_view emptyMessage, Control& pane, std::string_view workingFile);
   bool catalogReadStep();
   bool fieldFileReadStep();
   bool taskFileReadStep();

@@ -120,11 +120,8 @@ void TfMain::Button15Click() {
 }
 
 void TfMain::Button18Click() {
-  if (pickerEmpty(FileNameEdit3, msg::kPickTaskFileToDelete)) return;
+  if (!readSourceStep(FileNameEdit3, msg::kPickTaskFileToDelete, Memo4, working::kOluzDat)) return;
   const std::string picked = FileNameEdit3.text;
-  Memo4.load(picked);
-  Memo4.save(working::file(working::kOluzDat));
-  FileNameEdit3.enabled = false;
 
   files::copy(working::file(working::kOluzDat), working::file(working::kOluzV));
   const std::string key(firstBytes(trim(Edit19.text), kNameWidth));
