@@ -192,6 +192,7 @@ void LinePane::paintEvent(QPaintEvent*) {
   std::size_t decoded = std::numeric_limits<std::size_t>::max();
   std::u32string cells;
   qreal top = kMargin;
+  rowsPainted_ = 0;
   for (auto index = static_cast<std::size_t>(verticalScrollBar()->value());
        index < rows_.rowCount() && top < height; ++index, top += rowHeight_) {
     const PaneRows::Row row = rows_.row(index);
@@ -202,6 +203,7 @@ void LinePane::paintEvent(QPaintEvent*) {
       decoded = row.line;
     }
     paintRow(painter, row, cells, top);
+    ++rowsPainted_;
   }
 }
 

@@ -55,6 +55,10 @@ class LinePane : public QAbstractScrollArea {
   // Lines and screen rows as laid out by the last showLines() or resize.
   std::size_t lineCount() const { return rows_.lineCount(); }
   std::size_t rowCount() const { return rows_.rowCount(); }
+  // Rows the last paint drew: only those the viewport shows.
+  std::size_t rowsPainted() const { return rowsPainted_; }
+  // Rows the viewport shows in full.
+  std::size_t fullRows() const;
   // The text of one line as it is copied.
   QString lineText(std::size_t line) const;
 
@@ -90,7 +94,6 @@ class LinePane : public QAbstractScrollArea {
   // top row's text in view.
   void layOut();
   void updateScrollBars();
-  std::size_t fullRows() const;
   std::size_t columnsInView() const;
   // Left edge of cell `cell` of a row beginning at `rowBegin`.
   qreal cellLeft(std::size_t rowBegin, std::size_t cell) const;
@@ -109,6 +112,7 @@ class LinePane : public QAbstractScrollArea {
   qreal cellWidth_ = 1;
   qreal ascent_ = 0;
   int rowHeight_ = 1;
+  std::size_t rowsPainted_ = 0;
 };
 
 }  // namespace tessarel::qt

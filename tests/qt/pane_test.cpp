@@ -341,6 +341,10 @@ class PaneTest : public QObject {
 
     QCOMPARE(memo3->lineCount(), std::size_t(300000));
     QCOMPARE(memo3->rowCount(), std::size_t(300000));
+    // Only the rows in view were painted: the rows shown in full and the
+    // one cut by the bottom edge, not the 300 000 of the model.
+    QVERIFY(memo3->rowsPainted() >= memo3->fullRows());
+    QVERIFY(memo3->rowsPainted() <= memo3->fullRows() + 1);
     QTest::keyClick(memo3, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(memo3->positionAt(QPoint(10, memo3->viewport()->height() - 10)).line, std::size_t(299999));
     QCOMPARE(memo3->lineText(299999),

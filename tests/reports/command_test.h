@@ -13,7 +13,8 @@ namespace tessarel::test {
 class CommandTest : public ::testing::Test {
  protected:
   // Enables the button, as the command before it in the road leaves it, and
-  // clicks it.
+  // clicks it. Call it inside ASSERT_NO_FATAL_FAILURE: a command that does not
+  // run ends the test.
   void press(Control& button) {
     button.enabled = true;
     ASSERT_EQ(session.click(button), Session::Outcome::Ran);

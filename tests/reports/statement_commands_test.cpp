@@ -36,7 +36,7 @@ class StatementCommand : public CommandTest {
 TEST_F(StatementCommand, SurveyBodyBecomesThePrintableStatement) {
   files::saveLines("Taheo_Leica405.lst", surveyBody());
   main.Memo3.setLines({"the body as the computation showed it"});
-  press(kVariants[0]);
+  ASSERT_NO_FATAL_FAILURE(press(kVariants[0]));
 
   const files::Lines expected =
       concat(expectedSurveyHeader(), surveyBody(), expectedFooter("Таксимор-5, Tessarel_Rezona (ПЛУЗ)"));
@@ -60,7 +60,7 @@ TEST_F(StatementCommand, SurveyBodyBecomesThePrintableStatement) {
 
 TEST_F(StatementCommand, ResectionBodyBecomesThePrintableStatement) {
   files::saveLines("Oluz_Leica405.lst", resectionBody());
-  press(kVariants[1]);
+  ASSERT_NO_FATAL_FAILURE(press(kVariants[1]));
 
   const files::Lines lines = files::loadLines("Oluz_Leica405.lst");
   ASSERT_EQ(lines.size(), 11 + resectionBody().size() + 7);
@@ -83,7 +83,7 @@ TEST_F(StatementCommand, MissingStatementFileIsRefusedWithTwoMessages) {
   for (const Variant& v : kVariants) {
     SCOPED_TRACE(v.file);
     (main.*v.pane).setLines({"kept"});
-    press(v);
+    ASSERT_NO_FATAL_FAILURE(press(v));
     EXPECT_EQ(ui.take(), (std::vector<std::string>{"message: " + std::string(v.missing),
                                                    "message: " + std::string(v.howTo)}));
     EXPECT_FALSE((main.*v.button).enabled);
@@ -98,10 +98,10 @@ TEST_F(StatementCommand, SecondPressRebuildsWithTheParticularsAsTheyAreNow) {
     SCOPED_TRACE(v.file);
     files::saveLines(v.file, v.body());
     session.type(main.Edit8, "DID Ividudezo");
-    press(v);
+    ASSERT_NO_FATAL_FAILURE(press(v));
     session.type(main.Edit8, "  ООО Заказчик ");
     session.type(main.Edit12, "И.И. Иванов");
-    press(v);
+    ASSERT_NO_FATAL_FAILURE(press(v));
 
     const files::Lines lines = files::loadLines(v.file);
     ASSERT_EQ(lines.size(), 11 + v.body().size() + 7);  // wrapped once
@@ -117,7 +117,7 @@ TEST_F(StatementCommand, ParticularOutsideTheCodePageIsNamedAfterWriting) {
   files::saveLines("Taheo_Leica405.lst", surveyBody());
   session.type(main.Edit6, "Zürich");
   session.type(main.Edit13, "€ Ł");  // the euro sign exists in Windows-1251, Ł does not
-  press(kVariants[0]);
+  ASSERT_NO_FATAL_FAILURE(press(kVariants[0]));
 
   EXPECT_EQ(ui.take(), std::vector<std::string>{"message: " + msg::particularsNotInCodePage("Объект, Проверил")});
   const files::Lines lines = files::loadLines("Taheo_Leica405.lst");
@@ -133,7 +133,7 @@ TEST_F(StatementCommand, UnwritableStatementFileKeepsTheBody) {
   files::saveLines("Taheo_Leica405.lst", surveyBody());
   ASSERT_EQ(::mkdir("Tah_Leica405_v.dat", 0755), 0);
   main.Memo3.setLines({"body"});
-  press(kVariants[0]);
+  ASSERT_NO_FATAL_FAILURE(press(kVariants[0]));
 
   const auto events = ui.take();
   ASSERT_EQ(events.size(), 1u);

@@ -53,10 +53,10 @@ TEST_F(WordCopy, CopiesTheStatementAndShowsHowToPrintIt) {
   for (const Variant& v : kVariants) {
     SCOPED_TRACE(v.copy);
     spit(v.statement, kStatement);
-    setModificationTime(v.statement, 1422576000);  // 30 January 2015
+    ASSERT_NO_FATAL_FAILURE(setModificationTime(v.statement, 1422576000));  // 30 January 2015
     (main.*v.pane).setLines({"statement line 1", "statement line 2"});
     main.Button21.enabled = false;
-    press(v);
+    ASSERT_NO_FATAL_FAILURE(press(v));
 
     EXPECT_TRUE(ui.take().empty());
     EXPECT_EQ(slurp(v.copy), kStatement);
@@ -85,9 +85,9 @@ TEST_F(WordCopy, SecondPressIsRefusedAndTheCopyStays) {
   for (const Variant& v : kVariants) {
     SCOPED_TRACE(v.copy);
     spit(v.statement, kStatement);
-    press(v);
+    ASSERT_NO_FATAL_FAILURE(press(v));
     const files::Lines paneAfterFirst = (main.*v.pane).lines;
-    press(v);
+    ASSERT_NO_FATAL_FAILURE(press(v));
     EXPECT_EQ(ui.take(), (std::vector<std::string>{"message: " + std::string(v.missing),
                                                    "message: " + std::string(v.howTo)}));
     EXPECT_FALSE((main.*v.button).enabled);
@@ -107,7 +107,7 @@ TEST_F(WordCopy, FailedCopyKeepsTheStatement) {
   const Variant& v = kVariants[0];
   spit(v.statement, kStatement);
   ASSERT_EQ(::mkdir(v.copy, 0755), 0);
-  press(v);
+  ASSERT_NO_FATAL_FAILURE(press(v));
 
   const auto events = ui.take();
   ASSERT_EQ(events.size(), 1u);
