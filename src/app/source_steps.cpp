@@ -8,6 +8,7 @@
 #include "app/messages.h"
 #include "app/tf_main.h"
 #include "app/ui.h"
+#include "app/user_files.h"
 
 namespace tessarel {
 namespace {
@@ -18,8 +19,7 @@ namespace {
 bool readSource(TfMain& window, Control& picker, std::string_view emptyMessage, Control& pane,
                 std::string_view workingFile, Control* before = nullptr) {
   if (window.pickerEmpty(picker, emptyMessage)) return false;
-  working::refuseAsUserFile(picker.text);
-  pane.load(picker.text);
+  pane.setLines(files::splitLines(user_files::read(picker.text)));
   pane.save(working::file(workingFile));
   if (before) before->enabled = true;
   picker.enabled = false;
@@ -52,9 +52,8 @@ bool TfMain::pickerEmpty(Control& picker, std::string_view message) {
 bool TfMain::copyPickedToWorking(Control& picker, std::string_view pickMessage, std::string_view workingFile,
                                  std::string_view missingMessage) {
   if (pickerEmpty(picker, pickMessage)) return false;
-  working::refuseAsUserFile(picker.text);
   const std::string target = working::file(workingFile);
-  files::copy(picker.text, target);
+  files::writeAll(target, user_files::read(picker.text));
   if (!files::isRegularFile(target)) {
     ui.message(std::string(missingMessage));
     return false;

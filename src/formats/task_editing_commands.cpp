@@ -8,6 +8,7 @@
 #include "app/messages.h"
 #include "app/tf_main.h"
 #include "app/ui.h"
+#include "app/user_files.h"
 #include "formats/fields.h"
 #include "formats/numbers.h"
 #include "formats/task_editing.h"
@@ -121,7 +122,7 @@ void TfMain::Button15Click() {
 void TfMain::Button18Click() {
   if (pickerEmpty(FileNameEdit3, msg::kPickTaskFileToDelete)) return;
   const std::string picked = FileNameEdit3.text;
-  Memo4.load(picked);
+  Memo4.setLines(files::splitLines(user_files::read(picked)));
   Memo4.save(working::file(working::kOluzDat));
   FileNameEdit3.enabled = false;
 
