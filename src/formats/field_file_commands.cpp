@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "app/tf_main.h"
 #include "formats/field_file.h"
+#include "formats/name_fields.h"
 #include "formats/normaliser_steps.h"
 
 namespace tessarel {
@@ -33,6 +34,7 @@ void TfMain::Button8Click() {
     throw;
   }
   files::saveLines(working::file(working::kTahDat), written);
+  name_fields::refuseMergedNames(*userFile, field_file::namesOf(marked, *userFile));
 
   Memo2.load(working::file(working::kTahDat));
   files::remove(working::file(working::kTahV));
