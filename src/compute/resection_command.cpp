@@ -3,6 +3,7 @@
 // list Oluz.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,26 @@ class ResectionPass {
 
   // True when every task was computed; false when one stopped the pass (its
   // message shown, nothing of it written). A read error ends it with ReadError.
+  // A value that is not a finite number stops it like a read error, naming
+  // the task's station.
   bool run() {
+    try {
+      return tasks();
+    } catch (const std::domain_error&) {
+      throw ReadError(msg::valueNotFinite(tasks_.fileName(), taskLine_, stationName_));
+    }
+  }
+
+  std::vector<std::string> listing;
+  std::vector<std::string> stationLines;  // as printed
+  std::size_t stations = 0;
+
+ private:
+  bool tasks() {
     while (!tasks_.eof()) {
+      taskLine_ = tasks_.lineNumber();
       const ResectionTask task = readTask();
+      stationName_ = task.stationName;
       const Point* mark = lookup(task.markName);
       if (!mark) return false;
       const Point* reflector = lookup(task.reflectorName);
@@ -51,11 +69,6 @@ class ResectionPass {
     return true;
   }
 
-  std::vector<std::string> listing;
-  std::vector<std::string> stationLines;  // as printed
-  std::size_t stations = 0;
-
- private:
   ResectionTask readTask() {
     ResectionTask task;
     ResectionMeasurement& m = task.measured;
@@ -91,6 +104,9 @@ class ResectionPass {
   Ui& ui_;
   TextReader tasks_;
   CatalogPoints catalog_;
+  // The first line and the station name of the task being computed.
+  std::size_t taskLine_ = 0;
+  std::string stationName_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // field file, station by station, into the listing Taheo_Leica405.lst and the
 // coordinate list Taheo.
 
+#include <stdexcept>
 #include <string>
 
 #include "app/errors.h"
@@ -46,11 +47,17 @@ class SurveyPass {
 
   // True when the whole file was computed; false when it stopped at an
   // unknown point (its message shown). A read error ends it with ReadError.
+  // A value that is not a finite number (from measurements or coordinates
+  // far too large) stops it like a read error, naming the row.
   bool run() {
     std::string lastName = "(start)";
-    while (!field_.eof()) {
-      if (lastName.empty()) field_.nextLine();  // the empty line that ends a block
-      if (!station(lastName)) return false;
+    try {
+      while (!field_.eof()) {
+        if (lastName.empty()) field_.nextLine();  // the empty line that ends a block
+        if (!station(lastName)) return false;
+      }
+    } catch (const std::domain_error&) {
+      throw ReadError(msg::valueNotFinite(field_.fileName(), rowLine_, rowName_));
     }
     return true;
   }
@@ -64,7 +71,9 @@ class SurveyPass {
   bool station(std::string& lastName) {
     StationHeader header;
     StationSetup setup;
+    rowLine_ = field_.lineNumber();
     header.stationName = field_.nameField();
+    rowName_ = header.stationName;
     setup.instrumentHeightM = field_.number();
     header.zeroPlace = readDms();
     field_.nextLine();
@@ -85,6 +94,8 @@ class SurveyPass {
 
     lastName = field_.nameField();
     while (!lastName.empty()) {
+      rowLine_ = field_.lineNumber();
+      rowName_ = lastName;
       Observation row;
       row.horizontal = readDms();
       row.slopeDistanceM = field_.number();
@@ -120,6 +131,9 @@ class SurveyPass {
   TextReader field_;
   CatalogPoints catalog_;
   PointIndex computed_;
+  // The line and name field of the station or row being computed.
+  std::size_t rowLine_ = 0;
+  std::string rowName_;
 };
 
 }  // namespace
