@@ -18,6 +18,7 @@
 #include "compute/resection.h"
 #include "compute/resection_listing.h"
 #include "formats/text_reader.h"
+#include "formats/words.h"
 
 namespace tessarel {
 namespace {
@@ -37,7 +38,7 @@ class ResectionPass {
     try {
       return tasks();
     } catch (const std::domain_error&) {
-      throw ReadError(msg::valueNotFinite(tasks_.fileName(), taskLine_, stationName_));
+      throw ReadError(msg::valueNotFinite(tasks_.fileName(), taskLine_, trim(stationName_)));
     }
   }
 

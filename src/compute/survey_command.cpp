@@ -17,6 +17,7 @@
 #include "compute/survey_listing.h"
 #include "formats/fields.h"
 #include "formats/text_reader.h"
+#include "formats/words.h"
 
 namespace tessarel {
 namespace {
@@ -57,7 +58,7 @@ class SurveyPass {
         if (!station(lastName)) return false;
       }
     } catch (const std::domain_error&) {
-      throw ReadError(msg::valueNotFinite(field_.fileName(), rowLine_, rowName_));
+      throw ReadError(msg::valueNotFinite(field_.fileName(), rowLine_, trim(rowName_)));
     }
     return true;
   }
@@ -89,8 +90,9 @@ class SurveyPass {
     header.orientationPoint = *orientationPoint;
 
     setup.orientation = orient(setup.station, header.orientationPoint);
+    std::vector<std::string> headerLines = stationHeaderLines(header, setup);
     ++stations;
-    for (std::string& line : stationHeaderLines(header, setup)) listing.push_back(std::move(line));
+    for (std::string& line : headerLines) listing.push_back(std::move(line));
 
     lastName = field_.nameField();
     while (!lastName.empty()) {
