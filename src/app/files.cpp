@@ -17,9 +17,18 @@
 namespace tessarel::files {
 namespace {
 
+// Not a system error: the name is a device, a pipe or a socket, which the
+// program neither reads (a pipe would block it, a device never ends) nor
+// replaces.
+constexpr int kNotRegular = -1;
+
 // A short Russian reason for the common system errors.
 std::string reasonOf(int error) {
   switch (error) {
+    case kNotRegular:
+      return "это не обычный файл (устройство, канал или сокет)";
+    case ELOOP:
+      return "символические ссылки ведут по кругу";
     case ENOENT:
       return "файл или папка не найдены";
     case EACCES:
@@ -84,8 +93,14 @@ std::string resolveTarget(const std::string& name) {
 // Opens `name` with `flags` (creating it when missing) and writes `bytes`.
 void writeThrough(const std::string& name, int flags, std::string_view bytes,
                   std::string (*openFailure)(std::string_view, std::string_view)) {
-  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+  requireRegularOrMissing(name);
+  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | flags, 0666);
   if (fd < 0) fail(openFailure, name, errno);
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    fail(openFailure, name, kNotRegular);
+  }
   bool ok = writeFully(fd, bytes);
   int error = errno;
   if (::close(fd) != 0 && ok) {
@@ -97,19 +112,32 @@ void writeThrough(const std::string& name, int flags, std::string_view bytes,
 
 }  // namespace
 
+void requireRegularOrMissing(const std::string& name) {
+  struct stat st;
+  if (::stat(name.c_str(), &st) != 0) {
+    if (errno == ELOOP) fail(msg::cannotOpen, name, ELOOP);
+    return;
+  }
+  if (S_ISDIR(st.st_mode)) fail(msg::cannotOpen, name, EISDIR);
+  if (!S_ISREG(st.st_mode)) fail(msg::cannotOpen, name, kNotRegular);
+}
+
 bool isRegularFile(const std::string& name) {
   struct stat st;
   return !name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string readAll(const std::string& name) {
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  // Checked before the file is opened: opening a pipe would wait for a
+  // writer. The descriptor is checked again, in case the name changed since.
+  requireRegularOrMissing(name);
+  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) fail(msg::cannotOpen, name, errno);
   struct stat st;
   const bool known = ::fstat(fd, &st) == 0;
-  if (known && S_ISDIR(st.st_mode)) {
+  if (known && !S_ISREG(st.st_mode)) {
     ::close(fd);
-    fail(msg::cannotOpen, name, EISDIR);
+    fail(msg::cannotOpen, name, S_ISDIR(st.st_mode) ? EISDIR : kNotRegular);
   }
   std::string bytes;
   if (known && S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -134,18 +162,19 @@ void writeAll(const std::string& name, std::string_view bytes) {
   const std::string target = resolveTarget(name);
   struct stat st;
   const bool exists = ::stat(target.c_str(), &st) == 0;
+  if (!exists && errno == ELOOP) fail(msg::cannotCreate, name, ELOOP);
   if (exists && S_ISDIR(st.st_mode)) fail(msg::cannotCreate, name, EISDIR);
+  // A device or a pipe is never replaced by a regular file.
+  if (exists && !S_ISREG(st.st_mode)) fail(msg::cannotCreate, name, kNotRegular);
 
   // Write a temporary file beside the target and rename it over the target,
-  // so the target is either the old file or the complete new one.
-  std::string temp = folderOf(target) + ".tessarel-XXXXXX";
+  // so the target is either the old file or the complete new one. When no
+  // temporary file can be made there (a full disk, a folder the user cannot
+  // write in), the write fails and the target stays as it was: it is never
+  // cut and rewritten in place.
+  std::string temp = folderOf(target) + std::string(kTemporaryPrefix) + "XXXXXX";
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    // No temporary file can be made in that folder; a plain write is the
-    // only way left (it fails by itself when the file cannot be written).
-    writeThrough(target, O_TRUNC, bytes, msg::cannotCreate);
-    return;
-  }
+  if (fd < 0) fail(exists ? msg::cannotWrite : msg::cannotCreate, name, errno);
   ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644);
   bool ok = writeFully(fd, bytes);
   int error = errno;

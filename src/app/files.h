@@ -6,8 +6,14 @@
 // Lines are bytes. Loading accepts CR LF, LF and CR as line ends and keeps a
 // last line without a line end; saving ends every line with CR LF. Loading a
 // file and saving its lines gives the same bytes (line ends aside).
-// Whole-file writes replace the target only once all of it is written, so a
-// failed write never leaves a half-written file behind.
+// Whole-file writes go through a temporary file beside the target that is
+// renamed over it once all of it is written: a failed write (a full disk, a
+// folder without write access) leaves the target byte for byte as it was,
+// and never a half-written file. Only appends write in place; the program
+// appends to its working files alone, which it rebuilds or copies afresh.
+//
+// Only regular files are read or written (symbolic links are followed): a
+// device, a pipe or a socket is refused before it is opened.
 
 #include <string>
 #include <string_view>
@@ -16,6 +22,14 @@
 namespace tessarel::files {
 
 using Lines = std::vector<std::string>;
+
+// The temporary files of a whole-file write begin with this; one left by an
+// interrupted run is removed by the next clean-up of the working directory.
+inline constexpr std::string_view kTemporaryPrefix = ".tessarel-";
+
+// FileError naming `name` when it exists but is not a regular file (a folder,
+// a device, a pipe), or is a symbolic link that leads round in a loop.
+void requireRegularOrMissing(const std::string& name);
 
 // True when `name` is an existing regular file (a folder does not count).
 bool isRegularFile(const std::string& name);

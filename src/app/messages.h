@@ -235,4 +235,59 @@ inline std::string internalError(std::string_view what) {
   return "Внутренняя ошибка программы: " + std::string(what);
 }
 
+// --- Faults of the world around the program: odd encodings, a second run in
+// --- the same folder, names that cut into one, lists a computation left unfinished
+// A picked file that is not plain 8-bit text; `encoding` is what it looks like.
+inline std::string notPlainText(std::string_view file, std::string_view encoding) {
+  const bool markedUtf8 = encoding.starts_with("UTF-8");
+  return "Файл \"" + std::string(file) + "\" не прочитан: похоже на " + std::string(encoding) +
+         "; сохраните файл в кодировке Windows-1251 или UTF-8" + (markedUtf8 ? " без BOM" : "") +
+         ". Файл не изменен.";
+}
+// Another run of the program works in the same working directory.
+inline std::string anotherRunHere(std::string_view folder, long processId) {
+  std::string text = "В папке \"" + std::string(folder) + "\" уже работает другая копия программы";
+  if (processId > 0) text += " (процесс " + std::to_string(processId) + ")";
+  return text +
+         ". Рабочие файлы у копий общие, и они испортили бы друг другу данные. Закройте ту копию или "
+         "запустите программу из другой папки. Эта копия завершается, ничего не изменив.";
+}
+inline constexpr std::string_view kAnotherRunCaption = "Программа уже запущена";
+// Two names of one file that are equal, or cut inside a letter, once cut to
+// their 8-byte name field.
+inline std::string namesCutEqual(std::string_view file, std::size_t line1, std::string_view name1,
+                                 std::size_t line2, std::string_view name2, std::string_view cut) {
+  return "Файл \"" + std::string(file) + "\": имена \"" + std::string(name1) + "\" (строка " +
+         std::to_string(line1) + ") и \"" + std::string(name2) + "\" (строка " + std::to_string(line2) +
+         ") в поле имени из 8 байт становятся одним именем \"" + std::string(cut) +
+         "\". Сократите имена так, чтобы они различались в первых 8 байтах (буква кириллицы в UTF-8 "
+         "занимает 2 байта). Файл не изменен.";
+}
+inline std::string nameCutInsideLetter(std::string_view file, std::size_t line, std::string_view name) {
+  return "Файл \"" + std::string(file) + "\", строка " + std::to_string(line) + ": имя \"" + std::string(name) +
+         "\" длиннее поля имени из 8 байт, и поле разрезало бы букву пополам (буква кириллицы в UTF-8 "
+         "занимает 2 байта). Сократите имя. Файл не изменен.";
+}
+// A computed value that is not a finite number (the measurements or the
+// coordinates of the file are far too large).
+inline std::string valueNotFinite(std::string_view file, std::size_t line, std::string_view name) {
+  return "Строка " + std::to_string(line) + " файла \"" + std::string(file) + "\", точка \"" + std::string(name) +
+         "\": вычисленное значение не является конечным числом (проверьте измерения и координаты). "
+         "Вычисление остановлено на этой строке.";
+}
+// A coordinate list whose computation did not finish is kept back at delivery.
+inline std::string listKeptBack(std::string_view list, std::string_view deliveredAs) {
+  return "Файл " + std::string(list) + " не скопирован в " + std::string(deliveredAs) +
+         ": вычисление, которое его писало, не завершилось (число точек в первой строке не совпадает с "
+         "записями). Прежний " +
+         std::string(deliveredAs) + " оставлен без изменений; выполните вычисление заново.";
+}
+inline std::string numberTooLarge(std::string_view token, std::string_view file, std::size_t line) {
+  return "Ошибка чтения числа: \"" + std::string(token) + "\" - слишком большое число (файл \"" +
+         std::string(file) + "\", строка " + std::to_string(line) + ")";
+}
+inline std::string valueTooLarge(std::string_view text) {
+  return "\"" + std::string(text) + "\" - слишком большое число";
+}
+
 }  // namespace tessarel::msg

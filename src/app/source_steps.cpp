@@ -8,14 +8,14 @@
 #include "app/messages.h"
 #include "app/tf_main.h"
 #include "app/ui.h"
+#include "app/user_files.h"
 #include "app/working_files.h"
 
 namespace tessarel {
 bool TfMain::readSourceStep(Control& picker, std::string_view emptyMessage, Control& pane,
                             std::string_view workingFile) {
   if (pickerEmpty(picker, emptyMessage)) return false;
-  working::refuseAsUserFile(picker.text);
-  pane.load(picker.text);
+  pane.setLines(files::splitLines(user_files::read(picker.text)));
   pane.save(working::file(workingFile));
   picker.enabled = false;
   return true;
@@ -47,9 +47,8 @@ bool TfMain::pickerEmpty(Control& picker, std::string_view message) {
 bool TfMain::copyPickedToWorking(Control& picker, std::string_view pickMessage, std::string_view workingFile,
                                  std::string_view missingMessage) {
   if (pickerEmpty(picker, pickMessage)) return false;
-  working::refuseAsUserFile(picker.text);
   const std::string target = working::file(workingFile);
-  files::copy(picker.text, target);
+  files::writeAll(target, user_files::read(picker.text));
   if (!files::isRegularFile(target)) {
     ui.message(std::string(missingMessage));
     return false;

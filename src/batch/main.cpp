@@ -1,11 +1,16 @@
 // tessarel-batch [SCRIPT]: runs a script of user actions headless, in the
 // current directory, and prints what the program shows. No argument or "-"
 // reads the script from standard input.
+//
+// Status: 0 when the script ran to its end or the program ended, 2 for a
+// script it cannot run, 3 when another run works in the same directory (the
+// runner then touches nothing).
 
 #include <fstream>
 #include <iostream>
 
 #include "app/session.h"
+#include "app/working_lock.h"
 #include "batch/script_runner.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +18,11 @@ int main(int argc, char** argv) {
   if (argc > 2) {
     std::cerr << "usage: tessarel-batch [SCRIPT]\n";
     return 2;
+  }
+  const tessarel::WorkingDirectoryLock lock;
+  if (lock.heldByAnotherRun()) {
+    std::cout << "message: " << lock.refusal() << '\n';
+    return 3;
   }
   const char decimal = tessarel::environmentDecimalSeparator();
   const std::string name = argc == 2 ? argv[1] : "-";

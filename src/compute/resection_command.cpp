@@ -3,6 +3,7 @@
 // list Oluz.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "compute/resection_listing.h"
 #include "formats/coordinate_list.h"
 #include "formats/task_file_reader.h"
+#include "formats/words.h"
 
 namespace tessarel {
 namespace {
@@ -31,9 +33,26 @@ class ResectionPass {
 
   // True when every task was computed; false when one stopped the pass (its
   // message shown, nothing of it written). A read error ends it with ReadError.
+  // A value that is not a finite number stops it like a read error, naming
+  // the task's station.
   bool run() {
+    try {
+      return tasks();
+    } catch (const std::domain_error&) {
+      throw ReadError(msg::valueNotFinite(tasks_.fileName(), taskLine_, trim(stationName_)));
+    }
+  }
+
+  std::vector<std::string> listing;
+  std::vector<std::string> stationLines;  // as printed
+  std::size_t stations = 0;
+
+ private:
+  bool tasks() {
     while (!tasks_.atEnd()) {
       const ResectionTask task = tasks_.nextTask();
+      taskLine_ = task.line;
+      stationName_ = task.stationName;
       const Point* mark = lookup(task.markName);
       if (!mark) return false;
       const Point* reflector = lookup(task.reflectorName);
@@ -51,11 +70,6 @@ class ResectionPass {
     return true;
   }
 
-  std::vector<std::string> listing;
-  std::vector<std::string> stationLines;  // as printed
-  std::size_t stations = 0;
-
- private:
   const Point* lookup(const std::string& nameField) {
     const Point* p = catalog_.find(nameField);
     if (!p) ui_.message(msg::resectionPointMissing(nameField));
@@ -65,6 +79,9 @@ class ResectionPass {
   Ui& ui_;
   TaskFileReader tasks_;
   CatalogPoints catalog_;
+  // The first line and the station name of the task being computed.
+  std::size_t taskLine_ = 0;
+  std::string stationName_;
 };
 
 }  // namespace

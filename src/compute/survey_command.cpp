@@ -3,6 +3,7 @@
 // coordinate list Taheo.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/errors.h"
@@ -18,6 +19,7 @@
 #include "formats/coordinate_list.h"
 #include "formats/field_file_reader.h"
 #include "formats/fields.h"
+#include "formats/words.h"
 
 namespace tessarel {
 namespace {
@@ -48,9 +50,15 @@ class SurveyPass {
 
   // True when the whole file was computed; false when it stopped at an
   // unknown point (its message shown). A read error ends it with ReadError.
+  // A value that is not a finite number (from measurements or coordinates
+  // far too large) stops it like a read error, naming the row.
   bool run() {
-    while (!field_.atEnd())
-      if (!station()) return false;
+    try {
+      while (!field_.atEnd())
+        if (!station()) return false;
+    } catch (const std::domain_error&) {
+      throw ReadError(msg::valueNotFinite(field_.fileName(), rowLine_, trim(rowName_)));
+    }
     return true;
   }
 
@@ -64,7 +72,9 @@ class SurveyPass {
     const FieldStation read = field_.nextStation();
     StationHeader header;
     StationSetup setup;
+    rowLine_ = read.line;
     header.stationName = read.nameField;
+    rowName_ = header.stationName;
     setup.instrumentHeightM = read.instrumentHeightM;
     header.zeroPlace = read.zeroPlace;
     setup.zeroPlaceDeg = header.zeroPlace.decimalDegrees();
@@ -78,10 +88,13 @@ class SurveyPass {
     header.orientationPoint = *orientationPoint;
 
     setup.orientation = orient(setup.station, header.orientationPoint);
+    std::vector<std::string> headerLines = stationHeaderLines(header, setup);
     ++stations;
-    for (std::string& line : stationHeaderLines(header, setup)) listing.push_back(std::move(line));
+    for (std::string& line : headerLines) listing.push_back(std::move(line));
 
     while (const std::optional<FieldRow> row = field_.nextRow()) {
+      rowLine_ = row->line;
+      rowName_ = row->nameField;
       const SightedPoint sighted = observe(setup, row->observation);
       ++points;
       computed_.add(padLeft(row->nameField, kNameWidth), asRecorded(sighted.point));
@@ -101,6 +114,9 @@ class SurveyPass {
   FieldFileReader field_;
   CatalogPoints catalog_;
   PointIndex computed_;
+  // The line and name field of the station or row being computed.
+  std::size_t rowLine_ = 0;
+  std::string rowName_;
 };
 
 }  // namespace

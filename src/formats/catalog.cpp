@@ -32,6 +32,21 @@ files::Lines textsOf(const Reversed& reversed) {
   return lines;
 }
 
+SourceLines namesOf(const Reversed& reversed, const UserFile& file) {
+  SourceLines names;
+  for (const auto& row : reversed.rows) {
+    if (wordCount(row.text) < 3) continue;
+    TextReader reader = file.reader(row);
+    try {
+      for (int i = 0; i < 3; ++i) reader.number();
+    } catch (const ReadError&) {
+      continue;
+    }
+    names.push_back({trim(ReverseWords(reader.restOfLine())), row.number});
+  }
+  return names;
+}
+
 NamedPoint readRow(const SourceLine& reversedRow, const UserFile& file) {
   // With fewer than three words the numbers would be taken from the next row.
   if (wordCount(reversedRow.text) < 3) throw file.wrongLine(reversedRow.number, msg::kExpectCatalogRow);

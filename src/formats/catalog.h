@@ -44,6 +44,11 @@ files::Lines textsOf(const Reversed& reversed);
 // cut to 8 bytes.
 NamedPoint readRow(const SourceLine& reversedRow, const UserFile& file);
 
+// The names of the rows as the user's file holds them, before any cut, each
+// with its line; rows that cannot be read are passed over (the passes
+// report them).
+SourceLines namesOf(const Reversed& reversed, const UserFile& file);
+
 // The normaliser's rewrite pass: appends the header and one normalised row
 // per point to `out`. At a row it cannot read it throws, `out` then holding
 // the lines before that row.

@@ -12,6 +12,7 @@
 #include "app/working_files.h"
 #include "formats/catalog.h"
 #include "formats/fields.h"
+#include "formats/name_fields.h"
 #include "formats/normaliser_steps.h"
 #include "formats/numbers.h"
 #include "formats/words.h"
@@ -62,6 +63,7 @@ void TfMain::Button7Click() {
   const std::string& picked = userFile->name();
   const catalog::Reversed reversed = backupAndReverse(userFile->lines());
   rewriteObCat(Memo1, [&](files::Lines& out) { catalog::rewritePass(reversed, *userFile, out); });
+  name_fields::refuseMergedNames(*userFile, catalog::namesOf(reversed, *userFile));
 
   Memo1.load(working::file(working::kObCat));
   Memo1.save(picked);
@@ -72,6 +74,7 @@ void TfMain::Button4Click() {
   if (pickerEmpty(FileNameEdit1, msg::kPickCatalog)) return;
   const std::string picked = FileNameEdit1.text;
   working::refuseAsUserFile(picked);
+  files::requireRegularOrMissing(picked);
   const bool exists = files::isRegularFile(picked);
   if (exists && !catalogReadStep()) return;
   Button4.enabled = true;
@@ -106,7 +109,9 @@ void TfMain::Button4Click() {
   }
   // The user's catalog is written below before it is normalised: refuse
   // here a catalog the normaliser would refuse, so that it stays as it was.
-  catalog::checkRows(UserFile(picked, lines));
+  const UserFile userFile(picked, lines);
+  catalog::checkRows(userFile);
+  name_fields::refuseMergedNames(userFile, catalog::namesOf(catalog::reversalPass(lines), userFile));
   files::Lines added;
   // Line 1 is always the header: a catalog without one gets one, or the new
   // point would be taken for it and lost.
@@ -124,6 +129,7 @@ void TfMain::Button5Click() {
   const std::string picked = FileNameEdit1.text;
   // ob.cat now holds the lines of the user's catalog.
   const UserFile userFile(picked, files::loadLines(working::file(working::kObCat)));
+  name_fields::refuseMergedNames(userFile, catalog::namesOf(catalog::reversalPass(userFile.lines()), userFile));
   const catalog::Reversed reversed = backupAndReverse(userFile.lines());
   std::size_t removed = 0;
   rewriteObCat(Memo1, [&](files::Lines& out) { removed = catalog::filterPass(reversed, userFile, name, out); });

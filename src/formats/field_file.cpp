@@ -92,4 +92,27 @@ Counts layoutPass(const SourceLines& marked, const UserFile& file, files::Lines&
   return counts;
 }
 
+SourceLines namesOf(const SourceLines& marked, const UserFile& file) {
+  SourceLines names;
+  // A name line taken whole: the user's line, trimmed (the marking pass cut
+  // the first station's name, and reversed the words of the others).
+  auto wholeLine = [&](const SourceLine& line) {
+    names.push_back({trim(file.lines().at(line.number - 1)), line.number});
+  };
+  std::size_t i = 0;
+  while (i < marked.size()) {
+    if (isMarker(marked[i]) && i + 3 < marked.size()) {
+      wholeLine(marked[i + 1]);
+      wholeLine(marked[i + 3]);
+      i += 4;
+      continue;
+    }
+    // A reversed row: eight numbers, then the name.
+    const auto words = splitWords(marked[i].text);
+    if (!words.empty()) names.push_back({std::string(words.back()), marked[i].number});
+    ++i;
+  }
+  return names;
+}
+
 }  // namespace tessarel::field_file

@@ -43,4 +43,9 @@ struct Counts {
 // the user's file and its line; `out` then holds the lines written before.
 Counts layoutPass(const SourceLines& marked, const UserFile& file, files::Lines& out);
 
+// The station, orientation and point names of a marked file that the layout
+// pass has taken, as the user's file holds them (before any cut), each with
+// its line.
+SourceLines namesOf(const SourceLines& marked, const UserFile& file);
+
 }  // namespace tessarel::field_file

@@ -10,6 +10,7 @@
 #include "app/tf_main.h"
 #include "app/working_files.h"
 #include "formats/field_file.h"
+#include "formats/name_fields.h"
 #include "formats/normaliser_steps.h"
 
 namespace tessarel {
@@ -34,6 +35,7 @@ void TfMain::Button8Click() {
     throw;
   }
   files::saveLines(working::file(working::kTahDat), written);
+  name_fields::refuseMergedNames(*userFile, field_file::namesOf(marked, *userFile));
 
   Memo2.load(working::file(working::kTahDat));
   files::remove(working::file(working::kTahV));

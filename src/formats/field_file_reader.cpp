@@ -6,6 +6,7 @@ FieldStation FieldFileReader::nextStation() {
   if (!first_) reader_.nextLine();  // the empty line that ended the block before
   first_ = false;
   FieldStation s;
+  s.line = reader_.lineNumber();
   s.nameField = reader_.nameField();
   s.instrumentHeightM = reader_.number();
   s.zeroPlace = readDms(reader_);
@@ -17,6 +18,7 @@ FieldStation FieldFileReader::nextStation() {
 
 std::optional<FieldRow> FieldFileReader::nextRow() {
   FieldRow row;
+  row.line = reader_.lineNumber();
   row.nameField = reader_.nameField();
   if (row.nameField.empty()) return std::nullopt;
   row.observation = readObservation(reader_);

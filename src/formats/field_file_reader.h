@@ -17,6 +17,7 @@ namespace tessarel {
 
 // The three lines that open a station block.
 struct FieldStation {
+  std::size_t line = 0;  // the line of its name in the file
   std::string nameField;
   double instrumentHeightM = 0;  // i
   DmsReading zeroPlace;          // МО
@@ -25,6 +26,7 @@ struct FieldStation {
 
 // One observation row: the sighted point's name field and what was measured.
 struct FieldRow {
+  std::size_t line = 0;  // its line in the file
   std::string nameField;
   Observation observation;
 };
@@ -45,6 +47,7 @@ class FieldFileReader {
   // name field: the empty line after the block, or the end of the file).
   std::optional<FieldRow> nextRow();
 
+  const std::string& fileName() const { return reader_.fileName(); }
   // Bytes of the whole file (to size tables).
   std::size_t size() const { return reader_.size(); }
 

@@ -1,6 +1,8 @@
 #include "formats/numbers.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "app/errors.h"
@@ -45,6 +47,16 @@ std::optional<double> parseNumberToken(std::string_view token) {
   return value;
 }
 
+bool isTooLargeNumber(std::string_view token) {
+  if (!hasNumberShape(token)) return false;
+  double value = 0;
+  auto result = std::from_chars(token.data(), token.data() + token.size(), value, std::chars_format::general);
+  if (result.ec != std::errc::result_out_of_range) return false;
+  // Out of range either way: far too large, or so small it underflows.
+  const std::string text(token);
+  return std::isinf(std::strtod(text.c_str(), nullptr));
+}
+
 std::optional<double> parseEntryNumber(std::string_view text, char localeDecimalSeparator) {
   std::string number(trimView(text));
   if (localeDecimalSeparator != '.') {
@@ -56,7 +68,12 @@ std::optional<double> parseEntryNumber(std::string_view text, char localeDecimal
 
 double entryNumber(std::string_view text, char localeDecimalSeparator) {
   auto value = parseEntryNumber(text, localeDecimalSeparator);
-  if (!value) throw ConversionError(msg::notAValue(text));
+  if (!value) {
+    std::string number(trimView(text));
+    for (char& c : number)
+      if (c == localeDecimalSeparator) c = '.';
+    throw ConversionError(isTooLargeNumber(number) ? msg::valueTooLarge(text) : msg::notAValue(text));
+  }
   return *value;
 }
 

@@ -11,12 +11,17 @@ namespace tessarel {
 // ".5"). Anything else (a comma, a letter, "inf") gives nothing.
 std::optional<double> parseNumberToken(std::string_view token);
 
+// True for a token of a number's shape whose value lies beyond the largest
+// number the program holds ("1e999"); parseNumberToken gives nothing for it.
+bool isTooLargeNumber(std::string_view token);
+
 // A number typed into an entry field: blanks around it are allowed, the
 // decimal separator is the locale's one or a point. Nothing when the text
 // is not a number.
 std::optional<double> parseEntryNumber(std::string_view text, char localeDecimalSeparator);
 
-// The number of an entry field, or ConversionError naming its text.
+// The number of an entry field, or ConversionError naming its text (and
+// saying so when it is too large).
 double entryNumber(std::string_view text, char localeDecimalSeparator);
 
 }  // namespace tessarel

@@ -72,6 +72,15 @@ std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, files::
   return tasks;
 }
 
+SourceLines namesOf(const SourceLines& trimmed) {
+  SourceLines names;
+  // Tasks of three lines, each after the blank line that ends the one before.
+  for (std::size_t i = 0; i < trimmed.size(); i += 4)
+    for (std::size_t k = i; k < i + 3 && k < trimmed.size(); ++k)
+      names.push_back({nameOf(trimmed[k]), trimmed[k].number});
+  return names;
+}
+
 void checkTasks(const UserFile& file) { checkTasks(numberLines(file.lines()), file); }
 
 void checkTasks(const SourceLines& lines, const UserFile& file) {

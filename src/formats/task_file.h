@@ -34,6 +34,10 @@ SourceLines trimPass(const SourceLines& lines);
 // lines written before.
 std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, files::Lines& out);
 
+// The mark, reflector and station names of trimmed tasks that the layout
+// pass has taken, each with its line.
+SourceLines namesOf(const SourceLines& trimmed);
+
 // Collapses, trims and lays out the lines of the user's file as the
 // normaliser does, throwing at the first line it cannot take.
 void checkTasks(const UserFile& file);

@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "app/tf_main.h"
 #include "app/working_files.h"
+#include "formats/name_fields.h"
 #include "formats/normaliser_steps.h"
 #include "formats/task_file.h"
 
@@ -36,6 +37,7 @@ void TfMain::Button14Click() {
   }
   files::saveLines(working::file(working::kOluzDat), written);
   files::remove(working::file(working::kOluzV));
+  name_fields::refuseMergedNames(*userFile, task_file::namesOf(trimmed));
 
   Memo4.load(working::file(working::kOluzDat));
   Memo4.save(userFile->name());

@@ -7,6 +7,7 @@ namespace tessarel {
 ResectionTask TaskFileReader::nextTask() {
   ResectionTask task;
   ResectionMeasurement& m = task.measured;
+  task.line = reader_.lineNumber();
   task.markName = reader_.nameField();
   reader_.nextLine();  // the rest of the mark line is not read
   task.reflectorName = reader_.nameField();

@@ -26,6 +26,7 @@ struct ResectionMeasurement {
 
 // A task as read from the task file: the three name fields and the measurements.
 struct ResectionTask {
+  std::size_t line = 0;  // the line of its mark in the file
   std::string markName;
   std::string reflectorName;
   std::string stationName;
@@ -43,6 +44,8 @@ class TaskFileReader {
   // The next task's three lines (the rest of the mark line is not read) and
   // the empty line after them.
   ResectionTask nextTask();
+
+  const std::string& fileName() const { return reader_.fileName(); }
 
  private:
   TextReader reader_;

@@ -38,7 +38,10 @@ double TextReader::number() {
   while (!eof() && !isBlankByte(bytes_[pos_])) ++pos_;
   const std::string_view token(bytes_.data() + start, pos_ - start);
   auto value = parseNumberToken(token);
-  if (!value) throw ReadError(msg::notANumber(token, fileName_, line_));
+  if (!value) {
+    if (isTooLargeNumber(token)) throw ReadError(msg::numberTooLarge(token, fileName_, line_));
+    throw ReadError(msg::notANumber(token, fileName_, line_));
+  }
   return *value;
 }
 

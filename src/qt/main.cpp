@@ -1,10 +1,14 @@
 // tessarel: the program's window. The working directory is the current
-// directory at start; nothing is read or written until a command runs.
+// directory at start; nothing is read or written until a command runs. A
+// second run in a directory where one already works says so and ends.
 
 #include <QApplication>
+#include <QMessageBox>
 
+#include "app/messages.h"
 #include "app/session.h"
 #include "app/version.h"
+#include "app/working_lock.h"
 #include "qt/main_window.h"
 #include "qt/qt_ui.h"
 #include "qt/startup.h"
@@ -16,6 +20,13 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(tessarel::qt::fromUtf8(tessarel::kProgramName));
   tessarel::qt::installRussianTranslation(application);
+
+  const tessarel::WorkingDirectoryLock lock;
+  if (lock.heldByAnotherRun()) {
+    QMessageBox::warning(nullptr, tessarel::qt::fromUtf8(tessarel::msg::kAnotherRunCaption),
+                         tessarel::qt::fromUtf8(lock.refusal()));
+    return 3;
+  }
 
   tessarel::qt::QtUi ui;
   tessarel::Session session(ui, tessarel::qt::decimalSeparatorOf(QLocale::system()));

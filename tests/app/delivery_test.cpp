@@ -18,7 +18,13 @@ const std::vector<std::string> kWorkingFiles = {
     "ob.cat", "ob.bak", "Tah_Leica405.dat",   "Tah_Leica405.bak",  "Oluz_Leica405.dat",  "Oluz_Leica405.bak",
     "Taheo",  "Oluz",   "Taheo_Leica405.lst", "Oluz_Leica405.lst", "Taheo_Leica405.doc", "Oluz_Leica405.doc"};
 
-std::string bytesOf(const std::string& name) { return "bytes of " + name + "\r\n\xD2\xEE\xF7\xEA\xE8\r\n"; }
+// A coordinate list is delivered only as its computation finishes it: a
+// count line in 10 characters and that many records.
+std::string bytesOf(const std::string& name) {
+  if (name == "Taheo" || name == "Oluz")
+    return "         1\r\n  " + name.substr(0, 4) + "    1.000 2.000 3.000\r\n";
+  return "bytes of " + name + "\r\n\xD2\xEE\xF7\xEA\xE8\r\n";
+}
 
 void makeWorkingFiles() {
   for (const auto& name : kWorkingFiles) spit(name, bytesOf(name));
@@ -41,7 +47,9 @@ class Delivery : public CommandTest {
 
 TEST_F(Delivery, DeliversFourFilesAndRemovesAllTwelve) {
   makeWorkingFiles();
-  spit("obv.txt", "left alone");
+  spit("obv.txt", "left by a killed run");
+  spit(".tessarel-a1B2c3", "temporary file of an interrupted write");
+  spit("report/.tessarel-a1B2c3", "beside a user's file: not the working directory's");
   spit("report/ObCat.txt", "the user's catalog");
   spit("report/PluzLeica.txt", "an older list, replaced");
   session.click(main.Button21);
@@ -50,7 +58,10 @@ TEST_F(Delivery, DeliversFourFilesAndRemovesAllTwelve) {
   for (const auto& [delivered, from] : kDelivered)
     EXPECT_EQ(slurp(std::string("report/") + delivered), bytesOf(from));
   for (const auto& name : kWorkingFiles) EXPECT_FALSE(exists(name)) << name;
-  EXPECT_EQ(slurp("obv.txt"), "left alone");
+  // The scratch file of an interrupted catalog command goes with them.
+  EXPECT_FALSE(exists("obv.txt"));
+  EXPECT_FALSE(exists(".tessarel-a1B2c3"));
+  EXPECT_TRUE(exists("report/.tessarel-a1B2c3"));
   EXPECT_EQ(slurp("report/ObCat.txt"), "the user's catalog");
   // The printable statements without a Word-ready copy are not delivered.
   EXPECT_FALSE(exists("report/Taheo_Leica405.lst"));
@@ -99,13 +110,43 @@ TEST_F(Delivery, WithoutACatalogTheResultsLandInTheWorkingDirectory) {
 }
 
 TEST_F(Delivery, WorkingFileNamesIgnoreLetterCase) {
-  spit("TAHEO", "list");
+  spit("TAHEO", bytesOf("Taheo"));
   spit("oluz_leica405.doc", "statement");
   session.click(main.BitBtn1);
-  EXPECT_EQ(slurp("report/PluzLeica.txt"), "list");
+  EXPECT_EQ(slurp("report/PluzLeica.txt"), bytesOf("Taheo"));
   EXPECT_EQ(slurp("report/OluzLeicaOtch.doc"), "statement");
   EXPECT_FALSE(exists("TAHEO"));
   EXPECT_FALSE(exists("oluz_leica405.doc"));
+}
+
+// A list its computation left unfinished (the placeholder of a survey that
+// was killed or stopped by a full disk, an empty resection list, a count that
+// disagrees with the records) is not copied over the user's earlier list:
+// the user is told which list was kept back, and the exit goes on.
+TEST_F(Delivery, UnfinishedListsAreKeptBack) {
+  const char* unfinished[] = {
+      "     111\r\n     jkt  555 555 555\r\n",  // the placeholder a survey starts with
+      "",                                       // created empty, never written
+      "         2\r\n  Rp1    1.000 2.000 3.000\r\n",
+      "         1\r\n",
+      "  one\r\n  Rp1    1.000 2.000 3.000\r\n",
+  };
+  for (const char* list : unfinished) {
+    SCOPED_TRACE(list);
+    spit("Taheo", list);
+    spit("Oluz", bytesOf("Oluz"));
+    spit("report/PluzLeica.txt", "the user's earlier good list");
+    session.click(main.BitBtn1);
+    EXPECT_EQ(ui.take(), (std::vector<std::string>{
+                             "message: " + msg::listKeptBack("Taheo", "report/PluzLeica.txt"), "quit"}));
+    EXPECT_EQ(slurp("report/PluzLeica.txt"), "the user's earlier good list");
+    EXPECT_EQ(slurp("report/OluzLeica.txt"), bytesOf("Oluz"));
+    EXPECT_FALSE(exists("Taheo"));
+  }
+  // A finished list of no points is delivered.
+  spit("Oluz", "         0\r\n");
+  session.click(main.Button21);
+  EXPECT_EQ(slurp("report/OluzLeica.txt"), "         0\r\n");
 }
 
 // A target that cannot be written (a folder in its place) stops the command

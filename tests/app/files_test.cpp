@@ -109,6 +109,35 @@ TEST(Files, CopyKeepsTheModificationTimeOnlyWhenAsked) {
   EXPECT_EQ(slurp("kept"), "bytes\r\n");
 }
 
+// A pipe would block the program, a device never end or be replaced by a
+// regular file: both are refused before they are opened, and stay as they were.
+TEST(Files, OnlyRegularFilesAreReadOrWritten) {
+  test::TempWorkDir dir;
+  ASSERT_EQ(::mkfifo("pipe", 0644), 0);
+  ASSERT_EQ(::symlink("loop", "loop"), 0);
+  auto textOf = [](auto&& action) -> std::string {
+    try {
+      action();
+    } catch (const FileError& e) {
+      return e.what();
+    }
+    return "no error";
+  };
+  EXPECT_EQ(textOf([] { files::readAll("pipe"); }),
+            "Не удалось открыть файл \"pipe\": это не обычный файл (устройство, канал или сокет)");
+  EXPECT_EQ(textOf([] { files::saveLines("pipe", {"x"}); }),
+            "Не удалось создать файл \"pipe\": это не обычный файл (устройство, канал или сокет)");
+  EXPECT_EQ(textOf([] { files::appendLines("pipe", {"x"}); }),
+            "Не удалось открыть файл \"pipe\": это не обычный файл (устройство, канал или сокет)");
+  EXPECT_EQ(textOf([] { files::readAll("loop"); }),
+            "Не удалось открыть файл \"loop\": символические ссылки ведут по кругу");
+  EXPECT_EQ(textOf([] { files::saveLines("loop", {"x"}); }),
+            "Не удалось создать файл \"loop\": символические ссылки ведут по кругу");
+  struct stat st;
+  ASSERT_EQ(::stat("pipe", &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 TEST(Files, FolderPartAndWorkingNames) {
   EXPECT_EQ(files::folderOf("/home/u/jobs/ObCat.txt"), "/home/u/jobs/");
   EXPECT_EQ(files::folderOf("ObCat.txt"), "");

@@ -1,0 +1,45 @@
+#include "app/user_files.h"
+
+#include <array>
+
+#include "app/errors.h"
+#include "app/files.h"
+#include "app/messages.h"
+#include "app/working_files.h"
+
+namespace tessarel::user_files {
+
+std::string_view lookalikeEncoding(std::string_view bytes) {
+  if (bytes.starts_with(std::string_view("\xFF\xFE\0\0", 4))) return "UTF-32 LE";
+  if (bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4))) return "UTF-32 BE";
+  if (bytes.starts_with("\xEF\xBB\xBF")) return "UTF-8 с BOM";
+  if (bytes.starts_with("\xFF\xFE")) return "UTF-16 LE";
+  if (bytes.starts_with("\xFE\xFF")) return "UTF-16 BE";
+
+  // Without a mark: Latin letters, digits and blanks of UTF-16 and UTF-32
+  // text carry NUL bytes, and where they stand tells the byte order.
+  std::array<std::size_t, 4> nulsAt{};  // by position modulo 4
+  std::size_t nuls = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\0') continue;
+    ++nulsAt[i % 4];
+    ++nuls;
+  }
+  if (nuls == 0) return {};
+  const std::size_t units = bytes.size() / 4;
+  if (bytes.size() % 4 == 0 && units > 0) {
+    if (nulsAt[2] == units && nulsAt[3] == units) return "UTF-32 LE";
+    if (nulsAt[0] == units && nulsAt[1] == units) return "UTF-32 BE";
+  }
+  return nulsAt[1] + nulsAt[3] >= nulsAt[0] + nulsAt[2] ? "UTF-16 LE" : "UTF-16 BE";
+}
+
+std::string read(const std::string& name) {
+  working::refuseAsUserFile(name);
+  std::string bytes = files::readAll(name);
+  const std::string_view encoding = lookalikeEncoding(bytes);
+  if (!encoding.empty()) throw ReadError(msg::notPlainText(name, encoding));
+  return bytes;
+}
+
+}  // namespace tessarel::user_files

@@ -1,0 +1,58 @@
+#include "formats/name_fields.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "app/messages.h"
+#include "formats/fields.h"
+#include "formats/words.h"
+
+namespace tessarel::name_fields {
+namespace {
+
+// The length of the UTF-8 sequence that a lead byte opens, 0 when the byte
+// cannot open one.
+std::size_t sequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// True when `text` is UTF-8 and the boundary before byte `at` falls inside
+// one of its characters. Text that is not UTF-8 (Windows-1251) has a
+// character per byte and is never cut inside one.
+bool cutsInsideCharacter(std::string_view text, std::size_t at) {
+  bool inside = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = sequenceLength(static_cast<unsigned char>(text[i]));
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    if (i < at && at < i + length) inside = true;
+    i += length;
+  }
+  return inside;
+}
+
+}  // namespace
+
+void refuseMergedNames(const UserFile& file, const SourceLines& names) {
+  // Only names longer than the field are cut. A name of at most 8 bytes that
+  // equals another's cut is not compared: the field-file normaliser writes
+  // its first station's name cut, and must take its own output again.
+  std::unordered_map<std::string, const SourceLine*> byField;
+  for (const SourceLine& name : names) {
+    if (name.text.size() <= kNameWidth) continue;
+    if (cutsInsideCharacter(name.text, kNameWidth))
+      throw ReadError(msg::nameCutInsideLetter(file.name(), name.number, name.text));
+    const std::string field = trim(firstBytes(name.text, kNameWidth));
+    const auto [first, fresh] = byField.emplace(field, &name);
+    if (!fresh && first->second->text != name.text)
+      throw ReadError(msg::namesCutEqual(file.name(), first->second->number, first->second->text, name.number,
+                                         name.text, field));
+  }
+}
+
+}  // namespace tessarel::name_fields
