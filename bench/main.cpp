@@ -31,6 +31,9 @@ namespace {
 class SilentUi : public Ui {
  public:
   void message(const std::string& text) override { messages.push_back(text); }
+  void report(const std::string&, const std::vector<std::string>& lines) override {
+    messages.insert(messages.end(), lines.begin(), lines.end());
+  }
   bool question(const std::string&, const std::string&) override { return false; }
   void focus(const Control&) override {}
   void showGuide() override {}

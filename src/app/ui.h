@@ -4,6 +4,7 @@
 // tests implement it with a scripted, recording substitute.
 
 #include <string>
+#include <vector>
 
 namespace tessarel {
 
@@ -15,6 +16,9 @@ class Ui {
 
   // Modal information message with one OK button; returns when it is closed.
   virtual void message(const std::string& text) = 0;
+  // The report of a command that did a job of several steps (an import, an
+  // export): a caption and its lines, shown together in one modal window.
+  virtual void report(const std::string& caption, const std::vector<std::string>& lines) = 0;
   // Modal question with Yes and No under the given window caption; true for Yes.
   virtual bool question(const std::string& caption, const std::string& text) = 0;
   // Moves the keyboard focus to a control.

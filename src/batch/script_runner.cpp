@@ -18,6 +18,9 @@ class ScriptUi : public Ui {
   explicit ScriptUi(std::ostream& out) : out_(out) {}
 
   void message(const std::string& text) override { out_ << "message: " << text << '\n'; }
+  void report(const std::string&, const std::vector<std::string>& lines) override {
+    for (const std::string& line : lines) out_ << "message: " << line << '\n';
+  }
   bool question(const std::string& caption, const std::string& text) override {
     bool yes = false;
     if (!answers_.empty()) {

@@ -27,6 +27,16 @@ void QtUi::message(const std::string& text) {
   QMessageBox::information(dialogParent(), fromUtf8(kProgramName), fromUtf8(text), QMessageBox::Ok);
 }
 
+void QtUi::report(const std::string& caption, const std::vector<std::string>& lines) {
+  renderBeforeDialog();
+  QString text;
+  for (const std::string& line : lines) {
+    if (!text.isEmpty()) text += QLatin1Char('\n');
+    text += fromUtf8(line);
+  }
+  QMessageBox::information(dialogParent(), fromUtf8(caption), text, QMessageBox::Ok);
+}
+
 bool QtUi::question(const std::string& caption, const std::string& text) {
   renderBeforeDialog();
   return QMessageBox::question(dialogParent(), fromUtf8(caption), fromUtf8(text),

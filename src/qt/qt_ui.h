@@ -16,6 +16,7 @@ class QtUi : public Ui {
   void attach(MainWindow* mainWindow) { main_ = mainWindow; }
 
   void message(const std::string& text) override;
+  void report(const std::string& caption, const std::vector<std::string>& lines) override;
   bool question(const std::string& caption, const std::string& text) override;
   void focus(const Control& control) override;
   void showGuide() override;

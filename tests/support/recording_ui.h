@@ -13,6 +13,10 @@ namespace tessarel::test {
 class RecordingUi : public Ui {
  public:
   void message(const std::string& text) override { events.push_back("message: " + text); }
+  void report(const std::string& caption, const std::vector<std::string>& lines) override {
+    events.push_back("report [" + caption + "]");
+    for (const std::string& line : lines) events.push_back("message: " + line);
+  }
   bool question(const std::string& caption, const std::string& text) override {
     bool yes = !answers.empty() && answers.front();
     if (!answers.empty()) answers.pop_front();
