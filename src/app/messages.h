@@ -235,4 +235,12 @@ inline std::string internalError(std::string_view what) {
   return "Внутренняя ошибка программы: " + std::string(what);
 }
 
+// --- Results read back for the export and the plan ----------------------------------
+// A coordinate list whose records do not match the rows or tasks of its input
+// file (the input file was read again after the computation).
+inline std::string resultsDisagree(std::string_view list, std::size_t line) {
+  return "Файл \"" + std::string(list) + "\" (строка " + std::to_string(line) +
+         ") не соответствует исходным данным: выполните вычисление заново";
+}
+
 }  // namespace tessarel::msg
