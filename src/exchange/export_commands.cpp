@@ -87,7 +87,8 @@ void TfMain::MenuExportClick(const ExportRequest& request) {
   }
 
   std::vector<std::string> report{msg::exportFormatLine(formatTitle(request.format)),
-                                  crs ? msg::exportCrsLine(crs->title + " (" + crs->given + ")")
+                                  crs ? msg::exportCrsLine(crs->title.empty() ? crs->given
+                                                                              : crs->title + " (" + crs->given + ")")
                                       : std::string(msg::kExportNoCrs)};
   for (const ExportLayer& layer : layers)
     report.push_back(layer.points ? msg::exportPointLayerLine(layer.name, layer.features.size())

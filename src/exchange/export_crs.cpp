@@ -3,6 +3,8 @@
 #include <cpl_conv.h>
 #include <ogr_spatialref.h>
 
+#include <string_view>
+
 #include "app/errors.h"
 #include "app/messages.h"
 #include "exchange/gdal_session.h"
@@ -29,7 +31,7 @@ ExportCrs validateCrs(const std::string& text) {
   crs.wkt = wkt;
   CPLFree(wkt);
   const char* name = srs.GetName();
-  crs.title = name ? name : text;
+  if (name && std::string_view(name) != "unknown") crs.title = name;
   return crs;
 }
 

@@ -8,7 +8,7 @@ namespace tessarel::exchange {
 struct ExportCrs {
   std::string given;  // as the user typed it
   std::string wkt;    // GDAL's definition (WKT 2), what the writers use
-  std::string title;  // the system's name, for the report
+  std::string title;  // the system's name, for the report; empty when it has none
 };
 
 // Checks `text` (an EPSG code such as "EPSG:28404", a PROJ string or WKT)
