@@ -247,6 +247,7 @@ inline std::string resultsDisagree(std::string_view list, std::size_t line) {
 inline constexpr std::string_view kExportCaption = "Экспорт результатов";
 inline constexpr std::string_view kExportCommand = "Экспорт результатов…";
 inline constexpr std::string_view kExportNoLayer = "Не выбран ни один слой для экспорта";
+inline constexpr std::string_view kExportNoTarget = "Необходимо указать файл для экспорта";
 inline constexpr std::string_view kExportNothing =
     "Нет результатов для экспорта: прочитайте каталог или выполните вычисление";
 inline constexpr std::string_view kExportCsvPointsOnly =
@@ -292,5 +293,19 @@ inline std::string exportLineLayerLine(std::string_view layer, std::size_t count
   return "Слой " + std::string(layer) + ": линий " + std::to_string(count);
 }
 inline std::string exportFileLine(std::string_view file) { return "Записан файл " + std::string(file); }
+// The export dialog.
+inline constexpr std::string_view kExportDialogFormat = "Формат:";
+inline constexpr std::string_view kExportDialogTarget = "Файл:";
+inline constexpr std::string_view kExportDialogBrowse = "Обзор…";
+inline constexpr std::string_view kExportDialogCrs = "Система координат:";
+inline constexpr std::string_view kExportDialogCrsHint = "EPSG:NNNN, строка PROJ или WKT; пусто — местная система";
+inline constexpr std::string_view kExportDialogLayers = "Слои:";
+inline constexpr std::string_view kExportLayerControl = "control — исходные пункты каталога";
+inline constexpr std::string_view kExportLayerStations = "stations — станции и определённые ОЛУЗ станции";
+inline constexpr std::string_view kExportLayerSurvey = "survey — точки тахеометрической съемки";
+inline constexpr std::string_view kExportLayerSightlines = "sightlines — линии визирования и ориентирования";
+inline constexpr std::string_view kExportLayerResection = "resection — треугольники ОЛУЗ";
+inline constexpr std::string_view kExportDialogWrite = "Экспорт";
+inline constexpr std::string_view kExportDialogCancel = "Отмена";
 
 }  // namespace tessarel::msg

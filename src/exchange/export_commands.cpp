@@ -37,6 +37,10 @@ void TfMain::MenuExportClick(const ExportRequest& request) {
     ui.message(std::string(msg::kExportNoLayer));
     return;
   }
+  if (trim(request.path).empty()) {
+    ui.message(std::string(msg::kExportNoTarget));
+    return;
+  }
   const std::string crsText = trim(request.crs);
   if (needsCrs(request.format) && crsText.empty()) {
     ui.message(msg::exportNeedsCrs(formatTitle(request.format)));
