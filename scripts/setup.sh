@@ -7,6 +7,7 @@ packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-translations-l10n
   libgtest-dev
+  libgdal-dev gdal-bin python3-ezdxf
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
 )

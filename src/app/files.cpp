@@ -15,7 +15,6 @@
 #include "app/messages.h"
 
 namespace tessarel::files {
-namespace {
 
 // Not a system error: the name is a device, a pipe or a socket, which the
 // program neither reads (a pipe would block it, a device never ends) nor
@@ -55,6 +54,8 @@ std::string reasonOf(int error) {
       return std::strerror(error);
   }
 }
+
+namespace {
 
 [[noreturn]] void fail(std::string (*text)(std::string_view, std::string_view), std::string_view name, int error) {
   throw FileError(text(name, reasonOf(error)));

@@ -31,6 +31,9 @@ inline constexpr std::string_view kTemporaryPrefix = ".tessarel-";
 // a device, a pipe), or is a symbolic link that leads round in a loop.
 void requireRegularOrMissing(const std::string& name);
 
+// A short Russian reason for a system error number (errno).
+std::string reasonOf(int error);
+
 // True when `name` is an existing regular file (a folder does not count).
 bool isRegularFile(const std::string& name);
 
