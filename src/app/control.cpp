@@ -4,6 +4,12 @@
 
 namespace tessarel {
 
+Control* findControl(const std::vector<Control*>& controls, std::string_view name) {
+  for (Control* c : controls)
+    if (c->name == name) return c;
+  return nullptr;
+}
+
 void Control::clear() {
   lines.clear();
   ++revision;

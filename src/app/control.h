@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessarel {
@@ -74,6 +75,10 @@ struct Control {
   // length, brought into the mask's form. Fires no change handler.
   void setText(std::string newText);
 };
+
+// The control of that name among a window's controls, or nullptr. The one
+// lookup of both windows.
+Control* findControl(const std::vector<Control*>& controls, std::string_view name);
 
 // The text a "00-00-00" mask makes of what is typed: digits fill the six
 // places in order, dashes stand in columns 3 and 6, an empty place shows '_'.

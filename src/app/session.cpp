@@ -14,7 +14,7 @@ Session::Session(Ui& ui, char localeDecimalSeparator) : fGuide(ui), fMain(ui, fG
   fMain.localeDecimalSeparator = localeDecimalSeparator;
 }
 
-Control* Session::find(std::string_view qualifiedName) const {
+Control* Session::find(std::string_view qualifiedName) {
   constexpr std::string_view kGuidePrefix = "fGuide.";
   if (qualifiedName.starts_with(kGuidePrefix)) return fGuide.find(qualifiedName.substr(kGuidePrefix.size()));
   return fMain.find(qualifiedName);

@@ -24,7 +24,7 @@ class Session {
 
   // A control by its qualified name: "Memo1" for the main window,
   // "fGuide.Memo1" for the guide window; nullptr when there is none.
-  Control* find(std::string_view qualifiedName) const;
+  Control* find(std::string_view qualifiedName);
 
   enum class Outcome {
     Ran,        // the handler ran (it may have ended with an error, shown)
@@ -44,7 +44,6 @@ class Session {
   void command(const std::function<void()>& body);
 
  private:
-
   Ui& ui_;
 };
 

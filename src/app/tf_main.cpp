@@ -67,10 +67,9 @@ constexpr const char* kStatementHeader =
 
 }  // namespace
 
-const std::string TfMain::kCaption =
-    std::string(kProgramName) + " (Тессарел), v " + std::string(kVersion) +
-    ",  jkt  - - Решение прямой и обратной однократной линейно-угловой "
-    "засечки (постобработка)";
+const std::string TfMain::kCaption = std::string(kProgramName) + " (Тессарел), v " + std::string(kVersion) +
+                                     ",  jkt  - - Решение прямой и обратной однократной линейно-угловой "
+                                     "засечки (постобработка)";
 
 TfMain::TfMain(Ui& userInterface, TfGuide& guide) : ui(userInterface), fGuide(guide) {
   // The particulars panel comes first: the statement panes are created after
@@ -182,11 +181,8 @@ TfMain::TfMain(Ui& userInterface, TfGuide& guide) : ui(userInterface), fGuide(gu
           &Label23,       &Label25,       &Label26,        &Label7,   &Button23};
 }
 
-Control* TfMain::find(std::string_view name) const {
-  for (Control* c : all_)
-    if (c->name == name) return c;
-  return nullptr;
-}
+Control* TfMain::find(std::string_view name) { return findControl(all_, name); }
+const Control* TfMain::find(std::string_view name) const { return findControl(all_, name); }
 
 TfMain::Handler TfMain::clickHandler(const Control& control) const {
   static const std::map<std::string_view, Handler> handlers = {

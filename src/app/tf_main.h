@@ -53,7 +53,9 @@ class TfMain {
 
   // Every control, in creation order (later ones are drawn over earlier ones).
   const std::vector<Control*>& controls() const { return all_; }
-  Control* find(std::string_view name) const;
+  // The control of that name, or nullptr.
+  Control* find(std::string_view name);
+  const Control* find(std::string_view name) const;
 
   // --- Commands -------------------------------------------------------------
   void Button1Click();   // read the catalog

@@ -64,11 +64,8 @@ TfGuide::TfGuide(Ui& userInterface) : ui(userInterface) {
           &Button3, &Button4, &Button5, &Label1, &DirectoryEdit1, &Button6, &BitBtn1};
 }
 
-Control* TfGuide::find(std::string_view name) const {
-  for (Control* c : all_)
-    if (c->name == name) return c;
-  return nullptr;
-}
+Control* TfGuide::find(std::string_view name) { return findControl(all_, name); }
+const Control* TfGuide::find(std::string_view name) const { return findControl(all_, name); }
 
 TfGuide::Handler TfGuide::clickHandler(const Control& control) const {
   static const std::map<std::string_view, Handler> handlers = {

@@ -32,7 +32,9 @@ class TfGuide {
   Control Label1, DirectoryEdit1;
 
   const std::vector<Control*>& controls() const { return all_; }
-  Control* find(std::string_view name) const;
+  // The control of that name, or nullptr.
+  Control* find(std::string_view name);
+  const Control* find(std::string_view name) const;
 
   void Button1Click();  // the user's guide, large
   void Button2Click();  // the test catalog
