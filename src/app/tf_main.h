@@ -84,6 +84,12 @@ class TfMain {
   void Button21Click();  // deliver the results, remove the working files
   void BitBtn1Click();   // deliver, remove, end the program
 
+  // --- Commands that take their arguments from a dialog or a runner verb ----
+  // Import of GSI raw data (body in formats/): writes PluzLeicaDat.txt and,
+  // with resection set-ups, OluzLeicaDat.txt beside the GSI file and picks
+  // them. `stationName` names the measurements before any set-up.
+  void MenuImportGsiClick(const std::string& gsiPath, const std::string& stationName);
+
   using Handler = void (TfMain::*)();
   // The handler a click on the control runs, or nullptr.
   Handler clickHandler(const Control& control) const;

@@ -6,9 +6,18 @@
 namespace tessarel::batch {
 namespace {
 
+// The name of the measurements before any set-up when the script gives none.
+constexpr std::string_view kDefaultStationName = "ST1";
+
+void importGsi(Session& session, const std::vector<std::string>& arguments) {
+  const std::string station = arguments.size() > 1 ? arguments[1] : std::string(kDefaultStationName);
+  session.fMain.MenuImportGsiClick(arguments[0], station);
+}
+
 // One row a verb; the commands' own code does the work.
 const std::vector<CommandVerb>& verbs() {
   static const std::vector<CommandVerb> table = {
+      {"import-gsi", 1, 2, "import-gsi PATH [STATION]", importGsi},
   };
   return table;
 }
