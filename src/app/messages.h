@@ -236,6 +236,12 @@ inline std::string internalError(std::string_view what) {
 }
 
 // --- Import of GSI raw data ------------------------------------------------------------
+// The command's caption in the window, and its dialogs.
+inline constexpr std::string_view kGsiCommand = "Импорт измерений GSI…";
+inline constexpr std::string_view kGsiPickFile = "Файл измерений GSI";
+inline constexpr std::string_view kGsiFileFilter = "Файлы GSI (*.gsi *.GSI *.txt);;Все файлы (*)";
+inline constexpr std::string_view kGsiStationPrompt = "Имя станции для измерений до первой установки станции:";
+inline constexpr std::string_view kGsiDefaultStation = "ST1";
 inline constexpr std::string_view kGsiReportCaption = "Импорт измерений GSI";
 inline constexpr std::string_view kGsiOverwriteCaption = "Импорт измерений GSI";
 // `names`: the files that exist, joined by ", ".

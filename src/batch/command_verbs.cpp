@@ -1,16 +1,14 @@
 #include "batch/command_verbs.h"
 
 
+#include "app/messages.h"
 #include "app/session.h"
 
 namespace tessarel::batch {
 namespace {
 
-// The name of the measurements before any set-up when the script gives none.
-constexpr std::string_view kDefaultStationName = "ST1";
-
 void importGsi(Session& session, const std::vector<std::string>& arguments) {
-  const std::string station = arguments.size() > 1 ? arguments[1] : std::string(kDefaultStationName);
+  const std::string station = arguments.size() > 1 ? arguments[1] : std::string(msg::kGsiDefaultStation);
   session.fMain.MenuImportGsiClick(arguments[0], station);
 }
 
