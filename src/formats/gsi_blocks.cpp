@@ -100,10 +100,11 @@ Sighting readSighting(const Block& block, const BlockReader& reader) {
     s.slope = reader.length(wi::kSlope);
   } else {
     // The horizontal distance is the slope distance times the sine of the
-    // zenith distance.
+    // zenith distance (taken positive: in face II the zenith reading is
+    // above 180°).
     const Length level = reader.length(wi::kLevel);
-    const double sine = std::sin(toRadians(s.zenith.degrees));
-    if (std::fabs(sine) < 1e-9) throw reader.blockError(msg::kGsiZenithFlat);
+    const double sine = std::fabs(std::sin(toRadians(s.zenith.degrees)));
+    if (sine < 1e-9) throw reader.blockError(msg::kGsiZenithFlat);
     s.slope = level;
     s.slope.metres = level.metres / sine;
     s.slopeFromLevel = true;

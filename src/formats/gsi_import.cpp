@@ -46,7 +46,9 @@ Dms circleReading(double degrees, int secondsDecimals) {
 std::size_t secondsWidth(int decimals) { return decimals > 0 ? 4 + static_cast<std::size_t>(decimals) : 3; }
 
 Row& angleFields(Row& row, const Dms& dms, int decimals) {
-  return row.number(dms.degrees, 4, 0).number(dms.minutes, 3, 0).number(dms.seconds, secondsWidth(decimals), decimals);
+  return row.number(dms.degrees, 4, 0)
+      .number(dms.minutes, 3, 0)
+      .number(dms.seconds, secondsWidth(decimals), decimals);
 }
 
 // A measurement row with the horizontal reading reduced by the backsight's.
@@ -196,7 +198,7 @@ class Importer {
     std::string units;
     for (char unit : records.angleUnits) {
       if (!units.empty()) units += ", ";
-      units += unit == '2' ? msg::kGsiUnitGon
+      units += unit == '2'   ? msg::kGsiUnitGon
                : unit == '3' ? msg::kGsiUnitDecimal
                : unit == '4' ? msg::kGsiUnitSexagesimal
                              : msg::kGsiUnitMil;

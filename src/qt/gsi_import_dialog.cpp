@@ -16,8 +16,8 @@ void runGsiImportDialog(MainWindow& window, Session& session) {
   // Working files are opened by bare name in the current directory: the
   // dialog must leave it as it was.
   const QString workingDirectory = QDir::currentPath();
-  const QString path = QFileDialog::getOpenFileName(&window, fromUtf8(msg::kGsiPickFile), QString(),
-                                                    fromUtf8(msg::kGsiFileFilter));
+  const QString path =
+      QFileDialog::getOpenFileName(&window, fromUtf8(msg::kGsiPickFile), QString(), fromUtf8(msg::kGsiFileFilter));
   if (QDir::currentPath() != workingDirectory) QDir::setCurrent(workingDirectory);
   if (path.isEmpty()) return;
 

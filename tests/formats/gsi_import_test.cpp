@@ -67,8 +67,7 @@ void expectPoint(const Points& points, const std::string& name, Point expected) 
 
 // Control points: station A, its orientation point B 100 m north, the
 // reflector R 50 m east of A.
-const char* const kCatalog =
-    "3\r\nA 1000 2000 100\r\nB 1100 2000 105\r\nR 1000 2050 100\r\n";
+const char* const kCatalog = "3\r\nA 1000 2000 100\r\nB 1100 2000 105\r\nR 1000 2050 100\r\n";
 
 struct ImportFixture {
   test::TempWorkDir dir;
@@ -97,7 +96,8 @@ struct ImportFixture {
     Lines events = ui.take();
     if (events.empty() || events.front() != "report [" + std::string(msg::kGsiReportCaption) + "]") return events;
     Lines lines;
-    for (std::size_t i = 1; i < events.size(); ++i) lines.push_back(events[i].substr(std::string("message: ").size()));
+    for (std::size_t i = 1; i < events.size(); ++i)
+      lines.push_back(events[i].substr(std::string("message: ").size()));
     return lines;
   }
 };
@@ -124,8 +124,8 @@ TEST(GsiImport, SetUpWithBacksightAtZeroAndAResectionSetUp) {
            nameWord("P3") + " 21.104+27000000 22.104+12000000 31..00+00020000" + sight +
            // N: unknown; the mark B at 10°, the reflector R at 100°, 50 m level
            nameWord("N") + " 88..10+00001500\r\n" +  //
-           nameWord("B") + " 21.104+01000000 22.104+09000000 31..00+00100000" + sight +
-           nameWord("R") + " 21.104+10000000 22.104+09000000 31..00+00050000" + sight);
+           nameWord("B") + " 21.104+01000000 22.104+09000000 31..00+00100000" + sight + nameWord("R") +
+           " 21.104+10000000 22.104+09000000 31..00+00050000" + sight);
 
   const Lines log = f.report();
   EXPECT_TRUE(contains(log, msg::gsiLogCounts(1, 4, 1)));
@@ -169,7 +169,8 @@ TEST(GsiImport, SetUpWithBacksightAtZeroAndAResectionSetUp) {
 TEST(GsiImport, GonReadingsReducedByABacksightNotAtZero) {
   ImportFixture f;
   f.import(nameWord("B") + " 21.102+05000000 22.102+10000000 31..00+00100000 87..10+00001500 88..10+00001500\r\n" +
-               nameWord("P1") + " 21.102+15000000 22.102+10000000 31..00+00050000 87..10+00001500 88..10+00001600\n" +
+               nameWord("P1") +
+               " 21.102+15000000 22.102+10000000 31..00+00050000 87..10+00001500 88..10+00001600\n" +
                nameWord("P2") + " 21.102+25000000 22.102+10000000 31..00+00030000 87..10+00001500\n",
            "A");
   const Lines log = f.report();
@@ -182,11 +183,11 @@ TEST(GsiImport, GonReadingsReducedByABacksightNotAtZero) {
   EXPECT_FALSE(test::exists("OluzLeicaDat.txt"));
   EXPECT_EQ(f.w.FileNameEdit3.text, "");
   // 150 and 250 gon less 50 gon: 90° and 180°.
-  EXPECT_EQ(files::splitLines(test::slurp("PluzLeicaDat.txt")),
-            (Lines{"       A", " 1.500     90  0  0", "       B",
-                   "       B   0  0  0.00   100.000   1.500  90  0  0.00",
-                   "      P1  90  0  0.00    50.000   1.500  90  0  0.00",
-                   "      P2 180  0  0.00    30.000   1.500  90  0  0.00"}));
+  EXPECT_EQ(
+      files::splitLines(test::slurp("PluzLeicaDat.txt")),
+      (Lines{"       A", " 1.500     90  0  0", "       B", "       B   0  0  0.00   100.000   1.500  90  0  0.00",
+             "      P1  90  0  0.00    50.000   1.500  90  0  0.00",
+             "      P2 180  0  0.00    30.000   1.500  90  0  0.00"}));
 
   const Points surveyed = f.survey();
   expectPoint(surveyed, "B", {1100, 2000, 100});
@@ -208,11 +209,11 @@ TEST(GsiImport, FeetAndHorizontalDistancesInGsi16) {
            nameWord("P1", true) + " " + word("21.104", 9000000, true) + " " + word("22.104", 9000000, true) + " " +
            word("31..01", 100000, true) + h5ft + "\r\n" +
            // P2: horizontal 86.603 m south at zenith 60°: slope 100.000 m, 50 m up
-           nameWord("P2", true) + " " + word("21.104", 18000000, true) + " " + word("22.104", 6000000, true) + " " +
-           word("32..00", 86603, true) + h5ft + "\r\n" +
+           nameWord("P2", true) + " " + word("21.104", 18000000, true) + " " + word("22.104", 6000000, true) +
+           " " + word("32..00", 86603, true) + h5ft + "\r\n" +
            // P3: horizontal 25 m west, level, no reflector height: H = 100 + 1.524
-           nameWord("P3", true) + " " + word("21.104", 27000000, true) + " " + word("22.104", 9000000, true) + " " +
-           word("32..00", 25000, true) + "\r\n");
+           nameWord("P3", true) + " " + word("21.104", 27000000, true) + " " + word("22.104", 9000000, true) +
+           " " + word("32..00", 25000, true) + "\r\n");
   const Lines log = f.report();
   EXPECT_TRUE(contains(log, msg::gsiLogSource("job.gsi", 5, 5, msg::kGsiFormat16)));
   EXPECT_TRUE(contains(log, std::string(msg::kGsiLogFeet)));
@@ -233,8 +234,8 @@ TEST(GsiImport, ExistingFilesAreReplacedOnlyAfterYes) {
   const std::string gsi = nameWord("B") + " 21.104+00000000 22.104+09000000 31..00+00100000\r\n";
   test::spit("PluzLeicaDat.txt", "mine\r\n");
   f.import(gsi);
-  const std::string question = "question [" + std::string(msg::kGsiOverwriteCaption) +
-                               "]: " + msg::gsiOverwrite("PluzLeicaDat.txt");
+  const std::string question =
+      "question [" + std::string(msg::kGsiOverwriteCaption) + "]: " + msg::gsiOverwrite("PluzLeicaDat.txt");
   EXPECT_EQ(f.ui.take(), Lines{question + " -> no"});
   EXPECT_EQ(test::slurp("PluzLeicaDat.txt"), "mine\r\n");
   EXPECT_EQ(f.w.FileNameEdit2.text, "");

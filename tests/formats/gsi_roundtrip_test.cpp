@@ -49,7 +49,8 @@ std::vector<StationBlock> parseField(const Lines& lines) {
     for (i += 3; i < lines.size() && !lines[i].empty(); ++i) {
       Row8 r;
       r.name = trim(lines[i].substr(0, 8));
-      std::istringstream(lines[i].substr(8)) >> r.hd >> r.hm >> r.hs >> r.slope >> r.target >> r.vd >> r.vm >> r.vs;
+      std::istringstream(lines[i].substr(8)) >> r.hd >> r.hm >> r.hs >> r.slope >> r.target >> r.vd >> r.vm >>
+          r.vs;
       b.rows.push_back(r);
     }
     ++i;  // the empty line between blocks
@@ -193,7 +194,8 @@ TEST(GsiFuzz, MutatedTruncatedAndJunkInputNeverCrashes) {
           bytes.insert(at, bytes.substr(pick(bytes.size() - 1), pick(40)));
           break;
         default:  // junk
-          for (std::size_t j = pick(16); j > 0; --j) bytes.insert(bytes.begin() + at, static_cast<char>(pick(255)));
+          for (std::size_t j = pick(16); j > 0; --j)
+            bytes.insert(bytes.begin() + at, static_cast<char>(pick(255)));
       }
     }
     try {

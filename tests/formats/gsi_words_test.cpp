@@ -1,6 +1,8 @@
 // Single GSI words: every index the import reads, every unit digit, signs,
 // GSI-8 and GSI-16, and every malformed word with its message.
 
+#include "formats/gsi_words.h"
+
 #include <gtest/gtest.h>
 
 #include "app/errors.h"
@@ -8,7 +10,6 @@
 #include "formats/angles.h"
 #include "formats/gsi_blocks.h"
 #include "formats/gsi_import.h"
-#include "formats/gsi_words.h"
 
 namespace tessarel::gsi {
 namespace {
@@ -90,8 +91,8 @@ TEST(GsiWords, NamesTextsAndOtherIndices) {
     const char* word;
     Kind kind;
   } kinds[] = {
-      {"41....+00000013", Kind::Text},   {"45....+000000NN", Kind::Text},   {"71....+0000A.B-", Kind::Text},
-      {"51....+0000+000", Kind::Logged}, {"58..16+00000344", Kind::Logged}, {"59..16+00000000", Kind::Logged},
+      {"41....+00000013", Kind::Text},    {"45....+000000NN", Kind::Text},    {"71....+0000A.B-", Kind::Text},
+      {"51....+0000+000", Kind::Logged},  {"58..16+00000344", Kind::Logged},  {"59..16+00000000", Kind::Logged},
       {"19....+02081029", Kind::Unknown}, {"25.102+00000000", Kind::Unknown},
   };
   for (const auto& k : kinds) EXPECT_EQ(kindOf(parseWord(k.word).index), k.kind) << k.word;
@@ -110,15 +111,19 @@ TEST(GsiWords, MalformedWordsAreRefusedWithTheirReason) {
     std::string reason;
   } parseCases[] = {
       {"", shape},
-      {"21.104+0903015", shape},           // 7 data characters
-      {"21.104+090301500", shape},         // 9
-      {"2A.104+09030150", shape},          // index not digits
-      {"21.1x4+09030150", shape},          // information not digits or points
-      {"21.104*09030150", shape},          // no sign
+      {"21.104+0903015", shape},    // 7 data characters
+      {"21.104+090301500", shape},  // 9
+      {"2A.104+09030150", shape},   // index not digits
+      {"21.1x4+09030150", shape},   // information not digits or points
+      {"21.104*09030150", shape},   // no sign
       {"21.104+0903O150", std::string(msg::kGsiDataNotDigits)},
       {"31..00+0001 345", std::string(msg::kGsiDataNotDigits)},
-      {"110001+0000A\x01" "10", std::string(msg::kGsiDataNotText)},
-      {"110001+0000A\xc3\xa9" "1", std::string(msg::kGsiDataNotText)},
+      {"110001+0000A\x01"
+       "10",
+       std::string(msg::kGsiDataNotText)},
+      {"110001+0000A\xc3\xa9"
+       "1",
+       std::string(msg::kGsiDataNotText)},
   };
   for (const auto& c : parseCases) {
     SCOPED_TRACE(c.word);
@@ -225,15 +230,24 @@ TEST(GsiBlocks, AWordElevenOrAStarOpensABlockAnywhereOnALine) {
   EXPECT_EQ(blocks[3].words[0].index, 41);
 }
 
+// In face II the zenith reading is above 180°: the slope distance derived
+// from the horizontal one stays positive.
+TEST(GsiBlocks, AFaceTwoHorizontalDistanceGivesAPositiveSlope) {
+  const ImportResult result =
+      importGsi("110001+0000000B 21.104+00000000 22.104+27000000 32..00+00025000\n", "f.gsi", "A");
+  ASSERT_EQ(result.fieldLines.size(), 4u);
+  EXPECT_EQ(result.fieldLines[3], "       B   0  0  0.0    25.000   0.000 270  0  0.0");
+}
+
 TEST(GsiAngles, ReadingsAreWrittenWithoutSixtySeconds) {
   const struct {
     double degrees;
     int decimals;
     Dms dms;
   } cases[] = {
-      {29.9999999, 2, {30, 0, 0}},                       // 29° 59' 59.99964" rounds up with carry
-      {90 + 30 / 60.0 + 15 / 3600.0, 1, {90, 30, 15}},   // 90° 30' 15.0"
-      {111.11103, 2, {111, 6, 39.71}},                   // 123.4567 gon: 111° 6' 39.708"
+      {29.9999999, 2, {30, 0, 0}},                      // 29° 59' 59.99964" rounds up with carry
+      {90 + 30 / 60.0 + 15 / 3600.0, 1, {90, 30, 15}},  // 90° 30' 15.0"
+      {111.11103, 2, {111, 6, 39.71}},                  // 123.4567 gon: 111° 6' 39.708"
       {-0.0058333333, 0, {0, 0, -21}},
       {-12.0363889, 0, {-12, -2, -11}},
       {359.99999999, 1, {360, 0, 0}},
