@@ -362,5 +362,144 @@ inline constexpr std::string_view kExportLayerSightlines = "sightlines — ли�
 inline constexpr std::string_view kExportLayerResection = "resection — треугольники ОЛУЗ";
 inline constexpr std::string_view kExportDialogWrite = "Экспорт";
 inline constexpr std::string_view kExportDialogCancel = "Отмена";
+// --- Import of GSI raw data ------------------------------------------------------------
+// The command's caption in the window, and its dialogs.
+inline constexpr std::string_view kGsiCommand = "Импорт измерений GSI…";
+inline constexpr std::string_view kGsiPickFile = "Файл измерений GSI";
+inline constexpr std::string_view kGsiFileFilter = "Файлы GSI (*.gsi *.GSI *.txt);;Все файлы (*)";
+inline constexpr std::string_view kGsiStationPrompt = "Имя станции для измерений до первой установки станции:";
+inline constexpr std::string_view kGsiDefaultStation = "ST1";
+// Beside a catalog row from a point record that lacks one of its coordinates.
+inline constexpr std::string_view kGsiCoordinatesIncomplete = "  (не все координаты записаны)";
+inline constexpr std::string_view kGsiReportCaption = "Импорт измерений GSI";
+inline constexpr std::string_view kGsiOverwriteCaption = "Импорт измерений GSI";
+// `names`: the files that exist, joined by ", ".
+inline std::string gsiOverwrite(std::string_view names) {
+  return "Файлы " + std::string(names) + " уже существуют. Перезаписать?";
+}
+// What is wrong with one word.
+inline constexpr std::string_view kGsiWordShape =
+    "ожидаются индекс слова (две цифры), четыре знака информации (цифры или точки), знак + или - и 8 или 16 "
+    "знаков данных";
+inline constexpr std::string_view kGsiDataNotDigits = "в данных числового слова допустимы только цифры";
+inline constexpr std::string_view kGsiDataNotText = "в данных слова допустимы только латинские буквы, цифры и знаки";
+inline constexpr std::string_view kGsiNoUnit = "нет цифры единиц измерения (шестой знак слова)";
+inline std::string gsiNoSuchUnit(char unit) {
+  return std::string("единиц измерения с цифрой ") + unit + " не бывает";
+}
+inline std::string gsiUnitNotAngle(char unit) {
+  return std::string("цифра единиц ") + unit + " означает длину, а в слове угол";
+}
+inline std::string gsiUnitNotLength(char unit) {
+  return std::string("цифра единиц ") + unit + " означает угол, а в слове длина";
+}
+inline constexpr std::string_view kGsiOver59 = "минуты или секунды больше 59";
+// A word, a block or a name the import refuses; nothing is written.
+inline std::string gsiBadWord(std::string_view file, std::size_t line, std::string_view word,
+                              std::string_view reason) {
+  return "Строка " + std::to_string(line) + " файла \"" + std::string(file) + "\": слово \"" + std::string(word) +
+         "\" не распознано: " + std::string(reason) + ". Файлы не записаны.";
+}
+inline std::string gsiBadBlock(std::string_view file, std::size_t line, std::string_view reason) {
+  return "Строка " + std::to_string(line) + " файла \"" + std::string(file) + "\": " + std::string(reason) +
+         ". Файлы не записаны.";
+}
+inline constexpr std::string_view kGsiNoPointName = "блок измерений без имени точки (слова 11)";
+inline constexpr std::string_view kGsiNoHorizontal = "в блоке измерений нет горизонтального круга (слова 21)";
+inline constexpr std::string_view kGsiNoZenith = "в блоке измерений нет вертикального круга (слова 22)";
+inline constexpr std::string_view kGsiNoDistance =
+    "в блоке измерений нет расстояния: ни наклонного (слово 31), ни горизонтального (слово 32)";
+inline constexpr std::string_view kGsiZenithFlat =
+    "наклонное расстояние нельзя получить из горизонтального: зенитное расстояние 0 или 180 градусов";
+inline std::string gsiNameTooLong(std::string_view name) {
+  return "имя точки \"" + std::string(name) +
+         "\" длиннее 8 знаков; программа сравнивает имена по 8 знакам, и укороченное имя могло бы совпасть с "
+         "другим. Переименуйте точку";
+}
+inline std::string gsiBadStationName(std::string_view name) {
+  return "Имя станции \"" + std::string(name) +
+         "\" не подходит: нужны от 1 до 8 латинских букв, цифр или знаков без пробелов";
+}
+inline std::string gsiNothingToImport(std::string_view file) {
+  return "Файл \"" + std::string(file) + "\": в нем нет ни одного блока измерений. Файлы не записаны.";
+}
+inline std::string gsiOutputIsSource(std::string_view file) {
+  return "Файл GSI \"" + std::string(file) +
+         "\" называется так же, как файл, который пишет импорт. Переименуйте его. Файлы не записаны.";
+}
+// The log of an import.
+inline std::string gsiLogSource(std::string_view file, std::size_t lines, std::size_t blocks,
+                                std::string_view format) {
+  return "Файл " + std::string(file) + " (" + std::string(format) + "): строк " + std::to_string(lines) +
+         ", блоков " + std::to_string(blocks);
+}
+inline constexpr std::string_view kGsiFormat8 = "GSI-8";
+inline constexpr std::string_view kGsiFormat16 = "GSI-16";
+inline constexpr std::string_view kGsiFormatBoth = "GSI-8 и GSI-16";
+inline std::string gsiLogCounts(std::size_t stations, std::size_t rows, std::size_t tasks) {
+  return "Станций: " + std::to_string(stations) + ", строк измерений: " + std::to_string(rows) +
+         ", задач обратной засечки: " + std::to_string(tasks);
+}
+inline std::string gsiLogStation(std::string_view station, std::size_t line, std::string_view orientation,
+                                 std::size_t rows) {
+  return "Станция " + std::string(station) + " (строка " + std::to_string(line) + "): ориентирование на " +
+         std::string(orientation) + ", строк измерений " + std::to_string(rows);
+}
+inline std::string gsiLogTask(std::string_view station, std::size_t line, std::string_view mark,
+                              std::string_view reflector) {
+  return "Станция " + std::string(station) + " (строка " + std::to_string(line) +
+         ") без координат с двумя наведениями - задача обратной засечки: марка " + std::string(mark) +
+         ", отражатель " + std::string(reflector);
+}
+inline std::string gsiLogUnnamedStation(std::string_view station) {
+  return "  Измерения до первой установки станции отнесены к станции " + std::string(station) +
+         " (имя задано при импорте)";
+}
+inline std::string gsiLogReduced(std::string_view amount) {
+  return "  Отсчет на точку ориентирования не нулевой: из всех горизонтальных отсчетов станции вычтено " +
+         std::string(amount);
+}
+inline std::string gsiLogHeightFromRows(std::size_t line) {
+  return "  Высота прибора взята из блока измерений (строка " + std::to_string(line) + ")";
+}
+inline constexpr std::string_view kGsiLogNoHeight = "  Высота прибора не записана, принята 0";
+inline std::string gsiLogHeightChanged(std::size_t line) {
+  return "  Высота прибора меняется в строке " + std::to_string(line) + ": оставлена первая";
+}
+inline std::string gsiLogNoReflectorHeight(std::size_t count) {
+  return "Высота отражателя (слово 87) не записана в блоках измерений: " + std::to_string(count) +
+         ", принята 0";
+}
+inline std::string gsiLogSlopeFromLevel(std::size_t count) {
+  return "Наклонное расстояние вычислено по горизонтальному (слово 32) и зенитному расстоянию в блоках: " +
+         std::to_string(count);
+}
+inline constexpr std::string_view kGsiLogFeet = "Длины в футах переведены в метры (1 фут = 0.3048 м)";
+inline std::string gsiLogAngleUnits(std::string_view units) {
+  return "Углы записаны в единицах: " + std::string(units) + "; в файлах - градусы, минуты, секунды";
+}
+inline constexpr std::string_view kGsiUnitGon = "гоны";
+inline constexpr std::string_view kGsiUnitDecimal = "десятичные градусы";
+inline constexpr std::string_view kGsiUnitSexagesimal = "градусы, минуты, секунды";
+inline constexpr std::string_view kGsiUnitMil = "тысячные (6400)";
+inline constexpr std::string_view kGsiLogZeroPlace =
+    "МО каждой станции записано 90 00 00: зенитные расстояния прибора уже исправлены за место нуля";
+inline std::string gsiLogSetUpWithoutRows(std::string_view station, std::size_t line) {
+  return "Установка станции " + std::string(station) + " (строка " + std::to_string(line) +
+         ") без измерений пропущена";
+}
+inline std::string gsiLogSkippedBlocks(std::size_t count) {
+  return "Пропущено блоков без измерений (коды, пояснения): " + std::to_string(count);
+}
+inline std::string gsiLogUnknownWords(std::size_t count, std::string_view indices) {
+  return "Пропущено слов с неизвестным индексом: " + std::to_string(count) + " (индексы " + std::string(indices) +
+         ")";
+}
+inline std::string gsiLogCorrections(std::string_view words) {
+  return "Поправки дальномера (слова 51, 58, 59, только для сведения): " + std::string(words);
+}
+inline constexpr std::string_view kGsiLogCatalogRows =
+    "Точки с координатами (строки для каталога ObCat.txt: имя, X, Y, H):";
+inline std::string gsiLogWritten(std::string_view path) { return "Записан файл " + std::string(path); }
 
 }  // namespace tessarel::msg

@@ -95,6 +95,10 @@ class TfMain {
   // True when there is something to export: a catalog read, a survey or a
   // resection computed (judged from the working files).
   bool exportAvailable() const;
+  // Import of GSI raw data (body in formats/): writes PluzLeicaDat.txt and,
+  // with resection set-ups, OluzLeicaDat.txt beside the GSI file and picks
+  // them. `stationName` names the measurements before any set-up.
+  void MenuImportGsiClick(const std::string& gsiPath, const std::string& stationName);
 
   using Handler = void (TfMain::*)();
   // The handler a click on the control runs, or nullptr.

@@ -19,10 +19,17 @@ void runExport(Session& session, const std::vector<std::string>& arguments) {
   session.fMain.MenuExportClick(request);
 }
 
+// import-gsi PATH [STATION]: the name of the measurements before any set-up.
+void importGsi(Session& session, const std::vector<std::string>& arguments) {
+  const std::string station = arguments.size() > 1 ? arguments[1] : std::string(msg::kGsiDefaultStation);
+  session.fMain.MenuImportGsiClick(arguments[0], station);
+}
+
 // One row a verb; the commands' own code does the work.
 const std::vector<CommandVerb>& verbs() {
   static const std::vector<CommandVerb> table = {
       {"export", 2, 3, "export FORMAT PATH [CRS]", runExport},
+      {"import-gsi", 1, 2, "import-gsi PATH [STATION]", importGsi},
   };
   return table;
 }

@@ -46,4 +46,23 @@ Dms DegreesToDms(double angleDeg) {
   return dms;
 }
 
+Dms DegreesToDmsRounded(double angleDeg, int secondsDecimals) {
+  double scale = 1;
+  for (int i = 0; i < secondsDecimals; ++i) scale *= 10;
+  const double units = std::round(std::fabs(angleDeg) * 3600 * scale);
+  const double perMinute = 60 * scale;
+  const double perDegree = 3600 * scale;
+  const double sign = angleDeg < 0 ? -1 : 1;
+  Dms dms;
+  dms.degrees = std::floor(units / perDegree);
+  const double rest = units - dms.degrees * perDegree;
+  dms.minutes = std::floor(rest / perMinute);
+  dms.seconds = (rest - dms.minutes * perMinute) / scale;
+  // Zero parts stay unsigned zeros.
+  if (dms.degrees != 0) dms.degrees *= sign;
+  if (dms.minutes != 0) dms.minutes *= sign;
+  if (dms.seconds != 0) dms.seconds *= sign;
+  return dms;
+}
+
 }  // namespace tessarel

@@ -46,4 +46,11 @@ struct Dms {
 };
 Dms DegreesToDms(double angleDeg);
 
+// An angle split for writing with `secondsDecimals` decimals of seconds
+// (0 to 6): rounded to that resolution first, halves away from zero, then
+// split with carry, so the seconds never read 60 (29.999999° to 2 decimals
+// is 30 0 0). All three parts carry the sign of the angle; a part that
+// comes out zero is an unsigned zero.
+Dms DegreesToDmsRounded(double angleDeg, int secondsDecimals);
+
 }  // namespace tessarel

@@ -1,0 +1,19 @@
+#pragma once
+// The dialogs of the GSI import: the GSI file and the name of the station
+// for measurements recorded before any set-up. The import itself is the
+// core's command; this only asks and hands the answers over.
+
+namespace tessarel {
+class Session;
+}
+
+namespace tessarel::qt {
+
+class MainWindow;
+
+// Asks for the GSI file (nothing happens when the user cancels) and the
+// station name (default ST1), runs the import through the session's
+// dispatch and renders the window afterwards.
+void runGsiImportDialog(MainWindow& window, Session& session);
+
+}  // namespace tessarel::qt
