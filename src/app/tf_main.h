@@ -23,6 +23,7 @@ namespace tessarel {
 
 class Ui;
 class TfGuide;
+class TfControl;
 
 class TfMain {
  public:
@@ -84,6 +85,9 @@ class TfMain {
   void Button21Click();  // deliver the results, remove the working files
   void BitBtn1Click();   // deliver, remove, end the program
 
+  // Shows the window "Контроль".
+  void MenuControlClick();
+
   using Handler = void (TfMain::*)();
   // The handler a click on the control runs, or nullptr.
   Handler clickHandler(const Control& control) const;
@@ -115,6 +119,8 @@ class TfMain {
 
   Ui& ui;
   TfGuide& fGuide;
+  // The window "Контроль" (set by the session; none in a window made alone).
+  TfControl* fControl = nullptr;
 
  private:
   std::vector<Control*> all_;
@@ -137,6 +143,7 @@ inline constexpr std::string_view kOluzV = "Oluz_Leica405_v.dat";
 inline constexpr std::string_view kOluz = "Oluz";
 inline constexpr std::string_view kOluzLst = "Oluz_Leica405.lst";
 inline constexpr std::string_view kOluzDoc = "Oluz_Leica405.doc";
+inline constexpr std::string_view kKontrol = "Kontrol";  // the control report
 
 // The name under which a working file is opened (letter case ignored).
 std::string file(std::string_view bare);

@@ -17,6 +17,7 @@
 #include "compute/resection.h"
 #include "compute/resection_listing.h"
 #include "formats/text_reader.h"
+#include "reports/control_commands.h"
 
 namespace tessarel {
 namespace {
@@ -129,6 +130,7 @@ void TfMain::Button16Click() {
     Button20.enabled = true;
     Button17.enabled = true;
   }
+  if (end.completed) rewriteResectionControl(*this);
 }
 
 }  // namespace tessarel

@@ -16,6 +16,7 @@
 #include "compute/survey_listing.h"
 #include "formats/fields.h"
 #include "formats/text_reader.h"
+#include "reports/control_commands.h"
 
 namespace tessarel {
 namespace {
@@ -156,6 +157,7 @@ void TfMain::Button3Click() {
 
   if (end.readError) throw *end.readError;
   if (end.completed) Button6.enabled = true;
+  if (end.completed) rewriteSurveyControl(*this);
 }
 
 }  // namespace tessarel
