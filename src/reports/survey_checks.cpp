@@ -109,7 +109,7 @@ class SurveyChecks {
       const std::string name = padLeft(lastName, kNameWidth);
       pointLine(name, error);
       const Known known = lookup(name);
-      if (known.point) controlLines(name, setup, sighted, known);
+      if (known.point) controlLines(name, setup, sighted, known, orientationName);
 
       computed_.add(name, asRecorded(sighted.point));
       errors_.emplace(name, error);
@@ -134,7 +134,7 @@ class SurveyChecks {
   }
 
   void controlLines(const std::string& name, const StationSetup& setup, const SightedPoint& sighted,
-                    const Known& known) {
+                    const Known& known, const std::string& orientationName) {
     const ControlShot shot = controlShot(setup, sighted, *known.point);
     const bool within = withinTolerance(shot, settings_.controlPlaneMm / kMm, settings_.controlHeightMm / kMm);
     ++section_.counts.checks;
@@ -163,7 +163,7 @@ class SurveyChecks {
             .str());
     // A second known point of the catalog sighted from the station closes
     // its orientation.
-    if (known.computedAt.empty())
+    if (known.computedAt.empty() && name != padLeft(orientationName, kNameWidth))
       section_.lines.push_back(Row()
                                    .literal(reportText(msg::kControlOrientation))
                                    .name(name)

@@ -108,6 +108,7 @@ TEST_F(ControlReport, TestExampleAsComputedByHand) {
 
 // A station on ST1 (1000, 2000) oriented on OR1 due north (A = 0 exactly),
 // level sights with instrument and target at 1.5 m:
+//   OR1 itself: circle 0, 500 m: computed (1500, 2000, 100), no misclosure.
 //   K1: circle 0, 100 m: computed (1100, 2000, 100); the catalog has
 //       (1099.928, 1999.904): dX +72.0, dY +96.0 mm, f 120.0 mm > 100 mm;
 //       the direction to K1 is atan(-0.096 / 99.928) = -198.2", its distance
@@ -130,6 +131,7 @@ TEST_F(ControlReport, ControlShotOffByTwelveCentimetresIsOverTheTolerance) {
       "ST1",
       "1.500 90 0 0",
       "OR1",
+      "OR1 0 0 0 500.000 1.500 90 0 0",
       "K1 0 0 0 100.000 1.500 90 0 0",
       "K2 90 0 0 50.000 1.500 90 0 0",
       "P9 90 0 0 30.000 1.500 90 0 0",
@@ -146,6 +148,9 @@ TEST_F(ControlReport, ControlShotOffByTwelveCentimetresIsOverTheTolerance) {
                   "  контроль по    каталогу dX=    72.0 dY=    96.0 dH=     0.0 f=   120.0 dA= -198.2\" "
                   "dS=   -72.0 мм  СВЕРХ ДОПУСКА"));
   EXPECT_TRUE(has(lines, "  ориентирование: невязка по       K1 = -198.2\""));
+  EXPECT_TRUE(has(lines, "  ориентирование: невязка по       K2 =    0.0\""));
+  // The orientation point sighted again checks the distance, not the orientation.
+  EXPECT_FALSE(startingWith(lines, "  ориентирование: невязка по      OR1"));
   EXPECT_TRUE(has(lines,
                   "  контроль по    каталогу dX=     0.0 dY=     0.0 dH=     0.0 f=     0.0 dA=    0.0\" "
                   "dS=     0.0 мм  в допуске"));
@@ -153,7 +158,7 @@ TEST_F(ControlReport, ControlShotOffByTwelveCentimetresIsOverTheTolerance) {
                   "  контроль по      ст.ST1 dX=    -0.0 dY=     0.0 dH=     0.0 f=     0.0 dA=    0.0\" "
                   "dS=     0.0 мм  в допуске"));
   EXPECT_EQ(lines.back(),
-            "Всего: проверок    3, сверх допуска    1, сверх предела СКО    0, слабых треугольников    0, "
+            "Всего: проверок    4, сверх допуска    1, сверх предела СКО    0, слабых треугольников    0, "
             "неоднозначных задач    0");
 }
 
