@@ -3,6 +3,7 @@
 // limits the results are held against. Defaults for a survey at 1:500.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reports/accuracy.h"
