@@ -1,7 +1,7 @@
 #include "reports/survey_checks.h"
 
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "app/messages.h"
 #include "compute/coordinate_list.h"
@@ -42,7 +42,7 @@ class SurveyChecks {
   SurveyChecks(TextReader field, CatalogPoints catalog, const ControlSettings& settings)
       : field_(std::move(field)), catalog_(std::move(catalog)), settings_(settings) {
     computed_.add(kPlaceholderName, kPlaceholderPoint);
-    stationOf_.emplace(kPlaceholderName, std::string());
+    computedAt_.emplace(kPlaceholderName, Computed{});
   }
 
   ControlSection run() {
@@ -112,8 +112,7 @@ class SurveyChecks {
       if (known.point) controlLines(name, setup, sighted, known, orientationName);
 
       computed_.add(name, asRecorded(sighted.point));
-      errors_.emplace(name, error);
-      stationOf_.emplace(name, stationName);
+      computedAt_.emplace(name, Computed{error, stationName});
       lastName = field_.nameField();
     }
     return true;
@@ -177,8 +176,9 @@ class SurveyChecks {
     Known k;
     if ((k.point = catalog_.find(nameField))) return k;
     if ((k.point = computed_.find(nameField))) {
-      if (auto e = errors_.find(nameField); e != errors_.end()) k.error = e->second;
-      k.computedAt = stationOf_.at(nameField);
+      const Computed& c = computedAt_.at(nameField);
+      k.error = c.error;
+      k.computedAt = c.station;
       if (k.computedAt.empty()) k.computedAt = nameField;
     }
     return k;
@@ -193,8 +193,13 @@ class SurveyChecks {
   CatalogPoints catalog_;
   const ControlSettings& settings_;
   PointIndex computed_;
-  std::map<std::string, PointError> errors_;      // first one of a name, as the index
-  std::map<std::string, std::string> stationOf_;  // the station that computed a point
+  // The error of a computed point and the station that computed it; the
+  // first one of a name, as the index keeps it.
+  struct Computed {
+    PointError error;
+    std::string station;
+  };
+  std::unordered_map<std::string, Computed> computedAt_;
   ControlSection section_;
 };
 
