@@ -38,6 +38,8 @@ class SilentUi : public Ui {
   void focus(const Control&) override {}
   void showGuide() override {}
   void hideGuide() override {}
+  void showControl() override {}
+  void hideControl() override {}
   void quit() override {}
   std::vector<std::string> messages;
 };

@@ -42,6 +42,7 @@ constexpr DeliveryStep kDeliverySteps[] = {
     {working::kOluzLst, {}},
     {working::kTaheoDoc, "PluzLeicaOtch.doc"},
     {working::kOluzDoc, "OluzLeicaOtch.doc"},
+    {working::kKontrol, "KontrolLeica.txt"},
 };
 
 // Copy first, then delete: a failed copy or delete ends the command by its

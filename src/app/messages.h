@@ -195,6 +195,61 @@ inline constexpr std::string_view kTestOverwriteCatalog = "Файл ObCat.txt с
 inline constexpr std::string_view kTestOverwriteFieldFile = "Файл PluzLeicaDat.txt существует. Перезаписать?";
 inline constexpr std::string_view kTestOverwriteTaskFile = "Файл OluzLeicaDat.txt существует. Перезаписать?";
 
+// --- Control report and the window "Контроль" ----------------------------------------
+inline constexpr std::string_view kControlCaption = "Контроль";
+inline constexpr std::string_view kControlTitle = "КОНТРОЛЬ ИЗМЕРЕНИЙ И АПРИОРНАЯ ТОЧНОСТЬ";
+inline constexpr std::string_view kControlSurveyMarker = "==== ПЛУЗ: контрольные измерения и точность (Tah_Leica405.dat)";
+inline constexpr std::string_view kControlResectionMarker = "==== ОЛУЗ: геометрия и точность (Oluz_Leica405.dat)";
+inline constexpr std::string_view kControlEnd = "====";
+inline constexpr std::string_view kControlInstrument = "Прибор: углы ";
+inline constexpr std::string_view kControlDistances = "\", расстояния ";
+inline constexpr std::string_view kControlPpm = " мм + ";
+inline constexpr std::string_view kControlCentring = " ppm, центрирование ";
+inline constexpr std::string_view kControlHeights = " мм, высоты инструмента и вехи ";
+inline constexpr std::string_view kControlMm = " мм";
+inline constexpr std::string_view kControlLimits = "Предел СКО: в плане ";
+inline constexpr std::string_view kControlLimitsHeight = " мм, по высоте ";
+inline constexpr std::string_view kControlTolerance = " мм. Допуск контроля: в плане ";
+inline constexpr std::string_view kControlStation = "Станция ";
+inline constexpr std::string_view kControlOrientedOn = "  ориент. на ";
+inline constexpr std::string_view kControlPointsHeader = "     Имя   mX,мм   mY,мм   mH,мм   mP,мм";
+inline constexpr std::string_view kControlOverLimit = "  СВЕРХ ПРЕДЕЛА";
+inline constexpr std::string_view kControlShotBy = "  контроль по ";
+inline constexpr std::string_view kControlByCatalog = "каталогу";
+inline constexpr std::string_view kControlByStation = "ст.";
+inline constexpr std::string_view kControlOverTolerance = "  СВЕРХ ДОПУСКА";
+inline constexpr std::string_view kControlWithinTolerance = "  в допуске";
+inline constexpr std::string_view kControlOrientation = "  ориентирование: невязка по ";
+inline constexpr std::string_view kControlPointMissing = "  пункт не найден: ";
+inline constexpr std::string_view kControlTask = "Задача ";
+inline constexpr std::string_view kControlMark = "  марка ";
+inline constexpr std::string_view kControlReflector = "  отражатель ";
+inline constexpr std::string_view kControlAngles = "  углы: при станции";
+inline constexpr std::string_view kControlAtMark = "  при марке";
+inline constexpr std::string_view kControlAtReflector = "  при отражателе";
+inline constexpr std::string_view kControlSides = "  стороны: ст.-марка";
+inline constexpr std::string_view kControlSideSh = "  ст.-отраж.";
+inline constexpr std::string_view kControlSideD = "  марка-отраж.";
+inline constexpr std::string_view kControlRatio = "  1:";
+inline constexpr std::string_view kControlWeakAngle =
+    "  ВНИМАНИЕ: слабый треугольник: угол менее 15 или более 165 градусов";
+inline constexpr std::string_view kControlWeakRatio = "  ВНИМАНИЕ: слабый треугольник: стороны в отношении хуже 1:10";
+inline constexpr std::string_view kControlAmbiguous = "  ВНИМАНИЕ: два решения; второе: X=";
+inline constexpr std::string_view kControlNoTriangle = "  треугольник не решается";
+inline constexpr std::string_view kControlSectionCounts = "Итого по разделу: проверок";
+inline constexpr std::string_view kControlTotalCounts = "Всего: проверок";
+inline constexpr std::string_view kControlCountOverTolerance = ", сверх допуска";
+inline constexpr std::string_view kControlCountOverLimit = ", сверх предела СКО";
+inline constexpr std::string_view kControlCountWeak = ", слабых треугольников";
+inline constexpr std::string_view kControlCountAmbiguous = ", неоднозначных задач";
+inline constexpr std::string_view kControlRecompute = "Пересчитать контроль";
+inline constexpr std::string_view kControlNoComputation =
+    "Нет данных для контроля: сначала выполните ВЫЧИСЛИТЬ (ПЛУЗ или ОЛУЗ)";
+// A tolerance or accuracy field that holds no number, or a negative one.
+inline std::string controlFieldInvalid(std::string_view label, std::string_view text) {
+  return "Поле \"" + std::string(label) + "\": \"" + std::string(text) + "\" не является допустимым числом";
+}
+
 // --- Errors of the file layer and of number reading ------------------------------------
 // `reason` is a short Russian explanation of the system error, possibly empty.
 inline std::string withReason(std::string text, std::string_view reason) {

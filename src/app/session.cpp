@@ -10,13 +10,17 @@
 
 namespace tessarel {
 
-Session::Session(Ui& ui, char localeDecimalSeparator) : fGuide(ui), fMain(ui, fGuide), ui_(ui) {
+Session::Session(Ui& ui, char localeDecimalSeparator) : fGuide(ui), fControl(ui), fMain(ui, fGuide), ui_(ui) {
   fMain.localeDecimalSeparator = localeDecimalSeparator;
+  fMain.fControl = &fControl;
+  fControl.localeDecimalSeparator = localeDecimalSeparator;
 }
 
 Control* Session::find(std::string_view qualifiedName) {
   constexpr std::string_view kGuidePrefix = "fGuide.";
   if (qualifiedName.starts_with(kGuidePrefix)) return fGuide.find(qualifiedName.substr(kGuidePrefix.size()));
+  constexpr std::string_view kControlPrefix = "fControl.";
+  if (qualifiedName.starts_with(kControlPrefix)) return fControl.find(qualifiedName.substr(kControlPrefix.size()));
   return fMain.find(qualifiedName);
 }
 
@@ -38,6 +42,10 @@ Session::Outcome Session::click(Control& control) {
     auto handler = fMain.clickHandler(control);
     if (!handler) return Outcome::NoHandler;
     command([&] { (fMain.*handler)(); });
+  } else if (control.window == "fControl") {
+    auto handler = fControl.clickHandler(control);
+    if (!handler) return Outcome::NoHandler;
+    command([&] { (fControl.*handler)(); });
   } else {
     auto handler = fGuide.clickHandler(control);
     if (!handler) return Outcome::NoHandler;

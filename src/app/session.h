@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "reports/tf_control.h"
 #include "app/tf_main.h"
 #include "guide/tf_guide.h"
 
@@ -20,10 +21,13 @@ class Session {
   explicit Session(Ui& ui, char localeDecimalSeparator = ',');
 
   TfGuide fGuide;  // the model of the guide window (created hidden)
+  // The model of the window "Контроль" (created hidden).
+  TfControl fControl;
   TfMain fMain;
 
   // A control by its qualified name: "Memo1" for the main window,
-  // "fGuide.Memo1" for the guide window; nullptr when there is none.
+  // "fGuide.Memo1" for the guide window, "fControl.Edit1" for the window
+  // "Контроль"; nullptr when there is none.
   Control* find(std::string_view qualifiedName);
 
   enum class Outcome {

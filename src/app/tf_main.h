@@ -26,6 +26,7 @@ class TfGuide;
 namespace exchange {
 struct ExportRequest;
 }
+class TfControl;
 
 class TfMain {
  public:
@@ -99,6 +100,8 @@ class TfMain {
   // with resection set-ups, OluzLeicaDat.txt beside the GSI file and picks
   // them. `stationName` names the measurements before any set-up.
   void MenuImportGsiClick(const std::string& gsiPath, const std::string& stationName);
+  // Shows the window "Контроль".
+  void MenuControlClick();
 
   using Handler = void (TfMain::*)();
   // The handler a click on the control runs, or nullptr.
@@ -134,6 +137,8 @@ class TfMain {
 
   Ui& ui;
   TfGuide& fGuide;
+  // The window "Контроль" (set by the session; none in a window made alone).
+  TfControl* fControl = nullptr;
 
  private:
   std::vector<Control*> all_;

@@ -27,6 +27,10 @@ class Ui {
   virtual void showGuide() = 0;
   // Hides the guide window.
   virtual void hideGuide() = 0;
+  // Shows the window "Контроль" without blocking the main window and brings it to the front.
+  virtual void showControl() = 0;
+  // Hides the window "Контроль".
+  virtual void hideControl() = 0;
   // Ends the program at once with exit code 0. The command that calls it
   // returns right after; nothing else runs.
   virtual void quit() = 0;

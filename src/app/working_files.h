@@ -22,6 +22,7 @@ inline constexpr std::string_view kOluzV = "Oluz_Leica405_v.dat";
 inline constexpr std::string_view kOluz = "Oluz";
 inline constexpr std::string_view kOluzLst = "Oluz_Leica405.lst";
 inline constexpr std::string_view kOluzDoc = "Oluz_Leica405.doc";
+inline constexpr std::string_view kKontrol = "Kontrol";  // the control report
 
 // The name under which a working file is opened (letter case ignored).
 std::string file(std::string_view bare);

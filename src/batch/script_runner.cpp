@@ -33,6 +33,8 @@ class ScriptUi : public Ui {
   void focus(const Control& control) override { out_ << "focus: " << control.qualifiedName() << '\n'; }
   void showGuide() override {}
   void hideGuide() override {}
+  void showControl() override {}
+  void hideControl() override {}
   void quit() override { quit_ = true; }
 
   void queueAnswer(bool yes) { answers_.push_back(yes); }
@@ -94,6 +96,11 @@ int runScript(std::istream& script, const std::string& scriptName, std::ostream&
       }
       if (verb == "state" && name == "fGuide") {
         printState(out, name, true, session.fGuide.shown, {0, 0, TfGuide::kClientWidth, TfGuide::kClientHeight});
+        continue;
+      }
+      if (verb == "state" && name == "fControl") {
+        printState(out, name, true, session.fControl.shown,
+                   {0, 0, TfControl::kClientWidth, TfControl::kClientHeight});
         continue;
       }
       if (const CommandVerb* commandVerb = findCommandVerb(verb)) {

@@ -20,6 +20,7 @@
 #include "formats/coordinate_list.h"
 #include "formats/task_file_reader.h"
 #include "formats/words.h"
+#include "reports/control_commands.h"
 
 namespace tessarel {
 namespace {
@@ -120,6 +121,7 @@ void TfMain::Button16Click() {
     Button20.enabled = true;
     Button17.enabled = true;
   }
+  if (end.completed) rewriteResectionControl(*this);
 }
 
 }  // namespace tessarel

@@ -20,6 +20,7 @@
 #include "formats/field_file_reader.h"
 #include "formats/fields.h"
 #include "formats/words.h"
+#include "reports/control_commands.h"
 
 namespace tessarel {
 namespace {
@@ -151,6 +152,7 @@ void TfMain::Button3Click() {
 
   if (end.readError) throw *end.readError;
   if (end.completed) Button6.enabled = true;
+  if (end.completed) rewriteSurveyControl(*this);
 }
 
 }  // namespace tessarel

@@ -5,6 +5,7 @@
 
 #include "app/control.h"
 #include "app/version.h"
+#include "qt/control_window.h"
 #include "qt/guide_window.h"
 #include "qt/main_window.h"
 #include "qt/utf8.h"
@@ -15,6 +16,7 @@ QWidget* QtUi::dialogParent() const {
   if (!main_) return nullptr;
   QWidget* active = QApplication::activeWindow();
   if (active == &main_->guide()) return active;
+  if (control_ && active == control_) return active;
   return main_;
 }
 
@@ -54,6 +56,14 @@ void QtUi::showGuide() {
 
 void QtUi::hideGuide() {
   if (main_) main_->guide().hide();
+}
+
+void QtUi::showControl() {
+  if (control_) control_->showInFront();
+}
+
+void QtUi::hideControl() {
+  if (control_) control_->hide();
 }
 
 void QtUi::quit() { QCoreApplication::exit(0); }

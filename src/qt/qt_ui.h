@@ -10,10 +10,13 @@ class QWidget;
 namespace tessarel::qt {
 
 class MainWindow;
+class ControlWindow;
 
 class QtUi : public Ui {
  public:
   void attach(MainWindow* mainWindow) { main_ = mainWindow; }
+  // The window "Контроль", once it is made.
+  void attachControl(ControlWindow* controlWindow) { control_ = controlWindow; }
 
   void message(const std::string& text) override;
   void report(const std::string& caption, const std::vector<std::string>& lines) override;
@@ -21,6 +24,8 @@ class QtUi : public Ui {
   void focus(const Control& control) override;
   void showGuide() override;
   void hideGuide() override;
+  void showControl() override;
+  void hideControl() override;
   void quit() override;
 
  private:
@@ -31,6 +36,7 @@ class QtUi : public Ui {
   void renderBeforeDialog() const;
 
   MainWindow* main_ = nullptr;
+  ControlWindow* control_ = nullptr;
 };
 
 }  // namespace tessarel::qt

@@ -26,6 +26,8 @@ class RecordingUi : public Ui {
   void focus(const Control& control) override { events.push_back("focus: " + control.qualifiedName()); }
   void showGuide() override { events.push_back("show guide"); }
   void hideGuide() override { events.push_back("hide guide"); }
+  void showControl() override { events.push_back("show control"); }
+  void hideControl() override { events.push_back("hide control"); }
   void quit() override { events.push_back("quit"); }
 
   // The recorded events since the last call, and forgets them.

@@ -1,0 +1,23 @@
+#pragma once
+// The control report as the commands keep it: each computation, when it has
+// run to its end, rewrites its section of Kontrol from the working files it
+// computed from, with the settings of the window "Контроль", and the window's
+// pane shows the report.
+
+#include "reports/control_settings.h"
+
+namespace tessarel {
+
+class TfMain;
+class TfControl;
+
+// The settings the fields of the window hold. CommandError naming the field
+// when one holds no number or a negative one.
+ControlSettings controlSettings(const TfControl& window);
+
+// After "ВЫЧИСЛИТЬ в файл PluzLeica.txt": the survey section.
+void rewriteSurveyControl(TfMain& window);
+// After "ВЫЧИСЛИТЬ в файл OluzLeica.txt": the resection section.
+void rewriteResectionControl(TfMain& window);
+
+}  // namespace tessarel

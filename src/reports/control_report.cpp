@@ -1,0 +1,88 @@
+#include "reports/control_report.h"
+
+#include "app/messages.h"
+#include "formats/fields.h"
+#include "formats/numbers.h"
+#include "formats/words.h"
+
+namespace tessarel {
+namespace {
+
+Row& counts(Row& row, std::string_view label, const ControlCounts& c) {
+  return row.literal(reportText(label))
+      .number(c.checks, 5, 0)
+      .literal(reportText(msg::kControlCountOverTolerance))
+      .number(c.overTolerance, 5, 0)
+      .literal(reportText(msg::kControlCountOverLimit))
+      .number(c.overLimit, 5, 0)
+      .literal(reportText(msg::kControlCountWeak))
+      .number(c.weak, 5, 0)
+      .literal(reportText(msg::kControlCountAmbiguous))
+      .number(c.ambiguous, 5, 0);
+}
+
+std::string_view markerOf(ControlPart part) {
+  return part == ControlPart::Survey ? msg::kControlSurveyMarker : msg::kControlResectionMarker;
+}
+
+// The section of `part` in a report's lines, with the counts its last line
+// gives; nothing when it is not there whole.
+std::optional<ControlSection> findSection(const std::vector<std::string>& lines, ControlPart part) {
+  const std::string marker = reportText(markerOf(part));
+  const std::string countsPrefix = reportText(msg::kControlSectionCounts);
+  std::size_t i = 0;
+  while (i < lines.size() && lines[i] != marker) ++i;
+  ControlSection section;
+  for (; i < lines.size(); ++i) {
+    section.lines.push_back(lines[i]);
+    if (!lines[i].starts_with(countsPrefix)) continue;
+    std::vector<int> numbers;
+    // The counts are the numbers of the line, in the order written, each
+    // followed by the comma before the next label.
+    for (std::string_view word : splitWords(std::string_view(lines[i]).substr(countsPrefix.size()))) {
+      if (word.ends_with(',')) word.remove_suffix(1);
+      if (std::optional<double> n = parseNumberToken(word)) numbers.push_back(static_cast<int>(*n));
+    }
+    if (numbers.size() != 5) return std::nullopt;
+    section.lines.pop_back();  // written anew with the counts
+    section.counts = {numbers[0], numbers[1], numbers[2], numbers[3], numbers[4]};
+    return section;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string sectionCountsLine(const ControlCounts& c) {
+  Row row;
+  return counts(row, msg::kControlSectionCounts, c).str();
+}
+
+std::string totalCountsLine(const ControlCounts& c) {
+  Row row;
+  return counts(row, msg::kControlTotalCounts, c).str();
+}
+
+std::vector<std::string> controlReport(const std::optional<ControlSection>& survey,
+                                       const std::optional<ControlSection>& resection) {
+  std::vector<std::string> lines{reportText(msg::kControlTitle), ""};
+  ControlCounts total;
+  for (const std::optional<ControlSection>& section : {survey, resection}) {
+    if (!section) continue;
+    lines.insert(lines.end(), section->lines.begin(), section->lines.end());
+    lines.push_back(sectionCountsLine(section->counts));
+    lines.push_back("");
+    total += section->counts;
+  }
+  lines.push_back(std::string(msg::kControlEnd));
+  lines.push_back(totalCountsLine(total));
+  return lines;
+}
+
+std::vector<std::string> mergeControlReport(const std::vector<std::string>& previous, ControlPart part,
+                                            const ControlSection& section) {
+  if (part == ControlPart::Survey) return controlReport(section, findSection(previous, ControlPart::Resection));
+  return controlReport(findSection(previous, ControlPart::Survey), section);
+}
+
+}  // namespace tessarel

@@ -1,0 +1,38 @@
+#pragma once
+// The working file Kontrol: the control report, Windows-1251 with CR LF.
+//
+//   title line, empty line
+//   the survey section      (marker line, settings, lines, its counts line)
+//   the resection section   (the same)
+//   "===="
+//   the counts of both sections in one line
+//
+// Each computation rewrites its own section and leaves the other as it
+// stands; the last line adds up the counts lines of the two sections.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reports/control_settings.h"
+
+namespace tessarel {
+
+enum class ControlPart { Survey, Resection };
+
+// A section's counts line, which closes it.
+std::string sectionCountsLine(const ControlCounts& counts);
+// The last line of the report.
+std::string totalCountsLine(const ControlCounts& counts);
+
+// The lines of the report with `section` as the part's section and the other
+// part's section taken from `previous` (the report's lines as they were; a
+// section that cannot be found there is left out).
+std::vector<std::string> mergeControlReport(const std::vector<std::string>& previous, ControlPart part,
+                                            const ControlSection& section);
+
+// The report made of the given sections (either may be missing).
+std::vector<std::string> controlReport(const std::optional<ControlSection>& survey,
+                                       const std::optional<ControlSection>& resection);
+
+}  // namespace tessarel

@@ -1,0 +1,51 @@
+#pragma once
+// What the control report is made with: the instrument's accuracy and the
+// limits the results are held against. Defaults for a survey at 1:500.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reports/accuracy.h"
+
+namespace tessarel {
+
+struct ControlSettings {
+  InstrumentAccuracy instrument;
+  double planeLimitMm = 50;     // a-priori mP of a point
+  double heightLimitMm = 20;    // a-priori mH of a point
+  double controlPlaneMm = 100;  // misclosure of a control shot in plane
+  double controlHeightMm = 40;  // misclosure of a control shot in height
+};
+
+// What a section counted.
+struct ControlCounts {
+  int checks = 0;         // control shots and triangles examined
+  int overTolerance = 0;  // control shots over their tolerance
+  int overLimit = 0;      // points whose a-priori error is over its limit
+  int weak = 0;           // weak triangles
+  int ambiguous = 0;      // tasks with two solutions
+
+  ControlCounts& operator+=(const ControlCounts& o) {
+    checks += o.checks;
+    overTolerance += o.overTolerance;
+    overLimit += o.overLimit;
+    weak += o.weak;
+    ambiguous += o.ambiguous;
+    return *this;
+  }
+};
+
+// A section of the report: lines of bytes in Windows-1251, and its counts.
+struct ControlSection {
+  std::vector<std::string> lines;
+  ControlCounts counts;
+};
+
+// The lines naming the settings (Windows-1251), written at the top of a section.
+std::vector<std::string> settingsLines(const ControlSettings& settings);
+
+// A literal of the program's texts in the report's code page.
+std::string reportText(std::string_view utf8);
+
+}  // namespace tessarel

@@ -1,0 +1,84 @@
+#include "reports/tf_control.h"
+
+#include <map>
+
+#include "app/messages.h"
+
+namespace tessarel {
+namespace {
+
+Control make(const char* name, Kind kind, Place place) {
+  Control c;
+  c.name = name;
+  c.window = "fControl";
+  c.kind = kind;
+  c.place = place;
+  return c;
+}
+
+Control label(const char* name, int row, const char* caption) {
+  Control c = make(name, Kind::Label, {8, 12 + 26 * row, 0, 0});
+  c.caption = caption;
+  return c;
+}
+
+Control edit(const char* name, int row, const char* text) {
+  Control c = make(name, Kind::Edit, {260, 8 + 26 * row, 64, 23});
+  c.maxLength = 12;
+  c.rightAligned = true;
+  c.text = text;
+  return c;
+}
+
+}  // namespace
+
+const std::string TfControl::kCaption = std::string(msg::kControlCaption);
+
+TfControl::TfControl(Ui& userInterface) : ui(userInterface) {
+  Label1 = label("Label1", 0, "Углы: СКО измерения, \"");
+  Label2 = label("Label2", 1, "Расстояния: постоянная часть, мм");
+  Label3 = label("Label3", 2, "Расстояния: ppm (мм на км)");
+  Label4 = label("Label4", 3, "Центрирование, мм");
+  Label5 = label("Label5", 4, "Высоты инструмента и вехи, мм");
+  Label6 = label("Label6", 5, "Предел СКО в плане, мм");
+  Label7 = label("Label7", 6, "Предел СКО по высоте, мм");
+  Label8 = label("Label8", 7, "Допуск контроля в плане, мм");
+  Label9 = label("Label9", 8, "Допуск контроля по высоте, мм");
+  Edit1 = edit("Edit1", 0, "5");
+  Edit2 = edit("Edit2", 1, "2");
+  Edit3 = edit("Edit3", 2, "2");
+  Edit4 = edit("Edit4", 3, "2");
+  Edit5 = edit("Edit5", 4, "2");
+  Edit6 = edit("Edit6", 5, "50");
+  Edit7 = edit("Edit7", 6, "20");
+  Edit8 = edit("Edit8", 7, "100");
+  Edit9 = edit("Edit9", 8, "40");
+  Memo1 = make("Memo1", Kind::Pane, {4, 246, 752, 276});
+  Memo1.look = Look::FixedPitch;
+  Memo1.wrap = false;
+  Button1 = make("Button1", Kind::Button, {4, 530, 250, 25});
+  Button1.caption = std::string(msg::kControlRecompute);
+  BitBtn1 = make("BitBtn1", Kind::BitBtn, {681, 530, 75, 25});
+  BitBtn1.caption = "OK";
+  BitBtn1.look = Look::OkButton;
+
+  all_ = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,  &Edit1,  &Edit2,
+          &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,  &Memo1,  &Button1, &BitBtn1};
+}
+
+Control* TfControl::find(std::string_view name) const {
+  for (Control* c : all_)
+    if (c->name == name) return c;
+  return nullptr;
+}
+
+TfControl::Handler TfControl::clickHandler(const Control& control) const {
+  static const std::map<std::string_view, Handler> handlers = {
+      {"Button1", &TfControl::Button1Click},
+      {"BitBtn1", &TfControl::BitBtn1Click},
+  };
+  auto it = handlers.find(control.name);
+  return it == handlers.end() ? nullptr : it->second;
+}
+
+}  // namespace tessarel
