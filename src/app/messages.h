@@ -160,14 +160,15 @@ inline constexpr std::string_view kResectionCopyMissing = "В каталоге �
 inline constexpr std::string_view kResectionCopyHowTo =
     "Необходимо выполнить \"ВЫЧИСЛИТЬ в файл Oluz_Leica405.lst\" и \"Сформировать отчет для печати в файл "
     "Oluz_Leica405.lst\"";
+// The copies are opened where the delivery puts them, under their final names.
 inline constexpr std::string_view kSurveyOpenInWord =
-    "      В рабочей папке откройте в Word файл PluzLeicaOtch.doc";
+    "      Сохраните отчетные файлы и откройте в Word файл PluzLeicaOtch.doc из папки каталога ObCat.txt";
 inline constexpr std::string_view kResectionOpenInWord =
-    "      В рабочей папке откройте в Word файл Oluz_Leica405.doc";
+    "      Сохраните отчетные файлы и откройте в Word файл OluzLeicaOtch.doc из папки каталога ObCat.txt";
 inline constexpr std::string_view kInstructionRule =
     "           ---------------------------------------                 ";
-inline constexpr std::string_view kInstructionEncoding =
-    "      Кодировку текста оставьте по умолчанию, Юникод (UTF-8)";
+// The statements are Windows-1251 text.
+inline constexpr std::string_view kInstructionEncoding = "      Кодировку текста выберите: Кириллица (Windows)";
 inline constexpr std::string_view kInstructionLandscape =
     "      В Разметка страницы установите Ориентация / Альбомная";
 inline constexpr std::string_view kInstructionFont =
