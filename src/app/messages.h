@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/quote.h"
+
+// A line of a file, a field's text or a file name that a message quotes goes
+// through quoted() (app/quote.h): bounded, control bytes shown visibly.
+
 namespace tessarel::msg {
 
 // --- Source files not picked ---------------------------------------------
@@ -55,12 +60,12 @@ inline constexpr std::string_view kNoOluzDatNew = "В каталоге нет ф
 // the command stops before it writes anything over the user's file.
 inline std::string wrongLine(std::string_view file, std::size_t line, std::string_view text,
                              std::string_view expected) {
-  return "Строка " + std::to_string(line) + " файла \"" + std::string(file) + "\": ожидается " +
-         std::string(expected) + ", а в строке \"" + std::string(text) + "\". Файл не изменен.";
+  return "Строка " + std::to_string(line) + " файла \"" + quoted(file, Cut::Middle) + "\": ожидается " +
+         std::string(expected) + ", а в строке \"" + quoted(text) + "\". Файл не изменен.";
 }
 // The user's file ends where a line is still expected.
 inline std::string fileEndsEarly(std::string_view file, std::size_t lastLine, std::string_view expected) {
-  return "Файл \"" + std::string(file) + "\" кончился на строке " + std::to_string(lastLine) +
+  return "Файл \"" + quoted(file, Cut::Middle) + "\" кончился на строке " + std::to_string(lastLine) +
          ", а ожидается еще " + std::string(expected) + ". Файл не изменен.";
 }
 inline constexpr std::string_view kExpectCatalogRow = "имя точки и три числа: X, Y, H";
@@ -76,50 +81,49 @@ inline constexpr std::string_view kExpectStation = "строка станции:
 inline constexpr std::string_view kExpectTaskSeparator = "пустая строка между задачами";
 // The delete-task command works only on tasks of three lines separated by one blank line.
 inline std::string taskFileNotInLayout(std::string_view file, std::size_t line, std::string_view text) {
-  return "Файл \"" + std::string(file) +
+  return "Файл \"" + quoted(file, Cut::Middle) +
          "\" не упорядочен: задачи должны идти по три строки через одну "
          "пустую строку, а строка " +
-         std::to_string(line) + " - \"" + std::string(text) +
+         std::to_string(line) + " - \"" + quoted(text) +
          "\". Выполните \"Упорядочить файл OluzLeicaDat.txt\" и повторите удаление. Файл не изменен.";
 }
 // Several catalog rows carried the name to delete; all of them are removed.
 inline std::string pointsDeleted(std::string_view name, std::size_t count) {
-  return "Удалено точек с именем " + std::string(name) + ": " + std::to_string(count);
+  return "Удалено точек с именем " + quoted(name) + ": " + std::to_string(count);
 }
 // The add-task command found the task file next to the catalog and adds to it.
 inline std::string existingTaskFilePicked(std::string_view path) {
-  return "Выбран существующий файл " + std::string(path) + ", задача будет добавлена в него";
+  return "Выбран существующий файл " + quoted(path, Cut::Middle) + ", задача будет добавлена в него";
 }
 // Entry fields of the add-task command that would give a row the normaliser refuses.
 inline std::string nameWithBlank(std::string_view name) {
-  return "Имя пункта не должно содержать пробелов: \"" + std::string(name) + "\"";
+  return "Имя пункта не должно содержать пробелов: \"" + quoted(name) + "\"";
 }
 inline std::string badReflectorText(std::string_view text) {
   return "В поле \"Отражатель\" ожидаются имя пункта и восемь чисел через пробел (десятичный разделитель - "
          "точка): \"" +
-         std::string(text) + "\"";
+         quoted(text) + "\"";
 }
 inline std::string badZeroPlace(std::string_view text) {
-  return "В поле МО ожидаются шесть цифр (ГГ-ММ-СС): \"" + std::string(text) + "\"";
+  return "В поле МО ожидаются шесть цифр (ГГ-ММ-СС): \"" + quoted(text) + "\"";
 }
 
 // --- Tacheometric survey ----------------------------------------------------
 inline std::string surveyPointMissing(std::string_view nameField) {
-  return "Пункт (точка) с именем :\"" + std::string(nameField) +
-         "\" в каталоге не найден (ранее не определена) !!!";
+  return "Пункт (точка) с именем :\"" + quoted(nameField) + "\" в каталоге не найден (ранее не определена) !!!";
 }
 inline constexpr std::string_view kListingStations = "Станций:";
 inline constexpr std::string_view kListingPoints = "Точек:";
 
 // --- Resection ----------------------------------------------------------------
 inline std::string resectionPointMissing(std::string_view nameField) {
-  return "Пункт с именем :\"" + std::string(nameField) + "\" в каталоге не найден !!!";
+  return "Пункт с именем :\"" + quoted(nameField) + "\" в каталоге не найден !!!";
 }
 inline constexpr std::string_view kListingResected = "Определено Точек:";
 // A task whose measurements make no triangle (the reflector too far off the
 // line through the mark, or mark and reflector at one place).
 inline std::string resectionNoSolution(std::string_view stationNameField) {
-  return "Точка с именем :\"" + std::string(stationNameField) +
+  return "Точка с именем :\"" + quoted(stationNameField) +
          "\" не определена: измерения не образуют треугольника, решения нет !!!";
 }
 
@@ -203,37 +207,35 @@ inline std::string withReason(std::string text, std::string_view reason) {
   return text;
 }
 inline std::string cannotOpen(std::string_view file, std::string_view reason) {
-  return withReason("Не удалось открыть файл \"" + std::string(file) + "\"", reason);
+  return withReason("Не удалось открыть файл \"" + quoted(file, Cut::Middle) + "\"", reason);
 }
 inline std::string cannotCreate(std::string_view file, std::string_view reason) {
-  return withReason("Не удалось создать файл \"" + std::string(file) + "\"", reason);
+  return withReason("Не удалось создать файл \"" + quoted(file, Cut::Middle) + "\"", reason);
 }
 inline std::string cannotWrite(std::string_view file, std::string_view reason) {
-  return withReason("Не удалось записать файл \"" + std::string(file) + "\"", reason);
+  return withReason("Не удалось записать файл \"" + quoted(file, Cut::Middle) + "\"", reason);
 }
 inline std::string cannotDelete(std::string_view file, std::string_view reason) {
-  return withReason("Не удалось удалить файл \"" + std::string(file) + "\"", reason);
+  return withReason("Не удалось удалить файл \"" + quoted(file, Cut::Middle) + "\"", reason);
 }
 inline std::string notANumber(std::string_view token, std::string_view file, std::size_t line) {
-  return "Ошибка чтения числа: \"" + std::string(token) + "\" не является числом (файл \"" + std::string(file) +
+  return "Ошибка чтения числа: \"" + quoted(token) + "\" не является числом (файл \"" + quoted(file, Cut::Middle) +
          "\", строка " + std::to_string(line) + ")";
 }
 inline std::string numberMissing(std::string_view file, std::size_t line) {
-  return "Ошибка чтения числа: файл \"" + std::string(file) + "\" кончился на строке " + std::to_string(line) +
-         ", а ожидалось число";
+  return "Ошибка чтения числа: файл \"" + quoted(file, Cut::Middle) + "\" кончился на строке " +
+         std::to_string(line) + ", а ожидалось число";
 }
 // A text typed into an entry field that is not a number.
 inline std::string notAValue(std::string_view text) {
-  return "\"" + std::string(text) + "\" не является допустимым числом";
+  return "\"" + quoted(text) + "\" не является допустимым числом";
 }
 // A picked file that is one of the program's working files.
 inline std::string userFileIsWorkingFile(std::string_view file) {
-  return "Файл \"" + std::string(file) +
+  return "Файл \"" + quoted(file, Cut::Middle) +
          "\" совпадает с рабочим файлом программы, который она перезаписывает и удаляет при выходе. "
          "Переименуйте его или перенесите в другую папку.";
 }
-inline std::string internalError(std::string_view what) {
-  return "Внутренняя ошибка программы: " + std::string(what);
-}
+inline std::string internalError(std::string_view what) { return "Внутренняя ошибка программы: " + quoted(what); }
 
 }  // namespace tessarel::msg
