@@ -200,6 +200,27 @@ inline constexpr std::string_view kTestOverwriteCatalog = "Файл ObCat.txt с
 inline constexpr std::string_view kTestOverwriteFieldFile = "Файл PluzLeicaDat.txt существует. Перезаписать?";
 inline constexpr std::string_view kTestOverwriteTaskFile = "Файл OluzLeicaDat.txt существует. Перезаписать?";
 
+// --- Tooltips of the main window --------------------------------------------------
+inline constexpr std::string_view kTipHelp =
+    "Руководство пользователя и тестовый пример. С чего начать: откройте руководство, кнопкой TEST "
+    "запишите тестовые файлы в выбранную папку и выберите их в трех полях вверху окна.";
+inline constexpr std::string_view kTipCatalog =
+    "Каталог координат исходных пунктов (ObCat.txt): первая строка - число пунктов, далее по строке на "
+    "пункт: Имя X Y H. Выберите файл кнопкой справа или впишите его полное имя.";
+inline constexpr std::string_view kTipFieldFile =
+    "Файл полевых измерений (PluzLeicaDat.txt): станции через пустую строку - имя станции; высота прибора и "
+    "МО; пункт ориентирования; строки наблюдений. Выберите файл кнопкой справа или впишите его полное имя.";
+inline constexpr std::string_view kTipTaskFile =
+    "Файл задач обратной засечки (OluzLeicaDat.txt): по три строки на задачу (Марка, Отражатель, станция) "
+    "через пустую строку. Выберите файл кнопкой справа или впишите его полное имя.";
+inline constexpr std::string_view kTipReportFolder =
+    "Папка отчетных файлов: папка выбранного каталога ObCat.txt. Сюда сохраняются списки координат и "
+    "ведомости.";
+// The program's name line: its name and version.
+inline std::string versionTip(std::string_view program, std::string_view version) {
+  return std::string(program) + " (Тессарел), версия " + std::string(version);
+}
+
 // --- Errors of the file layer and of number reading ------------------------------------
 // `reason` is a short Russian explanation of the system error, possibly empty.
 inline std::string withReason(std::string text, std::string_view reason) {

@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "app/column_headers.h"
+#include "app/tooltips.h"
 #include "qt/column_header_label.h"
 #include "qt/fonts.h"
 #include "qt/line_pane.h"
@@ -131,6 +132,7 @@ QWidget* createControlWidget(const Control& control, QWidget* parent) {
       break;
   }
   widget->setObjectName(fromUtf8(control.name));
+  if (control.window.empty()) widget->setToolTip(fromUtf8(tooltipOf(control.name)));
   return widget;
 }
 
