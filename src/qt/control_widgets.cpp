@@ -132,7 +132,11 @@ QWidget* createControlWidget(const Control& control, QWidget* parent) {
       break;
   }
   widget->setObjectName(fromUtf8(control.name));
-  if (control.window.empty()) widget->setToolTip(fromUtf8(tooltipOf(control.name)));
+  // As a paragraph, a long tooltip is broken into lines instead of running
+  // off the screen; a short one stays one line.
+  const QString tip = control.window.empty() ? fromUtf8(tooltipOf(control.name)) : QString();
+  constexpr qsizetype kOneLineTip = 60;
+  widget->setToolTip(tip.size() > kOneLineTip ? "<p>" + tip.toHtmlEscaped() + "</p>" : tip);
   return widget;
 }
 
