@@ -118,7 +118,7 @@ void ControlViews::layOutHeaders() {
       for (std::size_t i = 0; i + 1 < header->fields.size() && i < static_cast<std::size_t>(plain.size()); ++i) {
         const QWidget* before = widget(header->fields[i]);
         const QWidget* after = widget(header->fields[i + 1]);
-        if (!before || !after) return;
+        if (!before || !after) break;
         const qreal low = before->x() + before->width() - origin;
         const qreal high = after->x() - origin;
         bars.push_back(high - low < 3 ? (low + high) / 2 : std::clamp(plain[i], low + 1, high - 1));
