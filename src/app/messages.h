@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/quote.h"
+
+// A line of a file, a field's text or a file name that a message quotes goes
+// through quoted() (app/quote.h): bounded, control bytes shown visibly.
+
 namespace tessarel::msg {
 
 // --- Source files not picked ---------------------------------------------
@@ -55,12 +60,12 @@ inline constexpr std::string_view kNoOluzDatNew = "В каталоге нет ф
 // the command stops before it writes anything over the user's file.
 inline std::string wrongLine(std::string_view file, std::size_t line, std::string_view text,
                              std::string_view expected) {
-  return "Строка " + std::to_string(line) + " файла \"" + std::string(file) + "\": ожидается " +
-         std::string(expected) + ", а в строке \"" + std::string(text) + "\". Файл не изменен.";
+  return "Строка " + std::to_string(line) + " файла \"" + quoted(file, Cut::Middle) + "\": ожидается " +
+         std::string(expected) + ", а в строке \"" + quoted(text) + "\". Файл не изменен.";
 }
 // The user's file ends where a line is still expected.
 inline std::string fileEndsEarly(std::string_view file, std::size_t lastLine, std::string_view expected) {
-  return "Файл \"" + std::string(file) + "\" кончился на строке " + std::to_string(lastLine) +
+  return "Файл \"" + quoted(file, Cut::Middle) + "\" кончился на строке " + std::to_string(lastLine) +
          ", а ожидается еще " + std::string(expected) + ". Файл не изменен.";
 }
 inline constexpr std::string_view kExpectCatalogRow = "имя точки и три числа: X, Y, H";
@@ -76,50 +81,49 @@ inline constexpr std::string_view kExpectStation = "строка станции:
 inline constexpr std::string_view kExpectTaskSeparator = "пустая строка между задачами";
 // The delete-task command works only on tasks of three lines separated by one blank line.
 inline std::string taskFileNotInLayout(std::string_view file, std::size_t line, std::string_view text) {
-  return "Файл \"" + std::string(file) +
+  return "Файл \"" + quoted(file, Cut::Middle) +
          "\" не упорядочен: задачи должны идти по три строки через одну "
          "пустую строку, а строка " +
-         std::to_string(line) + " - \"" + std::string(text) +
+         std::to_string(line) + " - \"" + quoted(text) +
          "\". Выполните \"Упорядочить файл OluzLeicaDat.txt\" и повторите удаление. Файл не изменен.";
 }
 // Several catalog rows carried the name to delete; all of them are removed.
 inline std::string pointsDeleted(std::string_view name, std::size_t count) {
-  return "Удалено точек с именем " + std::string(name) + ": " + std::to_string(count);
+  return "Удалено точек с именем " + quoted(name) + ": " + std::to_string(count);
 }
 // The add-task command found the task file next to the catalog and adds to it.
 inline std::string existingTaskFilePicked(std::string_view path) {
-  return "Выбран существующий файл " + std::string(path) + ", задача будет добавлена в него";
+  return "Выбран существующий файл " + quoted(path, Cut::Middle) + ", задача будет добавлена в него";
 }
 // Entry fields of the add-task command that would give a row the normaliser refuses.
 inline std::string nameWithBlank(std::string_view name) {
-  return "Имя пункта не должно содержать пробелов: \"" + std::string(name) + "\"";
+  return "Имя пункта не должно содержать пробелов: \"" + quoted(name) + "\"";
 }
 inline std::string badReflectorText(std::string_view text) {
   return "В поле \"Отражатель\" ожидаются имя пункта и восемь чисел через пробел (десятичный разделитель - "
          "точка): \"" +
-         std::string(text) + "\"";
+         quoted(text) + "\"";
 }
 inline std::string badZeroPlace(std::string_view text) {
-  return "В поле МО ожидаются шесть цифр (ГГ-ММ-СС): \"" + std::string(text) + "\"";
+  return "В поле МО ожидаются шесть цифр (ГГ-ММ-СС): \"" + quoted(text) + "\"";
 }
 
 // --- Tacheometric survey ----------------------------------------------------
 inline std::string surveyPointMissing(std::string_view nameField) {
-  return "Пункт (точка) с именем :\"" + std::string(nameField) +
-         "\" в каталоге не найден (ранее не определена) !!!";
+  return "Пункт (точка) с именем :\"" + quoted(nameField) + "\" в каталоге не найден (ранее не определена) !!!";
 }
 inline constexpr std::string_view kListingStations = "Станций:";
 inline constexpr std::string_view kListingPoints = "Точек:";
 
 // --- Resection ----------------------------------------------------------------
 inline std::string resectionPointMissing(std::string_view nameField) {
-  return "Пункт с именем :\"" + std::string(nameField) + "\" в каталоге не найден !!!";
+  return "Пункт с именем :\"" + quoted(nameField) + "\" в каталоге не найден !!!";
 }
 inline constexpr std::string_view kListingResected = "Определено Точек:";
 // A task whose measurements make no triangle (the reflector too far off the
 // line through the mark, or mark and reflector at one place).
 inline std::string resectionNoSolution(std::string_view stationNameField) {
-  return "Точка с именем :\"" + std::string(stationNameField) +
+  return "Точка с именем :\"" + quoted(stationNameField) +
          "\" не определена: измерения не образуют треугольника, решения нет !!!";
 }
 
@@ -160,14 +164,15 @@ inline constexpr std::string_view kResectionCopyMissing = "В каталоге �
 inline constexpr std::string_view kResectionCopyHowTo =
     "Необходимо выполнить \"ВЫЧИСЛИТЬ в файл Oluz_Leica405.lst\" и \"Сформировать отчет для печати в файл "
     "Oluz_Leica405.lst\"";
+// The copies are opened where the delivery puts them, under their final names.
 inline constexpr std::string_view kSurveyOpenInWord =
-    "      В рабочей папке откройте в Word файл PluzLeicaOtch.doc";
+    "      Сохраните отчетные файлы и откройте в Word файл PluzLeicaOtch.doc из папки каталога ObCat.txt";
 inline constexpr std::string_view kResectionOpenInWord =
-    "      В рабочей папке откройте в Word файл Oluz_Leica405.doc";
+    "      Сохраните отчетные файлы и откройте в Word файл OluzLeicaOtch.doc из папки каталога ObCat.txt";
 inline constexpr std::string_view kInstructionRule =
     "           ---------------------------------------                 ";
-inline constexpr std::string_view kInstructionEncoding =
-    "      Кодировку текста оставьте по умолчанию, Юникод (UTF-8)";
+// The statements are Windows-1251 text.
+inline constexpr std::string_view kInstructionEncoding = "      Кодировку текста выберите: Кириллица (Windows)";
 inline constexpr std::string_view kInstructionLandscape =
     "      В Разметка страницы установите Ориентация / Альбомная";
 inline constexpr std::string_view kInstructionFont =
@@ -247,7 +252,27 @@ inline constexpr std::string_view kControlNoComputation =
     "Нет данных для контроля: сначала выполните ВЫЧИСЛИТЬ (ПЛУЗ или ОЛУЗ)";
 // A tolerance or accuracy field that holds no number, or a negative one.
 inline std::string controlFieldInvalid(std::string_view label, std::string_view text) {
-  return "Поле \"" + std::string(label) + "\": \"" + std::string(text) + "\" не является допустимым числом";
+  return "Поле \"" + std::string(label) + "\": \"" + quoted(text) + "\" не является допустимым числом";
+}
+// --- Tooltips of the main window --------------------------------------------------
+inline constexpr std::string_view kTipHelp =
+    "Руководство пользователя и тестовый пример. С чего начать: откройте руководство, кнопкой TEST "
+    "запишите тестовые файлы в выбранную папку и выберите их в трех полях вверху окна.";
+inline constexpr std::string_view kTipCatalog =
+    "Каталог координат исходных пунктов (ObCat.txt): первая строка - число пунктов, далее по строке на "
+    "пункт: Имя X Y H. Выберите файл кнопкой справа или впишите его полное имя.";
+inline constexpr std::string_view kTipFieldFile =
+    "Файл полевых измерений (PluzLeicaDat.txt): станции через пустую строку - имя станции; высота прибора и "
+    "МО; пункт ориентирования; строки наблюдений. Выберите файл кнопкой справа или впишите его полное имя.";
+inline constexpr std::string_view kTipTaskFile =
+    "Файл задач обратной засечки (OluzLeicaDat.txt): по три строки на задачу (Марка, Отражатель, станция) "
+    "через пустую строку. Выберите файл кнопкой справа или впишите его полное имя.";
+inline constexpr std::string_view kTipReportFolder =
+    "Папка отчетных файлов: папка выбранного каталога ObCat.txt. Сюда сохраняются списки координат и "
+    "ведомости.";
+// The program's name line: its name and version.
+inline std::string versionTip(std::string_view program, std::string_view version) {
+  return std::string(program) + " (Тессарел), версия " + std::string(version);
 }
 
 // --- Errors of the file layer and of number reading ------------------------------------
@@ -257,51 +282,49 @@ inline std::string withReason(std::string text, std::string_view reason) {
   return text;
 }
 inline std::string cannotOpen(std::string_view file, std::string_view reason) {
-  return withReason("Не удалось открыть файл \"" + std::string(file) + "\"", reason);
+  return withReason("Не удалось открыть файл \"" + quoted(file, Cut::Middle) + "\"", reason);
 }
 inline std::string cannotCreate(std::string_view file, std::string_view reason) {
-  return withReason("Не удалось создать файл \"" + std::string(file) + "\"", reason);
+  return withReason("Не удалось создать файл \"" + quoted(file, Cut::Middle) + "\"", reason);
 }
 inline std::string cannotWrite(std::string_view file, std::string_view reason) {
-  return withReason("Не удалось записать файл \"" + std::string(file) + "\"", reason);
+  return withReason("Не удалось записать файл \"" + quoted(file, Cut::Middle) + "\"", reason);
 }
 inline std::string cannotDelete(std::string_view file, std::string_view reason) {
-  return withReason("Не удалось удалить файл \"" + std::string(file) + "\"", reason);
+  return withReason("Не удалось удалить файл \"" + quoted(file, Cut::Middle) + "\"", reason);
 }
 inline std::string notANumber(std::string_view token, std::string_view file, std::size_t line) {
-  return "Ошибка чтения числа: \"" + std::string(token) + "\" не является числом (файл \"" + std::string(file) +
+  return "Ошибка чтения числа: \"" + quoted(token) + "\" не является числом (файл \"" + quoted(file, Cut::Middle) +
          "\", строка " + std::to_string(line) + ")";
 }
 inline std::string numberMissing(std::string_view file, std::size_t line) {
-  return "Ошибка чтения числа: файл \"" + std::string(file) + "\" кончился на строке " + std::to_string(line) +
-         ", а ожидалось число";
+  return "Ошибка чтения числа: файл \"" + quoted(file, Cut::Middle) + "\" кончился на строке " +
+         std::to_string(line) + ", а ожидалось число";
 }
 // A text typed into an entry field that is not a number.
 inline std::string notAValue(std::string_view text) {
-  return "\"" + std::string(text) + "\" не является допустимым числом";
+  return "\"" + quoted(text) + "\" не является допустимым числом";
 }
 // A picked file that is one of the program's working files.
 inline std::string userFileIsWorkingFile(std::string_view file) {
-  return "Файл \"" + std::string(file) +
+  return "Файл \"" + quoted(file, Cut::Middle) +
          "\" совпадает с рабочим файлом программы, который она перезаписывает и удаляет при выходе. "
          "Переименуйте его или перенесите в другую папку.";
 }
-inline std::string internalError(std::string_view what) {
-  return "Внутренняя ошибка программы: " + std::string(what);
-}
+inline std::string internalError(std::string_view what) { return "Внутренняя ошибка программы: " + quoted(what); }
 
 // --- Faults of the world around the program: odd encodings, a second run in
 // --- the same folder, names that cut into one, lists a computation left unfinished
 // A picked file that is not plain 8-bit text; `encoding` is what it looks like.
 inline std::string notPlainText(std::string_view file, std::string_view encoding) {
   const bool markedUtf8 = encoding.starts_with("UTF-8");
-  return "Файл \"" + std::string(file) + "\" не прочитан: похоже на " + std::string(encoding) +
+  return "Файл \"" + quoted(file, Cut::Middle) + "\" не прочитан: похоже на " + std::string(encoding) +
          "; сохраните файл в кодировке Windows-1251 или UTF-8" + (markedUtf8 ? " без BOM" : "") +
          ". Файл не изменен.";
 }
 // Another run of the program works in the same working directory.
 inline std::string anotherRunHere(std::string_view folder, long processId) {
-  std::string text = "В папке \"" + std::string(folder) + "\" уже работает другая копия программы";
+  std::string text = "В папке \"" + quoted(folder, Cut::Middle) + "\" уже работает другая копия программы";
   if (processId > 0) text += " (процесс " + std::to_string(processId) + ")";
   return text +
          ". Рабочие файлы у копий общие, и они испортили бы друг другу данные. Закройте ту копию или "
@@ -312,21 +335,21 @@ inline constexpr std::string_view kAnotherRunCaption = "Программа уж�
 // their 8-byte name field.
 inline std::string namesCutEqual(std::string_view file, std::size_t line1, std::string_view name1,
                                  std::size_t line2, std::string_view name2, std::string_view cut) {
-  return "Файл \"" + std::string(file) + "\": имена \"" + std::string(name1) + "\" (строка " +
-         std::to_string(line1) + ") и \"" + std::string(name2) + "\" (строка " + std::to_string(line2) +
+  return "Файл \"" + quoted(file, Cut::Middle) + "\": имена \"" + quoted(name1) + "\" (строка " +
+         std::to_string(line1) + ") и \"" + quoted(name2) + "\" (строка " + std::to_string(line2) +
          ") в поле имени из 8 байт становятся одним именем \"" + std::string(cut) +
          "\". Сократите имена так, чтобы они различались в первых 8 байтах (буква кириллицы в UTF-8 "
          "занимает 2 байта). Файл не изменен.";
 }
 inline std::string nameCutInsideLetter(std::string_view file, std::size_t line, std::string_view name) {
-  return "Файл \"" + std::string(file) + "\", строка " + std::to_string(line) + ": имя \"" + std::string(name) +
+  return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) + ": имя \"" + quoted(name) +
          "\" длиннее поля имени из 8 байт, и поле разрезало бы букву пополам (буква кириллицы в UTF-8 "
          "занимает 2 байта). Сократите имя. Файл не изменен.";
 }
 // A computed value that is not a finite number (the measurements or the
 // coordinates of the file are far too large).
 inline std::string valueNotFinite(std::string_view file, std::size_t line, std::string_view name) {
-  return "Строка " + std::to_string(line) + " файла \"" + std::string(file) + "\", точка \"" + std::string(name) +
+  return "Строка " + std::to_string(line) + " файла \"" + quoted(file, Cut::Middle) + "\", точка \"" + quoted(name) +
          "\": вычисленное значение не является конечным числом (проверьте измерения и координаты). "
          "Вычисление остановлено на этой строке.";
 }
@@ -339,10 +362,10 @@ inline std::string listKeptBack(std::string_view list, std::string_view delivere
 }
 inline std::string numberTooLarge(std::string_view token, std::string_view file, std::size_t line) {
   return "Ошибка чтения числа: \"" + std::string(token) + "\" - слишком большое число (файл \"" +
-         std::string(file) + "\", строка " + std::to_string(line) + ")";
+         quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) + ")";
 }
 inline std::string valueTooLarge(std::string_view text) {
-  return "\"" + std::string(text) + "\" - слишком большое число";
+  return "\"" + quoted(text) + "\" - слишком большое число";
 }
 
 // --- Results read back for the export and the plan ----------------------------------
@@ -366,7 +389,7 @@ inline constexpr std::string_view kExportCrsUnknownReason = "определен�
 inline constexpr std::string_view kExportGdalUnknownReason = "причина не сообщена";
 inline constexpr std::string_view kExportNoCrs = "Система координат: не задана (местная система)";
 inline std::string exportUnknownFormat(std::string_view name) {
-  return "Неизвестный формат экспорта \"" + std::string(name) + "\": dxf, gpkg, shp, mif, csv, geojson или kml";
+  return "Неизвестный формат экспорта \"" + quoted(name) + "\": dxf, gpkg, shp, mif, csv, geojson или kml";
 }
 inline std::string exportNeedsCrs(std::string_view format) {
   return "Формат " + std::string(format) +
@@ -381,18 +404,18 @@ inline std::string exportCrsNotPlane(std::string_view crs) {
          "\" не является плоской прямоугольной: координаты X, Y даны в метрах. Файлы не записаны.";
 }
 inline std::string exportFolderMissing(std::string_view file, std::string_view folder) {
-  return "Не удалось записать файл \"" + std::string(file) + "\": папка \"" + std::string(folder) +
+  return "Не удалось записать файл \"" + quoted(file, Cut::Middle) + "\": папка \"" + quoted(folder, Cut::Middle) +
          "\" не существует";
 }
 inline std::string exportTargetIsFolder(std::string_view file) {
-  return "Не удалось записать файл \"" + std::string(file) + "\": это папка, а не файл";
+  return "Не удалось записать файл \"" + quoted(file, Cut::Middle) + "\": это папка, а не файл";
 }
 inline std::string exportGdalFailed(std::string_view file, std::string_view reason) {
-  return "Не удалось записать файл \"" + std::string(file) + "\" (GDAL): " + std::string(reason) +
+  return "Не удалось записать файл \"" + quoted(file, Cut::Middle) + "\" (GDAL): " + std::string(reason) +
          ". Файлы не записаны.";
 }
 inline std::string exportOverwrite(std::string_view file) {
-  return "Файл \"" + std::string(file) + "\" существует. Перезаписать?";
+  return "Файл \"" + quoted(file, Cut::Middle) + "\" существует. Перезаписать?";
 }
 inline std::string exportFormatLine(std::string_view format) { return "Формат: " + std::string(format); }
 inline std::string exportCrsLine(std::string_view crs) { return "Система координат: " + std::string(crs); }
@@ -402,7 +425,7 @@ inline std::string exportPointLayerLine(std::string_view layer, std::size_t coun
 inline std::string exportLineLayerLine(std::string_view layer, std::size_t count) {
   return "Слой " + std::string(layer) + ": линий " + std::to_string(count);
 }
-inline std::string exportFileLine(std::string_view file) { return "Записан файл " + std::string(file); }
+inline std::string exportFileLine(std::string_view file) { return "Записан файл " + quoted(file, Cut::Middle); }
 // The export dialog.
 inline constexpr std::string_view kExportDialogFormat = "Формат:";
 inline constexpr std::string_view kExportDialogTarget = "Файл:";
@@ -452,11 +475,11 @@ inline constexpr std::string_view kGsiOver59 = "минуты или секунд
 // A word, a block or a name the import refuses; nothing is written.
 inline std::string gsiBadWord(std::string_view file, std::size_t line, std::string_view word,
                               std::string_view reason) {
-  return "Строка " + std::to_string(line) + " файла \"" + std::string(file) + "\": слово \"" + std::string(word) +
+  return "Строка " + std::to_string(line) + " файла \"" + quoted(file, Cut::Middle) + "\": слово \"" + quoted(word) +
          "\" не распознано: " + std::string(reason) + ". Файлы не записаны.";
 }
 inline std::string gsiBadBlock(std::string_view file, std::size_t line, std::string_view reason) {
-  return "Строка " + std::to_string(line) + " файла \"" + std::string(file) + "\": " + std::string(reason) +
+  return "Строка " + std::to_string(line) + " файла \"" + quoted(file, Cut::Middle) + "\": " + std::string(reason) +
          ". Файлы не записаны.";
 }
 inline constexpr std::string_view kGsiNoPointName = "блок измерений без имени точки (слова 11)";
@@ -467,25 +490,25 @@ inline constexpr std::string_view kGsiNoDistance =
 inline constexpr std::string_view kGsiZenithFlat =
     "наклонное расстояние нельзя получить из горизонтального: зенитное расстояние 0 или 180 градусов";
 inline std::string gsiNameTooLong(std::string_view name) {
-  return "имя точки \"" + std::string(name) +
+  return "имя точки \"" + quoted(name) +
          "\" длиннее 8 знаков; программа сравнивает имена по 8 знакам, и укороченное имя могло бы совпасть с "
          "другим. Переименуйте точку";
 }
 inline std::string gsiBadStationName(std::string_view name) {
-  return "Имя станции \"" + std::string(name) +
+  return "Имя станции \"" + quoted(name) +
          "\" не подходит: нужны от 1 до 8 латинских букв, цифр или знаков без пробелов";
 }
 inline std::string gsiNothingToImport(std::string_view file) {
-  return "Файл \"" + std::string(file) + "\": в нем нет ни одного блока измерений. Файлы не записаны.";
+  return "Файл \"" + quoted(file, Cut::Middle) + "\": в нем нет ни одного блока измерений. Файлы не записаны.";
 }
 inline std::string gsiOutputIsSource(std::string_view file) {
-  return "Файл GSI \"" + std::string(file) +
+  return "Файл GSI \"" + quoted(file, Cut::Middle) +
          "\" называется так же, как файл, который пишет импорт. Переименуйте его. Файлы не записаны.";
 }
 // The log of an import.
 inline std::string gsiLogSource(std::string_view file, std::size_t lines, std::size_t blocks,
                                 std::string_view format) {
-  return "Файл " + std::string(file) + " (" + std::string(format) + "): строк " + std::to_string(lines) +
+  return "Файл " + quoted(file, Cut::Middle) + " (" + std::string(format) + "): строк " + std::to_string(lines) +
          ", блоков " + std::to_string(blocks);
 }
 inline constexpr std::string_view kGsiFormat8 = "GSI-8";
@@ -555,6 +578,6 @@ inline std::string gsiLogCorrections(std::string_view words) {
 }
 inline constexpr std::string_view kGsiLogCatalogRows =
     "Точки с координатами (строки для каталога ObCat.txt: имя, X, Y, H):";
-inline std::string gsiLogWritten(std::string_view path) { return "Записан файл " + std::string(path); }
+inline std::string gsiLogWritten(std::string_view path) { return "Записан файл " + quoted(path, Cut::Middle); }
 
 }  // namespace tessarel::msg

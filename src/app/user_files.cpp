@@ -31,6 +31,10 @@ std::string_view lookalikeEncoding(std::string_view bytes) {
     if (nulsAt[2] == units && nulsAt[3] == units) return "UTF-32 LE";
     if (nulsAt[0] == units && nulsAt[1] == units) return "UTF-32 BE";
   }
+  // Text of UTF-16 has a NUL in at least every fourth byte or so (blanks,
+  // digits and the decimal point of every row); a few stray NUL bytes in a
+  // text file are no encoding at all.
+  if (nuls * 8 < bytes.size()) return "двоичный файл (в нем есть нулевые байты)";
   return nulsAt[1] + nulsAt[3] >= nulsAt[0] + nulsAt[2] ? "UTF-16 LE" : "UTF-16 BE";
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/files.h"
 #include "app/messages.h"
+#include "app/quote.h"
 #include "app/tf_main.h"
 #include "app/ui.h"
 #include "app/working_files.h"
@@ -103,7 +104,7 @@ void TfMain::Button4Click() {
   const files::Lines lines = files::loadLines(working::file(working::kObCat));
   for (std::size_t i = 1; i < lines.size(); ++i) {
     if (trim(firstBytes(lines[i], kNameWidth)) == point.name) {
-      ui.message(std::string(msg::kPointExists) + point.name);
+      ui.message(std::string(msg::kPointExists) + quoted(point.name));
       return;
     }
   }
@@ -136,7 +137,7 @@ void TfMain::Button5Click() {
 
   Memo1.load(working::file(working::kObCat));
   Memo1.save(picked);
-  if (removed == 0) ui.message(std::string(msg::kNoSuchPoint) + name);
+  if (removed == 0) ui.message(std::string(msg::kNoSuchPoint) + quoted(name));
   if (removed > 1) ui.message(msg::pointsDeleted(name, removed));
   Button7Click();
 }

@@ -5,6 +5,7 @@
 
 #include "app/files.h"
 #include "app/messages.h"
+#include "app/quote.h"
 #include "app/ui.h"
 #include "guide/tf_guide.h"
 
@@ -76,7 +77,7 @@ void TfGuide::Button6Click() {
         ui.question(std::string(msg::kTestCaption), std::string(testFile.question)))
       testFile.pane.save(target);
   }
-  ui.message(std::string(msg::kTestSeeFolder) + folder);
+  ui.message(std::string(msg::kTestSeeFolder) + quoted(folder, Cut::Middle));
 }
 
 void TfGuide::BitBtn1Click() {

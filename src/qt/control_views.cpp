@@ -1,12 +1,16 @@
 #include "qt/control_views.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
+#include "app/column_headers.h"
 #include "app/session.h"
+#include "qt/column_header_label.h"
 #include "qt/control_widgets.h"
 #include "qt/line_pane.h"
 #include "qt/mask_edit.h"
@@ -88,6 +92,49 @@ void ControlViews::type(Control& control, const QString& text) {
 
 void ControlViews::render() {
   for (View& view : views_) renderView(view);
+  layOutHeaders();
+}
+
+void ControlViews::layOutHeaders() {
+  for (View& view : views_) {
+    auto* label = qobject_cast<ColumnHeaderLabel*>(view.widget);
+    const ColumnHeader* header = label ? columnHeaderOf(view.control->name) : nullptr;
+    if (!header) continue;
+    const qreal origin = view.control->place.left;
+    QList<qreal> bars;
+    qreal right = 0;
+    qreal limit = 0;
+    if (auto* pane = qobject_cast<LinePane*>(widget(header->pane))) {
+      // Each "|" in the middle of its gap cell; the last caption may run on
+      // to the end of the text area.
+      for (std::size_t cell : header->gapCells)
+        bars.push_back(pane->x() + pane->columnLeft(cell) + pane->cellWidth() / 2 - origin);
+      right = pane->x() + pane->columnLeft(header->endCell) - origin;
+      limit = pane->x() + pane->textRight() - origin;
+    } else if (!header->fields.empty()) {
+      // Each "|" where the plain caption puts it, moved into the gap between
+      // its two fields when it falls outside.
+      const QList<qreal> plain = label->plainBars();
+      for (std::size_t i = 0; i + 1 < header->fields.size() && i < static_cast<std::size_t>(plain.size()); ++i) {
+        const QWidget* before = widget(header->fields[i]);
+        const QWidget* after = widget(header->fields[i + 1]);
+        if (!before || !after) break;
+        const qreal low = before->x() + before->width() - origin;
+        const qreal high = after->x() - origin;
+        bars.push_back(high - low < 3 ? (low + high) / 2 : std::clamp(plain[i], low + 1, high - 1));
+      }
+      const QWidget* last = widget(header->fields.back());
+      if (last) right = last->x() + last->width() - origin;
+      // As far as the plain caption runs.
+      limit = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+    }
+    if (view.control->place.width > 0) {
+      right = std::min<qreal>(right, view.control->place.width);
+      limit = std::min<qreal>(limit, view.control->place.width);
+    }
+    label->setColumns(bars, right, limit);
+    renderPlace(*view.control, *label);
+  }
 }
 
 void ControlViews::renderView(View& view) {

@@ -58,6 +58,8 @@ class ControlViews : public QObject {
   void click(Control& control);
   void type(Control& control, const QString& text);
   static void renderView(View& view);
+  // Lays every column-header label out over the columns under it.
+  void layOutHeaders();
   static void renderPane(View& view);
 
   Session& session_;

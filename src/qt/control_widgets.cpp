@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "app/column_headers.h"
+#include "app/tooltips.h"
+#include "qt/column_header_label.h"
 #include "qt/fonts.h"
 #include "qt/line_pane.h"
 #include "qt/mask_edit.h"
@@ -76,11 +79,11 @@ QWidget* createButton(const Control& control, QWidget* parent) {
 }
 
 QWidget* createLabel(const Control& control, QWidget* parent) {
-  auto* label = new QLabel(parent);
+  const bool header = control.window.empty() && columnHeaderOf(control.name);
+  QLabel* label = header ? new ColumnHeaderLabel(parent) : new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
-  // A label paints its background: where a caption runs on under the next
-  // label, the later one is drawn over it, not through it.
-  label->setAutoFillBackground(true);
+  // Labels are transparent: a caption that reaches into the line of the
+  // label below it is not cut off by that label's background.
   switch (control.look) {
     case Look::SectionTitle:
       label->setFont(serifBoldFont(kSectionTitlePixels));
@@ -89,6 +92,7 @@ QWidget* createLabel(const Control& control, QWidget* parent) {
       label->setFont(fixedPitchFont(kPaneFontPixels));
       break;
     case Look::OpaqueHeader: {
+      label->setAutoFillBackground(true);
       label->setFont(fixedPitchFont(kPaneFontPixels));
       QPalette palette = label->palette();
       palette.setColor(QPalette::Window, QApplication::palette("QScrollBar").color(QPalette::Mid));
@@ -128,6 +132,11 @@ QWidget* createControlWidget(const Control& control, QWidget* parent) {
       break;
   }
   widget->setObjectName(fromUtf8(control.name));
+  // As a paragraph, a long tooltip is broken into lines instead of running
+  // off the screen; a short one stays one line.
+  const QString tip = control.window.empty() ? fromUtf8(tooltipOf(control.name)) : QString();
+  constexpr qsizetype kOneLineTip = 60;
+  widget->setToolTip(tip.size() > kOneLineTip ? "<p>" + tip.toHtmlEscaped() + "</p>" : tip);
   return widget;
 }
 

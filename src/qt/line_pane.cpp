@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QtMath>
 #include <algorithm>
 #include <limits>
@@ -159,6 +160,18 @@ qreal LinePane::cellLeft(std::size_t rowBegin, std::size_t cell) const {
   const auto first =
       static_cast<qreal>(wraps_ ? rowBegin : static_cast<std::size_t>(horizontalScrollBar()->value()));
   return kMargin + (static_cast<qreal>(cell) - first) * cellWidth_;
+}
+
+qreal LinePane::columnLeft(std::size_t column) const {
+  // The frame is known before the viewport is laid out.
+  return contentsRect().left() + kMargin + static_cast<qreal>(column) * cellWidth_;
+}
+
+qreal LinePane::textRight() const {
+  const int bar = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                      ? 0
+                      : style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  return contentsRect().left() + contentsRect().width() - bar - kMargin;
 }
 
 QRectF LinePane::cellRect(Position position) const {

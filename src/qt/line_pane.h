@@ -73,6 +73,13 @@ class LinePane : public QAbstractScrollArea {
   // The nearest place between two characters to a point of the viewport.
   Position positionAt(QPoint point) const;
 
+  // Where the columns of a line stand, for a header over the pane: the left
+  // edge of cell `column` of a line's first row, unscrolled, and the right
+  // edge of the text area, in the pane's own coordinates.
+  qreal columnLeft(std::size_t column) const;
+  qreal cellWidth() const { return cellWidth_; }
+  qreal textRight() const;
+
   // The menu of the pane: "Копировать" and "Выделить все".
   QMenu* createContextMenu(QWidget* parent);
 

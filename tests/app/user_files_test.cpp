@@ -30,6 +30,7 @@ TEST(UserFiles, TheEncodingIsNamedAsTheBytesShowIt) {
       {"\0H\0e\0l\x04\x20\0\r"s, "UTF-16 BE"},
       {"H\0\0\0e\0\0\0"s, "UTF-32 LE"},
       {"\0\0\0H\0\0\0e"s, "UTF-32 BE"},
+      {"     2\r\nA\0B 1 2 3\r\nC 1 2 3\r\n"s, "двоичный файл (в нем есть нулевые байты)"},  // a stray NUL
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.bytes));

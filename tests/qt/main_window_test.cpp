@@ -97,16 +97,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(run.widget("Label6")->width(), 701);
 
     // Later controls are drawn over earlier ones, plain labels beneath the
-    // others: the opaque header covers "ВЕДОМОСТЬ" and the end of the header
-    // of Memo2, the statement panes cover the particulars panel and the header
-    // of Memo4 where it runs on into Memo3.
+    // others: the opaque header covers "ВЕДОМОСТЬ", the statement panes cover
+    // the particulars panel. The headers of Memo2 and Memo4 end above them.
     auto drawnAt = [&](const char* name) { return run.window.childAt(run.widget(name)->geometry().center()); };
     QVERIFY(run.widget("Label6")->isAncestorOf(drawnAt("Label9")) || drawnAt("Label9") == run.widget("Label6"));
     QVERIFY(run.widget("Memo3")->isAncestorOf(drawnAt("Edit6")));
     QVERIFY(run.widget("Memo5")->isAncestorOf(drawnAt("Edit13")));
     QVERIFY(run.widget("Memo5")->isAncestorOf(drawnAt("Button11")));
-    QVERIFY(run.widget("Label21")->geometry().right() > 660);
-    QVERIFY(run.widget("Memo3")->isAncestorOf(run.window.childAt(655, 280)));
+    for (const char* header : {"Label5", "Label21"}) QVERIFY(run.widget(header)->geometry().right() < 648);
     QCOMPARE(run.window.childAt(run.widget("Label5")->pos() + QPoint(2, 2)), run.widget("Label5"));
     QCOMPARE(run.window.childAt(run.widget("Label6")->pos() + QPoint(2, 2)), run.widget("Label6"));
 

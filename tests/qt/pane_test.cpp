@@ -301,7 +301,7 @@ class PaneTest : public QObject {
     run.window.render();
     QCOMPARE(bar->value(), 0);
 
-    run.session.fMain.Memo3.add("      В рабочей папке откройте в Word файл PluzLeicaOtch.doc");
+    run.session.fMain.Memo3.add("      Сохраните отчетные файлы и откройте в Word файл PluzLeicaOtch.doc из папки каталога ObCat.txt");
     run.window.render();
     QVERIFY(bar->value() > 0);
     QCOMPARE(bar->value(), bar->maximum());

@@ -20,15 +20,21 @@ class ParticularsPanel : public ::testing::Test {
   RecordingUi ui;
   Session session{ui};
   TfMain& main = session.fMain;
-  const Place memo3AtStart = main.Memo3.place, label6AtStart = main.Label6.place, memo5AtStart = main.Memo5.place;
+  const Place memo3AtStart = main.Memo3.place, label6AtStart = main.Label6.place, memo5AtStart = main.Memo5.place,
+              edit11AtStart = main.Edit11.place;
 };
 
 TEST_F(ParticularsPanel, UncoverAndCoverAgain) {
   EXPECT_EQ(session.click(main.Button23), Session::Outcome::Ran);
   EXPECT_TRUE(ui.take().empty());
-  EXPECT_EQ(main.Memo3.place, (Place{648, 225, 724, 175}));
-  EXPECT_EQ(main.Label6.place.top, 250);
+  EXPECT_EQ(main.Memo3.place, (Place{648, 240, 724, 160}));
+  // The column header between the header fields and the pane.
+  EXPECT_EQ(main.Label6.place.top, 226);
+  EXPECT_GE(main.Label6.place.top, main.Edit10.place.top + main.Edit10.place.height);
   EXPECT_EQ(main.Memo5.place, (Place{650, 405, 723, 75}));
+  // The serial-number field right of its label, within the window.
+  EXPECT_EQ(main.Edit11.place, (Place{1220, 202, 148, 23}));
+  EXPECT_LE(main.Edit11.place.left + main.Edit11.place.width, TfMain::kClientWidth);
 
   // Uncovered, the panes leave the particulars fields and Button11 free.
   for (const Control* field : {&main.Edit6, &main.Edit7, &main.Edit8, &main.Edit9, &main.Edit10, &main.Edit11,
@@ -42,6 +48,7 @@ TEST_F(ParticularsPanel, UncoverAndCoverAgain) {
   EXPECT_EQ(main.Memo3.place, memo3AtStart);
   EXPECT_EQ(main.Label6.place, label6AtStart);
   EXPECT_EQ(main.Memo5.place, memo5AtStart);
+  EXPECT_EQ(main.Edit11.place, edit11AtStart);
   EXPECT_EQ(main.Edit6.text, "Многоэтажный многоквартирный жилой дом с подземной автопарковкой и аквапарком");
 
   // Covered already: nothing moves, the message comes every time.

@@ -25,9 +25,9 @@ struct Variant {
 
 const Variant kVariants[] = {
     {"Taheo_Leica405.lst", "Taheo_Leica405.doc", &TfMain::Button12, &TfMain::Memo3, msg::kSurveyCopyMissing,
-     msg::kSurveyCopyHowTo, "      В рабочей папке откройте в Word файл PluzLeicaOtch.doc"},
+     msg::kSurveyCopyHowTo, "      Сохраните отчетные файлы и откройте в Word файл PluzLeicaOtch.doc из папки каталога ObCat.txt"},
     {"Oluz_Leica405.lst", "Oluz_Leica405.doc", &TfMain::Button19, &TfMain::Memo5, msg::kResectionCopyMissing,
-     msg::kResectionCopyHowTo, "      В рабочей папке откройте в Word файл Oluz_Leica405.doc"},
+     msg::kResectionCopyHowTo, "      Сохраните отчетные файлы и откройте в Word файл OluzLeicaOtch.doc из папки каталога ObCat.txt"},
 };
 
 // Any statement will do: the copy does not look inside.
@@ -69,7 +69,7 @@ TEST_F(WordCopy, CopiesTheStatementAndShowsHowToPrintIt) {
                                         "           ---------------------------------------                 ",
                                         "",
                                         v.openInWord,
-                                        "      Кодировку текста оставьте по умолчанию, Юникод (UTF-8)",
+                                        "      Кодировку текста выберите: Кириллица (Windows)",
                                         "      В Разметка страницы установите Ориентация / Альбомная",
                                         "      или выделите весь текст и установите высоту шрифта 6.5",
                                         "      Сохраните файл в версии Word, принятой по умолчанию на вашем ПК",

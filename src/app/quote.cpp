@@ -1,0 +1,131 @@
+#include "app/quote.h"
+
+#include <vector>
+
+namespace tessarel {
+namespace {
+
+constexpr std::string_view kEllipsis = "…";
+
+std::string hexEscape(const char* prefix, unsigned value, int digits) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string escape = prefix;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) escape += kHex[(value >> shift) & 0xF];
+  return escape;
+}
+
+// The length of the valid UTF-8 sequence at the start of `text`, 0 if none.
+std::size_t sequenceLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned lead = byte(0);
+  std::size_t length = 0;
+  unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // overlong
+    if (lead == 0xED) high = 0x9F;  // surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;   // overlong
+    if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return length;
+}
+
+// What one character or stray byte looks like in a message.
+struct Shown {
+  std::string text;
+  std::size_t characters;
+};
+
+// The characters of `text` as shown, from its start, until more than `most`
+// characters are shown.
+std::vector<Shown> shownCharacters(std::string_view text, std::size_t most) {
+  std::vector<Shown> shown;
+  std::size_t i = 0, characters = 0;
+  while (i < text.size() && characters <= most) {
+    const std::size_t length = sequenceLength(text.substr(i));
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (length == 0) {
+      shown.push_back({hexEscape("\\x", byte, 2), 4});
+      ++i;
+      characters += 4;
+      continue;
+    }
+    if (length == 1 && (byte < 0x20 || byte == 0x7F)) {
+      switch (byte) {
+        case 0:
+          shown.push_back({"\\0", 2});
+          break;
+        case '\t':
+          shown.push_back({"\\t", 2});
+          break;
+        case '\n':
+          shown.push_back({"\\n", 2});
+          break;
+        case '\r':
+          shown.push_back({"\\r", 2});
+          break;
+        default:
+          shown.push_back({hexEscape("\\x", byte, 2), 4});
+          break;
+      }
+    } else if (length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+      shown.push_back({hexEscape("\\u", static_cast<unsigned char>(text[i + 1]), 4), 6});
+    } else {
+      shown.push_back({std::string(text.substr(i, length)), 1});
+    }
+    i += length;
+    characters += shown.back().characters;
+  }
+  return shown;
+}
+
+std::string joined(std::vector<Shown>::const_iterator from, std::vector<Shown>::const_iterator to) {
+  std::string text;
+  for (auto it = from; it != to; ++it) text += it->text;
+  return text;
+}
+
+// How many of `shown`, from the front, fit in `room` characters.
+template <typename It>
+std::size_t fitting(It from, It to, std::size_t room) {
+  std::size_t count = 0, used = 0;
+  for (It it = from; it != to && used + it->characters <= room; ++it, ++count) used += it->characters;
+  return count;
+}
+
+}  // namespace
+
+std::string quoted(std::string_view text, Cut cut) {
+  const std::vector<Shown> head = shownCharacters(text, kQuotedCharacters);
+  std::size_t total = 0;
+  for (const Shown& s : head) total += s.characters;
+  if (total <= kQuotedCharacters) return joined(head.begin(), head.end());
+
+  // The ellipsis takes one of the characters.
+  const std::size_t tailRoom = cut == Cut::End ? 0 : (kQuotedCharacters - 1) / 2;
+  const std::size_t headCount = fitting(head.begin(), head.end(), kQuotedCharacters - 1 - tailRoom);
+  std::string shown = joined(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(headCount));
+  shown += kEllipsis;
+  if (cut == Cut::End) return shown;
+
+  // The end of the text, read from the start of a character far enough back
+  // (a character is at most four bytes; an escape stands for one byte).
+  std::size_t start = text.size() > 4 * tailRoom ? text.size() - 4 * tailRoom : 0;
+  for (int back = 0; back < 3 && start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80; ++back)
+    --start;
+  const std::vector<Shown> end = shownCharacters(text.substr(start), text.size());
+  const std::size_t tailCount = fitting(end.rbegin(), end.rend(), tailRoom);
+  return shown + joined(end.end() - static_cast<std::ptrdiff_t>(tailCount), end.end());
+}
+
+}  // namespace tessarel

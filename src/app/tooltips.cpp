@@ -1,0 +1,18 @@
+#include "app/tooltips.h"
+
+#include "app/messages.h"
+#include "app/version.h"
+
+namespace tessarel {
+
+std::string tooltipOf(std::string_view control) {
+  if (control == "Button10") return std::string(msg::kTipHelp);
+  if (control == "FileNameEdit1") return std::string(msg::kTipCatalog);
+  if (control == "FileNameEdit2") return std::string(msg::kTipFieldFile);
+  if (control == "FileNameEdit3") return std::string(msg::kTipTaskFile);
+  if (control == "DirectoryEdit1") return std::string(msg::kTipReportFolder);
+  if (control == "Label7" || control == "Label19") return msg::versionTip(kProgramName, kVersion);
+  return {};
+}
+
+}  // namespace tessarel
