@@ -291,5 +291,8 @@ inline std::string badPaper(std::string_view text) {
 inline std::string badPlanFile(std::string_view path) {
   return "Файл плана \"" + std::string(path) + "\" должен оканчиваться на .pdf, .png или .svg";
 }
+inline std::string badViewFile(std::string_view path) {
+  return "Файл вида \"" + std::string(path) + "\" должен оканчиваться на .png или .svg";
+}
 inline std::string planWritten(std::string_view path) { return "План записан в файл \"" + std::string(path) + "\""; }
 }  // namespace tessarel::msg::plan

@@ -1,7 +1,7 @@
 #include "batch/command_verbs.h"
 
-
 #include "app/session.h"
+#include "batch/plan_verb.h"
 
 namespace tessarel::batch {
 namespace {
@@ -9,6 +9,7 @@ namespace {
 // One row a verb; the commands' own code does the work.
 const std::vector<CommandVerb>& verbs() {
   static const std::vector<CommandVerb> table = {
+      {"plan", 1, 3, "plan PATH [SCALE [PAPER]]", &runPlanVerb},
   };
   return table;
 }

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "app/messages.h"
+#include "app/tf_main.h"
+
 namespace tessarel::exchange {
 namespace {
 
@@ -184,6 +187,44 @@ std::size_t PlanModel::count(StrokeKind kind) const {
 std::string PlanModel::heightText(const PlanMark& mark) const {
   char text[64];
   std::snprintf(text, sizeof text, "%.3f", pointOf(mark).position.h);
+  return text;
+}
+
+std::string PlanModel::describe(std::size_t index) const {
+  namespace m = msg::plan;
+  const PlanMark& mark = marks_.at(index);
+  const PlacedPoint& p = pointOf(mark);
+  const auto fixed = [](double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return std::string(text);
+  };
+  std::string kind, reference;
+  switch (mark.kind) {
+    case MarkKind::ControlTriangle:
+      kind = m::kLegendControl;
+      break;
+    case MarkKind::Station:
+      kind = m::kLegendStation;
+      reference = m::kOrientation;
+      break;
+    case MarkKind::SurveyedPoint:
+      kind = m::kLegendSurveyed;
+      reference = m::kStation;
+      break;
+    case MarkKind::ResectedStation:
+      kind = m::kLegendResected;
+      reference = m::kMark;
+      break;
+  }
+  std::string text = kind + " " + p.name + ":  X " + fixed(p.position.x) + "  Y " + fixed(p.position.y) + "  H " +
+                     fixed(p.position.h);
+  if (!reference.empty() && !p.reference.empty()) text += ";  " + reference + " " + p.reference;
+  // A point of the survey that knows its station came from a row of the
+  // field file; the line number is that row's.
+  const std::string file =
+      mark.kind == MarkKind::SurveyedPoint && !p.reference.empty() ? std::string(working::kTahDat) : p.sourceFile;
+  if (!file.empty()) text += ";  " + file + ", " + std::string(m::kRow) + " " + std::to_string(p.sourceLine);
   return text;
 }
 

@@ -120,6 +120,10 @@ class PlanModel {
   // The label of a mark: its name and its height with 3 decimals.
   std::string name(const PlanMark& mark) const { return pointOf(mark).name; }
   std::string heightText(const PlanMark& mark) const;
+  // What a click on a mark reports: its kind and name, X, Y, H, the station
+  // that sighted it (the orientation point of a station, the mark of a
+  // resection) and the file and row it came from. One line, UTF-8.
+  std::string describe(std::size_t mark) const;
 
   // Indexes of the marks inside `area` (through the spatial index).
   std::vector<std::size_t> marksIn(const PlanBounds& area) const;

@@ -62,6 +62,15 @@ SheetOptions parsePaper(std::string_view text) {
   return options;
 }
 
+PlanFileKind planFileKind(std::string_view path) {
+  const auto dot = path.rfind('.');
+  const std::string ending = dot == std::string_view::npos ? std::string() : lowered(path.substr(dot + 1));
+  if (ending == "pdf") return PlanFileKind::Pdf;
+  if (ending == "png") return PlanFileKind::Png;
+  if (ending == "svg") return PlanFileKind::Svg;
+  throw CommandError(msg::plan::badPlanFile(path));
+}
+
 const std::vector<double>& standardScales() {
   static const std::vector<double> scales = {100,   200,    250,    500,    1000,   2000,   2500,  5000,   10000,
                                              20000, 25000,  50000,  100000, 200000, 250000, 500000, 1000000};

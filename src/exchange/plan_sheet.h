@@ -33,6 +33,11 @@ std::optional<double> parseScale(std::string_view text);
 // is a CommandError naming it.
 SheetOptions parsePaper(std::string_view text);
 
+enum class PlanFileKind { Pdf, Png, Svg };
+// The kind of a plan file by the ending of its name (any letter case); a
+// name ending otherwise is a CommandError naming it.
+PlanFileKind planFileKind(std::string_view path);
+
 // The standard scales a sheet is drawn at: 1:100 up to 1:1 000 000.
 const std::vector<double>& standardScales();
 

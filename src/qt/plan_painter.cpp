@@ -32,6 +32,7 @@ const QColor kOrientationColour(0, 70, 200);
 const QColor kSightColour(120, 120, 120);
 const QColor kTriangleColour(200, 0, 0);
 const QColor kGridColour(200, 200, 200);
+const QColor kGridTextColour(80, 80, 80);
 
 QPen strokePen(StrokeKind kind, const PlanStyle& style) {
   switch (kind) {
@@ -110,21 +111,21 @@ void paintGrid(QPainter& painter, const PlanViewport& view, const PlanStyle& sty
   const int decimals = decimalsFor(step);
   painter.save();
   painter.setClipRect(QRectF(view.left, view.top, view.width, view.height));
-  painter.setFont(planFont(style.fontSize * 0.9));
+  painter.setFont(planFont(style.fontSize * 0.95));
   const QFontMetricsF metrics(painter.font());
   QPen pen(kGridColour, style.thinWidth);
   for (double north = std::ceil(area.minX / step) * step; north <= area.maxX; north += step) {
     const double row = view.row(north, 0);
     painter.setPen(pen);
     painter.drawLine(QPointF(view.left, row), QPointF(view.left + view.width, row));
-    painter.setPen(Qt::darkGray);
+    painter.setPen(kGridTextColour);
     painter.drawText(QPointF(view.left + 2, row - 2), QString::number(north, 'f', decimals));
   }
   for (double east = std::ceil(area.minY / step) * step; east <= area.maxY; east += step) {
     const double column = view.column(0, east);
     painter.setPen(pen);
     painter.drawLine(QPointF(column, view.top), QPointF(column, view.top + view.height));
-    painter.setPen(Qt::darkGray);
+    painter.setPen(kGridTextColour);
     painter.save();
     // Along the line, reading upwards, from the top edge.
     painter.translate(column - 2, view.top + 2);

@@ -9,7 +9,6 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
-#include <cctype>
 
 #include "app/errors.h"
 #include "app/messages.h"
@@ -27,19 +26,6 @@ using exchange::SheetRect;
 using exchange::StrokeKind;
 
 namespace {
-
-enum class FileKind { Pdf, Png, Svg, Other };
-
-FileKind kindOf(const std::string& path) {
-  const auto dot = path.rfind('.');
-  if (dot == std::string::npos) return FileKind::Other;
-  std::string ending = path.substr(dot + 1);
-  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (ending == "pdf") return FileKind::Pdf;
-  if (ending == "png") return FileKind::Png;
-  if (ending == "svg") return FileKind::Svg;
-  return FileKind::Other;
-}
 
 QRectF toDevice(const SheetRect& r, double d) { return QRectF(r.left * d, r.top * d, r.width * d, r.height * d); }
 
@@ -190,8 +176,8 @@ void writePlanSheet(const std::string& path, const PlanModel& model, const excha
   ensureGuiApplication();
   const SheetLayout layout = exchange::layoutSheet(options, model);
   const QString name = fromUtf8(path);
-  switch (kindOf(path)) {
-    case FileKind::Pdf: {
+  switch (exchange::planFileKind(path)) {
+    case exchange::PlanFileKind::Pdf: {
       QPdfWriter writer(name);
       constexpr int kDotsPerInch = 300;
       writer.setResolution(kDotsPerInch);
@@ -206,7 +192,7 @@ void writePlanSheet(const std::string& path, const PlanModel& model, const excha
       if (!painter.end()) throwCannotWrite(path);
       return;
     }
-    case FileKind::Png: {
+    case exchange::PlanFileKind::Png: {
       constexpr double d = 150 / 25.4;  // 150 dots an inch
       QImage image(static_cast<int>(layout.pageWidth * d), static_cast<int>(layout.pageHeight * d),
                    QImage::Format_RGB32);
@@ -219,7 +205,7 @@ void writePlanSheet(const std::string& path, const PlanModel& model, const excha
       if (!image.save(name, "PNG")) throwCannotWrite(path);
       return;
     }
-    case FileKind::Svg: {
+    case exchange::PlanFileKind::Svg: {
       constexpr double d = 10;  // user units of the drawing a millimetre
       QSvgGenerator svg;
       svg.setFileName(name);
@@ -233,10 +219,7 @@ void writePlanSheet(const std::string& path, const PlanModel& model, const excha
       painter.end();
       return;
     }
-    case FileKind::Other:
-      break;
   }
-  throw CommandError(msg::plan::badPlanFile(path));
 }
 
 void writePlanView(const std::string& path, const PlanModel& model, const PlanViewport& shown) {
@@ -246,8 +229,8 @@ void writePlanView(const std::string& path, const PlanModel& model, const PlanVi
   view.top = 0;
   const QSize size(std::max(1, static_cast<int>(view.width)), std::max(1, static_cast<int>(view.height)));
   const QString name = fromUtf8(path);
-  switch (kindOf(path)) {
-    case FileKind::Png: {
+  switch (exchange::planFileKind(path)) {
+    case exchange::PlanFileKind::Png: {
       QImage image(size, QImage::Format_RGB32);
       {
         QPainter painter(&image);
@@ -256,7 +239,7 @@ void writePlanView(const std::string& path, const PlanModel& model, const PlanVi
       if (!image.save(name, "PNG")) throwCannotWrite(path);
       return;
     }
-    case FileKind::Svg: {
+    case exchange::PlanFileKind::Svg: {
       QSvgGenerator svg;
       svg.setFileName(name);
       svg.setTitle(fromUtf8(msg::plan::kWindowCaption));
@@ -268,14 +251,19 @@ void writePlanView(const std::string& path, const PlanModel& model, const PlanVi
       painter.end();
       return;
     }
-    default:
+    case exchange::PlanFileKind::Pdf:
       break;
   }
-  throw CommandError(msg::plan::badPlanFile(path));
+  throw CommandError(msg::plan::badViewFile(path));
 }
 
 void ensureGuiApplication() {
   if (QCoreApplication::instance()) return;
+  // Headless, the toolkit's notes (no runtime folder, no session) are noise
+  // in the runner's output; its errors still show.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) qt_message_output(type, context, text);
+  });
   // Kept for the whole run: Qt holds on to argc and argv.
   static int argc = 3;
   static char program[] = "tessarel-batch", option[] = "-platform", platform[] = "offscreen";

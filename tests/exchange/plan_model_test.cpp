@@ -103,6 +103,20 @@ TEST(PlanModel, TheTestExampleComputedByBothCommands) {
   EXPECT_EQ(model.name(model.marks()[*hit]), "BazaJKT0");
   EXPECT_EQ(model.marks()[*hit].kind, MarkKind::Station);
   EXPECT_EQ(model.heightText(model.marks()[*hit]), "215.700");
+  EXPECT_EQ(model.describe(*hit),
+            "станция съемки BazaJKT0:  X 593500.000  Y 2325500.000  H 215.700;  ориентир Helen;  "
+            "Tah_Leica405.dat, строка 1");
+
+  // A surveyed point: its station and the row of the field file it came from.
+  const auto two = model.hitTest(593550.010, 2325398.486, 0.01);
+  ASSERT_TRUE(two);
+  const std::string row = files::loadLines("Tah_Leica405.dat").at(model.pointOf(model.marks()[*two]).sourceLine - 1);
+  EXPECT_EQ(row.substr(0, 8), "       2");
+  EXPECT_NE(model.describe(*two).find("станция BazaJKT0"), std::string::npos) << model.describe(*two);
+  EXPECT_NE(model.describe(*two).find("Tah_Leica405.dat, строка " +
+                                      std::to_string(model.pointOf(model.marks()[*two]).sourceLine)),
+            std::string::npos)
+      << model.describe(*two);
 }
 
 TEST(PlanModel, EmptyAndDegenerateInputsGiveASensibleView) {
