@@ -15,8 +15,9 @@ namespace tessarel::batch {
 void runPlanVerb(Session& session, const std::vector<std::string>& arguments) {
   const std::string& path = arguments.at(0);
   exchange::planFileKind(path);
+  const std::optional<double> scale = arguments.size() > 1 ? exchange::parseScale(arguments[1]) : std::nullopt;
   exchange::SheetOptions options = arguments.size() > 2 ? exchange::parsePaper(arguments[2]) : exchange::SheetOptions{};
-  options.scale = arguments.size() > 1 ? exchange::parseScale(arguments[1]) : std::nullopt;
+  options.scale = scale;
 #if TESSAREL_PLAN_SHEET
   const exchange::PlanModel model(exchange::readResults());
   qt::writePlanSheet(path, model, options, exchange::particularsOf(session.fMain));

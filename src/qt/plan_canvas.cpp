@@ -1,6 +1,7 @@
 #include "qt/plan_canvas.h"
 
 #include <QMouseEvent>
+#include <QImage>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
@@ -58,6 +59,26 @@ std::optional<std::size_t> PlanCanvas::markAt(QPoint position) const {
 
 void PlanCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  // While the plan is dragged the picture made at the press moves with the
+  // pointer; the plan is painted anew when the button is released.
+  if (pressedAt_ && dragged_ && !picture_.isNull()) {
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(QPointF((pictureView_.centreY - view_.centreY) / view_.metresPerPixel,
+                              (view_.centreX - pictureView_.centreX) / view_.metresPerPixel),
+                      picture_);
+    return;
+  }
+  picture_ = QImage(size() * devicePixelRatio(), QImage::Format_RGB32);
+  picture_.setDevicePixelRatio(devicePixelRatio());
+  pictureView_ = view_;
+  {
+    QPainter onPicture(&picture_);
+    paintPicture(onPicture);
+  }
+  painter.drawImage(QPointF(0, 0), picture_);
+}
+
+void PlanCanvas::paintPicture(QPainter& painter) {
   painter.fillRect(rect(), Qt::white);
   const PlanStyle style = PlanStyle::screen();
   const QString notice = !problem_.isEmpty() ? problem_ : model_->empty() ? fromUtf8(msg::plan::kNothingComputed) : QString();
@@ -124,6 +145,8 @@ void PlanCanvas::mouseReleaseEvent(QMouseEvent* event) {
   setCursor(Qt::OpenHandCursor);
   const bool click = !dragged_;
   pressedAt_.reset();
+  dragged_ = false;
+  update();
   if (click) emit markClicked(markAt(event->position().toPoint()));
 }
 

@@ -3,6 +3,7 @@
 // shared painter, zooms with the wheel around the pointer, pans by dragging,
 // fits all on request, and reports a click on a mark.
 
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -10,6 +11,8 @@
 #include <optional>
 
 #include "exchange/plan_model.h"
+
+class QPainter;
 
 namespace tessarel::qt {
 
@@ -45,6 +48,8 @@ class PlanCanvas : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void paintPicture(QPainter& painter);
+
   std::shared_ptr<const exchange::PlanModel> model_;
   exchange::PlanViewport view_;
   QString problem_;
@@ -52,6 +57,8 @@ class PlanCanvas : public QWidget {
   QPoint lastDrag_;
   bool dragged_ = false;
   bool moved_ = false;  // the user zoomed or panned since the last fit
+  QImage picture_;       // the plan as last painted, and its view
+  exchange::PlanViewport pictureView_;
 };
 
 }  // namespace tessarel::qt

@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QLineF>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -82,6 +84,36 @@ class Occupancy {
   std::vector<bool> taken_;
 };
 
+// Cuts a line to a rectangle (Liang-Barsky); false when it misses it. A long
+// dashed line is dashed only where it is seen.
+bool clipLine(QLineF& line, const QRectF& box) {
+  double t0 = 0, t1 = 1;
+  const double dx = line.dx(), dy = line.dy();
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
+                       box.bottom() - line.y1()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 > t1) return false;
+  }
+  const QPointF start = line.p1();
+  line = QLineF(start + QPointF(dx * t0, dy * t0), start + QPointF(dx * t1, dy * t1));
+  return true;
+}
+
+// Above this many lines or marks of a kind in view they are drawn without
+// antialiasing: the difference does not show in such a crowd, the time does.
+constexpr std::size_t kCrowd = 3000;
+
 }  // namespace
 
 PlanStyle PlanStyle::screen() { return PlanStyle{}; }
@@ -137,40 +169,70 @@ void paintGrid(QPainter& painter, const PlanViewport& view, const PlanStyle& sty
   painter.restore();
 }
 
-void paintMarkSymbol(QPainter& painter, MarkKind kind, QPointF at, const PlanStyle& style) {
+namespace {
+
+// The marks of one kind, each layer of the symbol drawn for all of them with
+// one pen and brush.
+void drawMarks(QPainter& painter, MarkKind kind, const std::vector<QPointF>& at, const PlanStyle& style) {
   const double s = style.markSize;
   switch (kind) {
-    case MarkKind::ControlTriangle: {
+    case MarkKind::ControlTriangle:
       painter.setPen(QPen(kControlColour, style.lineWidth));
       painter.setBrush(Qt::NoBrush);
-      const QPolygonF triangle({at + QPointF(0, -0.62 * s), at + QPointF(0.55 * s, 0.38 * s),
-                                at + QPointF(-0.55 * s, 0.38 * s)});
-      painter.drawPolygon(triangle);
+      for (const QPointF& p : at)
+        painter.drawPolygon(QPolygonF({p + QPointF(0, -0.62 * s), p + QPointF(0.55 * s, 0.38 * s),
+                                       p + QPointF(-0.55 * s, 0.38 * s)}));
       painter.setBrush(kControlColour);
       painter.setPen(Qt::NoPen);
-      painter.drawEllipse(at, 0.08 * s, 0.08 * s);
+      for (const QPointF& p : at) painter.drawEllipse(p, 0.08 * s, 0.08 * s);
       break;
-    }
     case MarkKind::Station:
       painter.setPen(QPen(kStationColour, style.lineWidth));
       painter.setBrush(Qt::NoBrush);
-      painter.drawEllipse(at, 0.5 * s, 0.5 * s);
+      for (const QPointF& p : at) painter.drawEllipse(p, 0.5 * s, 0.5 * s);
       painter.setBrush(kStationColour);
-      painter.drawEllipse(at, 0.15 * s, 0.15 * s);
+      for (const QPointF& p : at) painter.drawEllipse(p, 0.15 * s, 0.15 * s);
       break;
     case MarkKind::SurveyedPoint:
       painter.setPen(Qt::NoPen);
       painter.setBrush(kSurveyedColour);
-      painter.drawEllipse(at, 0.22 * s, 0.22 * s);
+      for (const QPointF& p : at) painter.drawEllipse(p, 0.22 * s, 0.22 * s);
       break;
     case MarkKind::ResectedStation:
       painter.setPen(QPen(kResectedColour, style.lineWidth));
       painter.setBrush(Qt::NoBrush);
-      painter.drawRect(QRectF(at.x() - 0.45 * s, at.y() - 0.45 * s, 0.9 * s, 0.9 * s));
+      for (const QPointF& p : at) painter.drawRect(QRectF(p.x() - 0.45 * s, p.y() - 0.45 * s, 0.9 * s, 0.9 * s));
       painter.setBrush(kResectedColour);
-      painter.drawEllipse(at, 0.12 * s, 0.12 * s);
+      for (const QPointF& p : at) painter.drawEllipse(p, 0.12 * s, 0.12 * s);
       break;
   }
+}
+
+// On a raster surface many marks are stamped from one picture of the
+// symbol: drawing a small picture costs far less than a curve. Paper and SVG
+// get true vector symbols.
+void stampMarks(QPainter& painter, MarkKind kind, const std::vector<QPointF>& at, const PlanStyle& style) {
+  const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+  if (!raster || at.size() < 64) {
+    drawMarks(painter, kind, at, style);
+    return;
+  }
+  const int side = static_cast<int>(std::ceil(1.4 * style.markSize + 2 * style.lineWidth)) + 2;
+  QImage sprite(side, side, QImage::Format_ARGB32_Premultiplied);
+  sprite.fill(Qt::transparent);
+  {
+    QPainter stamp(&sprite);
+    stamp.setRenderHint(QPainter::Antialiasing, true);
+    drawMarks(stamp, kind, {QPointF(side / 2.0, side / 2.0)}, style);
+  }
+  const QPointF offset(side / 2.0, side / 2.0);
+  for (const QPointF& p : at) painter.drawImage(p - offset, sprite);
+}
+
+}  // namespace
+
+void paintMarkSymbol(QPainter& painter, MarkKind kind, QPointF at, const PlanStyle& style) {
+  drawMarks(painter, kind, {at}, style);
 }
 
 void paintStrokeSample(QPainter& painter, StrokeKind kind, QPointF from, QPointF to, const PlanStyle& style) {
@@ -184,8 +246,9 @@ void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& vi
   painter.setClipRect(QRectF(view.left, view.top, view.width, view.height));
   painter.setRenderHint(QPainter::Antialiasing, true);
 
-  // Lines whose box meets the view; one too short to see is left out.
+  // Lines whose box meets the view, cut to it; one too short to see is left out.
   const PlanBounds area = view.visible();
+  const QRectF box = QRectF(view.left, view.top, view.width, view.height).adjusted(-4, -4, 4, 4);
   constexpr std::array<StrokeKind, 3> strokeOrder = {StrokeKind::Sight, StrokeKind::TriangleSide,
                                                      StrokeKind::Orientation};
   for (StrokeKind kind : strokeOrder) {
@@ -195,12 +258,19 @@ void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& vi
       if (std::max(s.x1, s.x2) < area.minX || std::min(s.x1, s.x2) > area.maxX || std::max(s.y1, s.y2) < area.minY ||
           std::min(s.y1, s.y2) > area.maxY)
         continue;
-      const QLineF line(view.column(s.x1, s.y1), view.row(s.x1, s.y1), view.column(s.x2, s.y2),
-                        view.row(s.x2, s.y2));
-      if (std::abs(line.dx()) + std::abs(line.dy()) < 0.5) continue;
+      QLineF line(view.column(s.x1, s.y1), view.row(s.x1, s.y1), view.column(s.x2, s.y2), view.row(s.x2, s.y2));
+      if (std::abs(line.dx()) + std::abs(line.dy()) < 0.5 || !clipLine(line, box)) continue;
       lines.push_back(line);
     }
-    painter.setPen(strokePen(kind, style));
+    // In a crowd the dashes would not show, but cost a great deal: solid.
+    const bool crowd = lines.size() >= kCrowd;
+    QPen pen = strokePen(kind, style);
+    if (crowd) {
+      pen.setStyle(Qt::SolidLine);
+      pen.setWidthF(0);  // one device pixel, the fast path of the raster engine
+    }
+    painter.setRenderHint(QPainter::Antialiasing, !crowd);
+    painter.setPen(pen);
     painter.drawLines(lines.data(), static_cast<int>(lines.size()));
   }
 
@@ -208,15 +278,19 @@ void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& vi
   const std::vector<std::size_t> inView = model.marksIn(area);
   constexpr std::array<MarkKind, 4> markOrder = {MarkKind::SurveyedPoint, MarkKind::ControlTriangle,
                                                  MarkKind::ResectedStation, MarkKind::Station};
+  std::vector<QPointF> at;
   for (MarkKind kind : markOrder) {
-    Occupancy occupancy(view, 2);
+    Occupancy occupancy(view, std::max(2.0, 0.4 * style.markSize));
+    at.clear();
     for (std::size_t i : inView) {
       const PlanMark& m = model.marks()[i];
       if (m.kind != kind) continue;
       const double column = view.column(m.x, m.y), row = view.row(m.x, m.y);
-      if (occupancy.take(column, row)) paintMarkSymbol(painter, kind, QPointF(column, row), style);
+      if (occupancy.take(column, row)) at.emplace_back(column, row);
     }
+    stampMarks(painter, kind, at, style);
   }
+  painter.setRenderHint(QPainter::Antialiasing, true);
 
   // Labels: name above the mark's row, height below, right of the mark.
   const QFont font = planFont(style.fontSize);
