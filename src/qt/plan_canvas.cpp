@@ -31,23 +31,29 @@ PlanCanvas::PlanCanvas(QWidget* parent)
   setMouseTracking(false);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::OpenHandCursor);
+  wheelRest_.setSingleShot(true);
+  wheelRest_.setInterval(150);
+  connect(&wheelRest_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 void PlanCanvas::setModel(std::shared_ptr<const exchange::PlanModel> model) {
   const bool refit = !sameBounds(model->bounds(), model_->bounds()) || model_->empty();
   model_ = std::move(model);
   problem_.clear();
+  picture_ = QImage();
   if (refit) fitAll();
   update();
 }
 
 void PlanCanvas::setProblem(const QString& text) {
   problem_ = text;
+  picture_ = QImage();
   update();
 }
 
 void PlanCanvas::fitAll() {
   moved_ = false;
+  picture_ = QImage();
   view_ = exchange::fitView(model_->bounds(), 0, 0, width(), height(), kFitMargin);
   update();
 }
@@ -59,13 +65,18 @@ std::optional<std::size_t> PlanCanvas::markAt(QPoint position) const {
 
 void PlanCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  // While the plan is dragged the picture made at the press moves with the
-  // pointer; the plan is painted anew when the button is released.
-  if (pressedAt_ && dragged_ && !picture_.isNull()) {
+  // While the plan is dragged or the wheel turns, the last picture moves and
+  // scales with it; the plan is painted anew when the button is released or
+  // the wheel rests.
+  const bool moving = (pressedAt_ && dragged_) || wheelRest_.isActive();
+  if (moving && !picture_.isNull()) {
+    const exchange::PlanViewport& was = pictureView_;
+    const double k = was.metresPerPixel / view_.metresPerPixel;
+    const double w = view_.width, h = view_.height;
+    const QRectF target(w / 2 + (was.centreY - view_.centreY) / view_.metresPerPixel - w / 2 * k,
+                        h / 2 - (was.centreX - view_.centreX) / view_.metresPerPixel - h / 2 * k, w * k, h * k);
     painter.fillRect(rect(), Qt::white);
-    painter.drawImage(QPointF((pictureView_.centreY - view_.centreY) / view_.metresPerPixel,
-                              (view_.centreX - pictureView_.centreX) / view_.metresPerPixel),
-                      picture_);
+    painter.drawImage(target, picture_);
     return;
   }
   picture_ = QImage(size() * devicePixelRatio(), QImage::Format_RGB32);
@@ -117,6 +128,7 @@ void PlanCanvas::wheelEvent(QWheelEvent* event) {
   const QPointF at = event->position();
   view_.zoomAt(at.x(), at.y(), std::pow(1.25, steps));
   moved_ = true;
+  wheelRest_.start();
   update();
   event->accept();
 }

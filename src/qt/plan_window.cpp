@@ -11,6 +11,7 @@
 #include "app/messages.h"
 #include "app/session.h"
 #include "app/ui.h"
+#include "exchange/results_stamp.h"
 #include "qt/plan_canvas.h"
 #include "qt/plan_print.h"
 #include "qt/plan_sheet_writer.h"
@@ -57,6 +58,9 @@ PlanWindow::PlanWindow(Session& session, QWidget* mainWindow) : QWidget(mainWind
 QString PlanWindow::clickReport() const { return report_->text(); }
 
 void PlanWindow::reload() {
+  const std::string stamp = exchange::resultsStamp();
+  if (stamp == stamp_) return;
+  stamp_ = stamp;
   // Read errors are shown on the plan itself: this runs after every command,
   // and a message box each time would stand in the user's way.
   try {

@@ -5,6 +5,7 @@
 // line that tells what a click on a mark found.
 
 #include <QWidget>
+#include <string>
 
 class QLabel;
 
@@ -26,8 +27,9 @@ class PlanWindow : public QWidget {
   // The line under the plan: what the last click found.
   QString clickReport() const;
 
-  // Reads the working files again and shows what they hold; the view stays
-  // unless the plan's extent changed.
+  // Reads the working files again, when a command changed them since the
+  // last reading, and shows what they hold; the view stays unless the
+  // plan's extent changed.
   void reload();
   // Shows the window, read afresh, in front.
   void showInFront();
@@ -41,6 +43,7 @@ class PlanWindow : public QWidget {
   Session& session_;
   PlanCanvas* canvas_;
   QLabel* report_;
+  std::string stamp_;  // of the working files last read
 };
 
 }  // namespace tessarel::qt
