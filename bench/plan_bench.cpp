@@ -6,6 +6,8 @@
 // first view) and what a pan or a wheel step repaints, on an offscreen
 // 1200 x 900 surface. Prints the figures; runs on the offscreen platform.
 
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -14,7 +16,6 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/session.h"
@@ -54,7 +55,8 @@ struct Stopwatch {
   double cpuMs() const { return cpuNow() - cpu; }
 };
 
-void paint(QImage& surface, const tessarel::exchange::PlanModel& model, const tessarel::exchange::PlanViewport& view) {
+void paint(QImage& surface, const tessarel::exchange::PlanModel& model,
+           const tessarel::exchange::PlanViewport& view) {
   using namespace tessarel::qt;
   QPainter painter(&surface);
   painter.fillRect(surface.rect(), Qt::white);
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
   bench::Sizes sizes{50000, 50000, 50000};
   if (argc == 4) sizes = {std::stoul(argv[1]), std::stoul(argv[2]), std::stoul(argv[3])};
 
-  const auto folder = std::filesystem::temp_directory_path() / ("tessarel-plan-bench-" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("tessarel-plan-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
   bench::generateInputs(sizes, bench::Layout::Free);
@@ -105,9 +108,10 @@ int main(int argc, char** argv) {
               model.count(exchange::MarkKind::ControlTriangle), model.count(exchange::MarkKind::Station),
               model.count(exchange::MarkKind::SurveyedPoint), model.count(exchange::MarkKind::ResectedStation),
               model.strokes().size());
-  std::printf("open: %.0f ms wall, %.0f ms cpu (read the working files %.0f ms, model and index %.0f ms, "
-              "first paint %.0f ms wall, %.0f ms cpu)\n",
-              openWall, openCpu, read, build, firstPaint, firstPaintCpu);
+  std::printf(
+      "open: %.0f ms wall, %.0f ms cpu (read the working files %.0f ms, model and index %.0f ms, "
+      "first paint %.0f ms wall, %.0f ms cpu)\n",
+      openWall, openCpu, read, build, firstPaint, firstPaintCpu);
 
   // Wheel steps in around the centre, then pans at the full view: the
   // slowest repaint of each.
@@ -125,9 +129,10 @@ int main(int argc, char** argv) {
   const auto zoom = slowest(12, [&] { view.zoomAt(600, 450, 1.6); });
   for (int i = 0; i < 12; ++i) view.zoomAt(600, 450, 1 / 1.6);
   const auto pan = slowest(20, [&] { view.pan(37, -23); });
-  std::printf("slowest repaint of 12 wheel steps: %.0f ms wall, %.0f ms cpu; of 20 pans at the full view: %.0f ms "
-              "wall, %.0f ms cpu\n",
-              zoom.first, zoom.second, pan.first, pan.second);
+  std::printf(
+      "slowest repaint of 12 wheel steps: %.0f ms wall, %.0f ms cpu; of 20 pans at the full view: %.0f ms "
+      "wall, %.0f ms cpu\n",
+      zoom.first, zoom.second, pan.first, pan.second);
   step = Stopwatch();
   std::size_t hits = 0;
   for (int i = 0; i < 1000; ++i)

@@ -16,7 +16,8 @@ void runPlanVerb(Session& session, const std::vector<std::string>& arguments) {
   const std::string& path = arguments.at(0);
   exchange::planFileKind(path);
   const std::optional<double> scale = arguments.size() > 1 ? exchange::parseScale(arguments[1]) : std::nullopt;
-  exchange::SheetOptions options = arguments.size() > 2 ? exchange::parsePaper(arguments[2]) : exchange::SheetOptions{};
+  exchange::SheetOptions options =
+      arguments.size() > 2 ? exchange::parsePaper(arguments[2]) : exchange::SheetOptions{};
   options.scale = scale;
 #if TESSAREL_PLAN_SHEET
   const exchange::PlanModel model(exchange::readResults());

@@ -176,7 +176,8 @@ PlanModel::PlanModel(Results results) : results_(std::move(results)) {
 }
 
 std::size_t PlanModel::count(MarkKind kind) const {
-  return static_cast<std::size_t>(std::count_if(marks_.begin(), marks_.end(), [kind](const PlanMark& m) { return m.kind == kind; }));
+  return static_cast<std::size_t>(
+      std::count_if(marks_.begin(), marks_.end(), [kind](const PlanMark& m) { return m.kind == kind; }));
 }
 
 std::size_t PlanModel::count(StrokeKind kind) const {
@@ -247,7 +248,8 @@ void PlanModel::buildIndex() {
   for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
   std::vector<std::uint32_t> next(cellStart_.begin(), cellStart_.end() - 1);
   cellMarks_.resize(marks_.size());
-  for (std::size_t i = 0; i < marks_.size(); ++i) cellMarks_[next[cellOfMark[i]]++] = static_cast<std::uint32_t>(i);
+  for (std::size_t i = 0; i < marks_.size(); ++i)
+    cellMarks_[next[cellOfMark[i]]++] = static_cast<std::uint32_t>(i);
 }
 
 std::size_t PlanModel::cellOf(double x, double y) const {
@@ -305,7 +307,8 @@ std::vector<std::size_t> PlanModel::labelsFor(const PlanViewport& view, double l
   if (marks_.empty() || maximum == 0 || !(labelWidth > 0) || !(labelHeight > 0)) return shown;
 
   std::array<std::vector<std::size_t>, kPriorities> byPriority;
-  for (std::size_t i : marksIn(view.visible())) byPriority[std::clamp(marks_[i].priority, 0, kPriorities - 1)].push_back(i);
+  for (std::size_t i : marksIn(view.visible()))
+    byPriority[std::clamp(marks_[i].priority, 0, kPriorities - 1)].push_back(i);
 
   // Taken boxes by the cell (of one label's size) of their top-left corner:
   // a new box can only meet boxes of its own and the eight cells around.
@@ -319,7 +322,8 @@ std::vector<std::size_t> PlanModel::labelsFor(const PlanViewport& view, double l
   const double gap = 2;  // pixels between a mark and its label
   for (const auto& group : byPriority) {
     for (std::size_t i : group) {
-      const Box box{view.column(marks_[i].x, marks_[i].y) + gap, view.row(marks_[i].x, marks_[i].y) - labelHeight / 2};
+      const Box box{view.column(marks_[i].x, marks_[i].y) + gap,
+                    view.row(marks_[i].x, marks_[i].y) - labelHeight / 2};
       const auto column = static_cast<std::int64_t>(std::floor(box.left / labelWidth));
       const auto row = static_cast<std::int64_t>(std::floor(box.top / labelHeight));
       bool free = true;

@@ -37,8 +37,8 @@ enum class StrokeKind {
 // when they do not all fit: 0 first.
 struct PlanMark {
   MarkKind kind = MarkKind::ControlTriangle;
-  double x = 0;  // north, m
-  double y = 0;  // east, m
+  double x = 0;           // north, m
+  double y = 0;           // east, m
   std::size_t point = 0;  // index into Results::points
   int priority = 0;
 };
@@ -67,14 +67,14 @@ struct PlanViewport {
   double centreX = 0;  // north, m
   double centreY = 0;  // east, m
   double metresPerPixel = 1;
-  double left = 0, top = 0;  // device position of the surface's top-left corner
+  double left = 0, top = 0;      // device position of the surface's top-left corner
   double width = 1, height = 1;  // size of the surface, pixels
 
-  double column(double x, double y) const;  // device column of a plane point
-  double row(double x, double y) const;     // device row of a plane point
+  double column(double x, double y) const;          // device column of a plane point
+  double row(double x, double y) const;             // device row of a plane point
   double northAt(double column, double row) const;  // plane X under a device position
   double eastAt(double column, double row) const;   // plane Y under a device position
-  PlanBounds visible() const;  // the plane area the surface shows
+  PlanBounds visible() const;                       // the plane area the surface shows
 
   // Zooms by `factor` (> 1 enlarges) keeping the plane point under the
   // device position (column, row) in place.
@@ -90,7 +90,8 @@ inline constexpr double kMinimumExtent = 20.0;
 // The view that shows all of `bounds` on a surface of width x height pixels
 // with `margin` pixels free on each side; empty bounds give a view of the
 // origin at 1 m a pixel.
-PlanViewport fitView(const PlanBounds& bounds, double left, double top, double width, double height, double margin);
+PlanViewport fitView(const PlanBounds& bounds, double left, double top, double width, double height,
+                     double margin);
 
 // The spacing of the coordinate grid, m: the smallest 1, 2 or 5 x 10^k whose
 // lines lie at least `minimumPixels` apart.

@@ -37,7 +37,8 @@ std::optional<double> parseScale(std::string_view text) {
   if (t == "fit") return std::nullopt;
   if (t.size() > 2 && t.compare(0, 2, "1:") == 0) {
     const std::string digits = t.substr(2);
-    if (digits.size() <= 8 && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (digits.size() <= 8 &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
       const double scale = std::stod(digits);
       if (scale >= 1 && scale <= 1e7) return scale;
     }
@@ -72,18 +73,21 @@ PlanFileKind planFileKind(std::string_view path) {
 }
 
 const std::vector<double>& standardScales() {
-  static const std::vector<double> scales = {100,   200,    250,    500,    1000,   2000,   2500,  5000,   10000,
-                                             20000, 25000,  50000,  100000, 200000, 250000, 500000, 1000000};
+  static const std::vector<double> scales = {100,   200,   250,   500,    1000,   2000,   2500,   5000,   10000,
+                                             20000, 25000, 50000, 100000, 200000, 250000, 500000, 1000000};
   return scales;
 }
 
-std::string scaleText(double scale) {
-  return "1:" + std::to_string(static_cast<long long>(std::llround(scale)));
-}
+std::string scaleText(double scale) { return "1:" + std::to_string(static_cast<long long>(std::llround(scale))); }
 
 Particulars particularsOf(const TfMain& window) {
-  Particulars p{window.Edit6.text,  window.Edit7.text,  window.Edit8.text, window.Edit9.text,
-                window.Edit12.text, window.Edit13.text, {}};
+  Particulars p{window.Edit6.text,
+                window.Edit7.text,
+                window.Edit8.text,
+                window.Edit9.text,
+                window.Edit12.text,
+                window.Edit13.text,
+                {}};
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -96,9 +100,14 @@ Particulars particularsOf(const TfMain& window) {
 std::vector<TitleRow> titleRows(const Particulars& p, double scale) {
   namespace m = msg::plan;
   return {
-      {m::kObject, p.object},         {m::kLocation, p.location},     {m::kCustomer, p.customer},
-      {m::kContractor, p.contractor}, {m::kComputedBy, p.computedBy}, {m::kCheckedBy, p.checkedBy},
-      {m::kDate, p.date},             {m::kScale, scaleText(scale)},
+      {m::kObject, p.object},
+      {m::kLocation, p.location},
+      {m::kCustomer, p.customer},
+      {m::kContractor, p.contractor},
+      {m::kComputedBy, p.computedBy},
+      {m::kCheckedBy, p.checkedBy},
+      {m::kDate, p.date},
+      {m::kScale, scaleText(scale)},
   };
 }
 
@@ -111,8 +120,8 @@ SheetLayout layoutSheet(const SheetOptions& options, const PlanModel& model) {
   layout.frame = {kBinding, kEdge, layout.pageWidth - kBinding - kEdge, layout.pageHeight - 2 * kEdge};
   layout.map = {layout.frame.left, layout.frame.top, layout.frame.width, layout.frame.height - kStrip};
   const double titleWidth = std::min(kTitleWidth, layout.frame.width * 0.62);
-  layout.title = {layout.frame.left + layout.frame.width - titleWidth, layout.map.top + layout.map.height, titleWidth,
-                  kStrip};
+  layout.title = {layout.frame.left + layout.frame.width - titleWidth, layout.map.top + layout.map.height,
+                  titleWidth, kStrip};
   layout.legend = {layout.frame.left, layout.title.top, layout.frame.width - titleWidth, kStrip};
 
   const PlanBounds& b = model.bounds();

@@ -67,12 +67,12 @@ struct SheetRect {
 
 struct SheetLayout {
   double pageWidth = 210, pageHeight = 297;  // mm
-  SheetRect frame;   // the drawing frame
-  SheetRect map;     // the plan inside the frame
-  SheetRect legend;  // bottom left, under the map
-  SheetRect title;   // bottom right, under the map
-  double scale = 1000;  // denominator
-  double centreX = 0, centreY = 0;  // plane point at the map's centre, m
+  SheetRect frame;                           // the drawing frame
+  SheetRect map;                             // the plan inside the frame
+  SheetRect legend;                          // bottom left, under the map
+  SheetRect title;                           // bottom right, under the map
+  double scale = 1000;                       // denominator
+  double centreX = 0, centreY = 0;           // plane point at the map's centre, m
 };
 
 // The page of a plan: at a given scale centred on the median of the points

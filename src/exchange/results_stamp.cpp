@@ -10,7 +10,8 @@ namespace tessarel::exchange {
 
 std::string resultsStamp() {
   std::string stamp;
-  for (std::string_view bare : {working::kObCat, working::kTahDat, working::kTaheo, working::kOluzDat, working::kOluz}) {
+  for (std::string_view bare :
+       {working::kObCat, working::kTahDat, working::kTaheo, working::kOluzDat, working::kOluz}) {
     const std::string name = working::file(bare);
     std::error_code error;
     const auto size = std::filesystem::file_size(name, error);

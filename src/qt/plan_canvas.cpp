@@ -1,7 +1,7 @@
 #include "qt/plan_canvas.h"
 
-#include <QMouseEvent>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
@@ -14,9 +14,9 @@ namespace tessarel::qt {
 
 namespace {
 
-constexpr double kFitMargin = 30;     // pixels free around the plan when fitted
-constexpr double kClickRadius = 6;    // pixels around a mark that count as a click on it
-constexpr int kDragThreshold = 4;     // pixels a press may move and still be a click
+constexpr double kFitMargin = 30;   // pixels free around the plan when fitted
+constexpr double kClickRadius = 6;  // pixels around a mark that count as a click on it
+constexpr int kDragThreshold = 4;   // pixels a press may move and still be a click
 
 bool sameBounds(const exchange::PlanBounds& a, const exchange::PlanBounds& b) {
   return a.empty == b.empty && a.minX == b.minX && a.maxX == b.maxX && a.minY == b.minY && a.maxY == b.maxY;
@@ -24,8 +24,7 @@ bool sameBounds(const exchange::PlanBounds& a, const exchange::PlanBounds& b) {
 
 }  // namespace
 
-PlanCanvas::PlanCanvas(QWidget* parent)
-    : QWidget(parent), model_(std::make_shared<exchange::PlanModel>()) {
+PlanCanvas::PlanCanvas(QWidget* parent) : QWidget(parent), model_(std::make_shared<exchange::PlanModel>()) {
   setObjectName("planCanvas");
   setMinimumSize(200, 150);
   setMouseTracking(false);
@@ -92,7 +91,9 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
 void PlanCanvas::paintPicture(QPainter& painter) {
   painter.fillRect(rect(), Qt::white);
   const PlanStyle style = PlanStyle::screen();
-  const QString notice = !problem_.isEmpty() ? problem_ : model_->empty() ? fromUtf8(msg::plan::kNothingComputed) : QString();
+  const QString notice = !problem_.isEmpty() ? problem_
+                         : model_->empty()   ? fromUtf8(msg::plan::kNothingComputed)
+                                             : QString();
   if (!notice.isEmpty()) {
     painter.setFont(planFont(14));
     painter.setPen(Qt::black);

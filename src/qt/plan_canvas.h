@@ -58,8 +58,8 @@ class PlanCanvas : public QWidget {
   QPoint lastDrag_;
   bool dragged_ = false;
   bool moved_ = false;  // the user zoomed or panned since the last fit
-  QTimer wheelRest_;     // runs while the wheel turns
-  QImage picture_;       // the plan as last painted, and its view
+  QTimer wheelRest_;    // runs while the wheel turns
+  QImage picture_;      // the plan as last painted, and its view
   exchange::PlanViewport pictureView_;
 };
 

@@ -1,8 +1,8 @@
 #include "qt/plan_painter.h"
 
 #include <QFontMetricsF>
-#include <QLineF>
 #include <QImage>
+#include <QLineF>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -62,9 +62,12 @@ int decimalsFor(double step) { return std::max(0, static_cast<int>(-std::floor(s
 class Occupancy {
  public:
   Occupancy(const PlanViewport& view, double cell)
-      : left_(view.left), top_(view.top), cell_(std::max(cell, 1.0)),
+      : left_(view.left),
+        top_(view.top),
+        cell_(std::max(cell, 1.0)),
         columns_(static_cast<std::size_t>(view.width / cell_) + 2),
-        rows_(static_cast<std::size_t>(view.height / cell_) + 2), taken_(columns_ * rows_, false) {}
+        rows_(static_cast<std::size_t>(view.height / cell_) + 2),
+        taken_(columns_ * rows_, false) {}
 
   // True the first time a position's cell is asked for.
   bool take(double column, double row) {
@@ -180,8 +183,8 @@ void drawMarks(QPainter& painter, MarkKind kind, const std::vector<QPointF>& at,
       painter.setPen(QPen(kControlColour, style.lineWidth));
       painter.setBrush(Qt::NoBrush);
       for (const QPointF& p : at)
-        painter.drawPolygon(QPolygonF({p + QPointF(0, -0.62 * s), p + QPointF(0.55 * s, 0.38 * s),
-                                       p + QPointF(-0.55 * s, 0.38 * s)}));
+        painter.drawPolygon(QPolygonF(
+            {p + QPointF(0, -0.62 * s), p + QPointF(0.55 * s, 0.38 * s), p + QPointF(-0.55 * s, 0.38 * s)}));
       painter.setBrush(kControlColour);
       painter.setPen(Qt::NoPen);
       for (const QPointF& p : at) painter.drawEllipse(p, 0.08 * s, 0.08 * s);
@@ -255,8 +258,8 @@ void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& vi
     std::vector<QLineF> lines;
     for (const PlanStroke& s : model.strokes()) {
       if (s.kind != kind) continue;
-      if (std::max(s.x1, s.x2) < area.minX || std::min(s.x1, s.x2) > area.maxX || std::max(s.y1, s.y2) < area.minY ||
-          std::min(s.y1, s.y2) > area.maxY)
+      if (std::max(s.x1, s.x2) < area.minX || std::min(s.x1, s.x2) > area.maxX ||
+          std::max(s.y1, s.y2) < area.minY || std::min(s.y1, s.y2) > area.maxY)
         continue;
       QLineF line(view.column(s.x1, s.y1), view.row(s.x1, s.y1), view.column(s.x2, s.y2), view.row(s.x2, s.y2));
       if (std::abs(line.dx()) + std::abs(line.dy()) < 0.5 || !clipLine(line, box)) continue;
@@ -330,8 +333,7 @@ void paintScaleBar(QPainter& painter, const PlanViewport& view, const PlanStyle&
   painter.drawText(QPointF(at.x(), at.y() - h - 0.3 * style.fontSize), QStringLiteral("0"));
   const double textWidth = QFontMetricsF(painter.font()).horizontalAdvance(text);
   painter.drawText(QPointF(at.x() + length - textWidth / 2, at.y() - h - 0.3 * style.fontSize), text);
-  if (!scale.isEmpty())
-    painter.drawText(QPointF(at.x() + length + style.fontSize + textWidth / 2, at.y()), scale);
+  if (!scale.isEmpty()) painter.drawText(QPointF(at.x() + length + style.fontSize + textWidth / 2, at.y()), scale);
   painter.restore();
 }
 

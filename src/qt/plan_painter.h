@@ -15,8 +15,8 @@ namespace tessarel::qt {
 
 // Sizes in device units (pixels on screen, dots on paper).
 struct PlanStyle {
-  double markSize = 8;    // side of a mark
-  double fontSize = 11;   // height of label text
+  double markSize = 8;     // side of a mark
+  double fontSize = 11;    // height of label text
   double lineWidth = 1.2;  // marks, orientation lines, triangle sides
   double thinWidth = 0.6;  // sight lines, grid
   std::size_t maximumLabels = 1500;

@@ -85,7 +85,8 @@ void paintLegend(QPainter& painter, const QRectF& box, double d, const PlanStyle
   }
 }
 
-void paintTitleBlock(QPainter& painter, const QRectF& box, double d, const Particulars& particulars, double scale) {
+void paintTitleBlock(QPainter& painter, const QRectF& box, double d, const Particulars& particulars,
+                     double scale) {
   const auto rows = exchange::titleRows(particulars, scale);
   const double rowHeight = box.height() / static_cast<double>(rows.size() + 1);
   const double captionWidth = 26 * d;
@@ -99,9 +100,10 @@ void paintTitleBlock(QPainter& painter, const QRectF& box, double d, const Parti
     painter.setPen(QPen(Qt::black, 0.15 * d));
     painter.drawLine(QPointF(box.left(), top), QPointF(box.right(), top));
     painter.drawLine(QPointF(box.left() + captionWidth, top), QPointF(box.left() + captionWidth, top + rowHeight));
-    drawFitted(painter, QRectF(box.left() + 1.5 * d, top, captionWidth - 2.5 * d, rowHeight), fromUtf8(row.caption),
-               2.6 * d, 1.6 * d);
-    drawFitted(painter, QRectF(box.left() + captionWidth + 1.5 * d, top, box.width() - captionWidth - 3 * d, rowHeight),
+    drawFitted(painter, QRectF(box.left() + 1.5 * d, top, captionWidth - 2.5 * d, rowHeight),
+               fromUtf8(row.caption), 2.6 * d, 1.6 * d);
+    drawFitted(painter,
+               QRectF(box.left() + captionWidth + 1.5 * d, top, box.width() - captionWidth - 3 * d, rowHeight),
                fromUtf8(row.text), 2.6 * d, 1.4 * d);
     top += rowHeight;
   }
@@ -119,7 +121,8 @@ void paintMapFurniture(QPainter& painter, const PlanViewport& view, const PlanSt
   painter.setBrush(Qt::white);
   const QRectF barGround(view.left + 2 * d, view.top + view.height - 14 * d, 90 * d, 12 * d);
   painter.drawRect(barGround);
-  paintScaleBar(painter, view, style, QPointF(barGround.left() + 4 * d, barGround.bottom() - 4 * d), 50 * d, scale);
+  paintScaleBar(painter, view, style, QPointF(barGround.left() + 4 * d, barGround.bottom() - 4 * d), 50 * d,
+                scale);
 }
 
 void paintNothingComputed(QPainter& painter, const QRectF& box, double fontSize) {
@@ -183,9 +186,9 @@ void writePlanSheet(const std::string& path, const PlanModel& model, const excha
       writer.setResolution(kDotsPerInch);
       writer.setCreator(QStringLiteral("Tessarel_Rezona"));
       writer.setTitle(fromUtf8(msg::plan::kSheetTitle));
-      writer.setPageLayout(QPageLayout(
-          QPageSize(options.paper == exchange::Paper::A4 ? QPageSize::A4 : QPageSize::A3),
-          options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+      writer.setPageLayout(
+          QPageLayout(QPageSize(options.paper == exchange::Paper::A4 ? QPageSize::A4 : QPageSize::A3),
+                      options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
       QPainter painter;
       if (!painter.begin(&writer)) throwCannotWrite(path);
       paintSheet(painter, kDotsPerInch / 25.4, layout, model, particulars);

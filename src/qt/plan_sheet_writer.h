@@ -22,8 +22,8 @@ void paintSheet(QPainter& painter, double dotsPerMillimetre, const exchange::She
 // PATH ending in .pdf, .png or .svg (any letter case). A name of another
 // kind is a CommandError; a file that cannot be written is a FileError
 // naming it.
-void writePlanSheet(const std::string& path, const exchange::PlanModel& model, const exchange::SheetOptions& options,
-                    const exchange::Particulars& particulars);
+void writePlanSheet(const std::string& path, const exchange::PlanModel& model,
+                    const exchange::SheetOptions& options, const exchange::Particulars& particulars);
 
 // The view as the window shows it (grid, plan, scale bar, north arrow), to a
 // .png or .svg file of the view's size.

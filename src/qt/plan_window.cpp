@@ -19,7 +19,8 @@
 
 namespace tessarel::qt {
 
-PlanWindow::PlanWindow(Session& session, QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), session_(session) {
+PlanWindow::PlanWindow(Session& session, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window), session_(session) {
   namespace m = msg::plan;
   setObjectName("fPlan");
   setWindowTitle(fromUtf8(m::kWindowCaption));
@@ -65,7 +66,7 @@ void PlanWindow::reload() {
   // and a message box each time would stand in the user's way.
   try {
     canvas_->setModel(std::make_shared<const exchange::PlanModel>(exchange::readResults()));
-  } catch (const CommandError& error) {
+  } catch (const std::exception& error) {
     canvas_->setProblem(QString::fromUtf8(error.what()));
   }
   report_->clear();
@@ -83,8 +84,9 @@ void PlanWindow::showEvent(QShowEvent* event) {
 }
 
 void PlanWindow::saveView() {
-  const QString path = QFileDialog::getSaveFileName(this, fromUtf8(msg::plan::kSaveView), QStringLiteral("plan.png"),
-                                                    QStringLiteral("PNG (*.png);;SVG (*.svg)"));
+  const QString path =
+      QFileDialog::getSaveFileName(this, fromUtf8(msg::plan::kSaveView), QStringLiteral("plan.png"),
+                                   QStringLiteral("PNG (*.png);;SVG (*.svg)"));
   if (path.isEmpty()) return;
   const std::string file = path.toStdString();
   session_.command([&] {

@@ -110,7 +110,8 @@ TEST(PlanModel, TheTestExampleComputedByBothCommands) {
   // A surveyed point: its station and the row of the field file it came from.
   const auto two = model.hitTest(593550.010, 2325398.486, 0.01);
   ASSERT_TRUE(two);
-  const std::string row = files::loadLines("Tah_Leica405.dat").at(model.pointOf(model.marks()[*two]).sourceLine - 1);
+  const std::string row =
+      files::loadLines("Tah_Leica405.dat").at(model.pointOf(model.marks()[*two]).sourceLine - 1);
   EXPECT_EQ(row.substr(0, 8), "       2");
   EXPECT_NE(model.describe(*two).find("станция BazaJKT0"), std::string::npos) << model.describe(*two);
   EXPECT_NE(model.describe(*two).find("Tah_Leica405.dat, строка " +
@@ -241,8 +242,8 @@ TEST(PlanModel, GridStepAndScaleBarAreRoundNumbers) {
   };
   // grid: smallest 1/2/5 x 10^k >= m/px * px; bar: largest <= it.
   const Case cases[] = {
-      {1, 50, 50, 50},        {0.3, 50, 20, 10},   {2.5, 80, 200, 200},       {0.37, 160, 100, 50},
-      {13, 100, 2000, 1000},  {0.001, 60, 0.1, 0.05}, {1000, 150, 200000, 100000},
+      {1, 50, 50, 50},       {0.3, 50, 20, 10},      {2.5, 80, 200, 200},         {0.37, 160, 100, 50},
+      {13, 100, 2000, 1000}, {0.001, 60, 0.1, 0.05}, {1000, 150, 200000, 100000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.metresPerPixel);

@@ -88,8 +88,8 @@ TEST(PlanSheet, FitTakesTheSmallestStandardScaleThatHoldsThePlan) {
 TEST(PlanSheet, AtAGivenScaleTheSheetCentresOnTheWorkNotOnAFarMark) {
   // Five points of a site and one orientation mark 70 km away.
   Results results;
-  results.points = {placed(100, 200), placed(110, 190), placed(120, 230), placed(90, 210), placed(105, 205),
-                    placed(-60000, -70000, PointKind::Control)};
+  results.points = {placed(100, 200), placed(110, 190), placed(120, 230),
+                    placed(90, 210),  placed(105, 205), placed(-60000, -70000, PointKind::Control)};
   const PlanModel model(results);
   const SheetLayout layout = layoutSheet({Paper::A4, false, 1000.0}, model);
   EXPECT_EQ(layout.scale, 1000.0);

@@ -2,6 +2,8 @@
 // redrawn from the working files after a command, fit-all, a click on a
 // mark, wheel zoom and drag, the saved view, and plans of odd inputs.
 
+#include "qt/plan_window.h"
+
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,7 +16,6 @@
 #include "guide/test_example.h"
 #include "qt/plan_canvas.h"
 #include "qt/plan_sheet_writer.h"
-#include "qt/plan_window.h"
 #include "qt/windows_fixture.h"
 
 using tessarel::exchange::PlanMark;
