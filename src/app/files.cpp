@@ -15,9 +15,7 @@
 #include "app/messages.h"
 
 namespace tessarel::files {
-namespace {
 
-// A short Russian reason for the common system errors.
 std::string reasonOf(int error) {
   switch (error) {
     case ENOENT:
@@ -46,6 +44,8 @@ std::string reasonOf(int error) {
       return std::strerror(error);
   }
 }
+
+namespace {
 
 [[noreturn]] void fail(std::string (*text)(std::string_view, std::string_view), std::string_view name, int error) {
   throw FileError(text(name, reasonOf(error)));

@@ -17,6 +17,9 @@ namespace tessarel::files {
 
 using Lines = std::vector<std::string>;
 
+// A short Russian reason for a system error number (errno).
+std::string reasonOf(int error);
+
 // True when `name` is an existing regular file (a folder does not count).
 bool isRegularFile(const std::string& name);
 

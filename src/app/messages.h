@@ -243,6 +243,71 @@ inline std::string resultsDisagree(std::string_view list, std::size_t line) {
          ") не соответствует исходным данным: выполните вычисление заново";
 }
 
+// --- Export of the results to CAD and GIS formats ------------------------------------
+inline constexpr std::string_view kExportCaption = "Экспорт результатов";
+inline constexpr std::string_view kExportCommand = "Экспорт результатов…";
+inline constexpr std::string_view kExportNoLayer = "Не выбран ни один слой для экспорта";
+inline constexpr std::string_view kExportNoTarget = "Необходимо указать файл для экспорта";
+inline constexpr std::string_view kExportNothing =
+    "Нет результатов для экспорта: прочитайте каталог или выполните вычисление";
+inline constexpr std::string_view kExportCsvPointsOnly =
+    "В файл CSV записываются только точки: выберите слой control, stations или survey";
+inline constexpr std::string_view kExportCrsUnknownReason = "определение не распознано";
+inline constexpr std::string_view kExportGdalUnknownReason = "причина не сообщена";
+inline constexpr std::string_view kExportNoCrs = "Система координат: не задана (местная система)";
+inline std::string exportUnknownFormat(std::string_view name) {
+  return "Неизвестный формат экспорта \"" + std::string(name) + "\": dxf, gpkg, shp, mif, csv, geojson или kml";
+}
+inline std::string exportNeedsCrs(std::string_view format) {
+  return "Формат " + std::string(format) +
+         " задаётся в широте и долготе: укажите систему координат (EPSG:NNNN или строку PROJ). Файлы не записаны.";
+}
+inline std::string exportCrsRefused(std::string_view crs, std::string_view reason) {
+  return "Система координат \"" + std::string(crs) + "\" не принята: " + std::string(reason) +
+         ". Файлы не записаны.";
+}
+inline std::string exportCrsNotPlane(std::string_view crs) {
+  return "Система координат \"" + std::string(crs) +
+         "\" не является плоской прямоугольной: координаты X, Y даны в метрах. Файлы не записаны.";
+}
+inline std::string exportFolderMissing(std::string_view file, std::string_view folder) {
+  return "Не удалось записать файл \"" + std::string(file) + "\": папка \"" + std::string(folder) +
+         "\" не существует";
+}
+inline std::string exportTargetIsFolder(std::string_view file) {
+  return "Не удалось записать файл \"" + std::string(file) + "\": это папка, а не файл";
+}
+inline std::string exportGdalFailed(std::string_view file, std::string_view reason) {
+  return "Не удалось записать файл \"" + std::string(file) + "\" (GDAL): " + std::string(reason) +
+         ". Файлы не записаны.";
+}
+inline std::string exportOverwrite(std::string_view file) {
+  return "Файл \"" + std::string(file) + "\" существует. Перезаписать?";
+}
+inline std::string exportFormatLine(std::string_view format) { return "Формат: " + std::string(format); }
+inline std::string exportCrsLine(std::string_view crs) { return "Система координат: " + std::string(crs); }
+inline std::string exportPointLayerLine(std::string_view layer, std::size_t count) {
+  return "Слой " + std::string(layer) + ": точек " + std::to_string(count);
+}
+inline std::string exportLineLayerLine(std::string_view layer, std::size_t count) {
+  return "Слой " + std::string(layer) + ": линий " + std::to_string(count);
+}
+inline std::string exportFileLine(std::string_view file) { return "Записан файл " + std::string(file); }
+// The export dialog.
+inline constexpr std::string_view kExportDialogFormat = "Формат:";
+inline constexpr std::string_view kExportDialogTarget = "Файл:";
+inline constexpr std::string_view kExportDialogBrowse = "Обзор…";
+inline constexpr std::string_view kExportDialogCrs = "Система координат:";
+inline constexpr std::string_view kExportDialogCrsHint = "EPSG:NNNN, строка PROJ или WKT; пусто — местная система";
+inline constexpr std::string_view kExportDialogLayers = "Слои:";
+inline constexpr std::string_view kExportLayerControl = "control — исходные пункты каталога";
+inline constexpr std::string_view kExportLayerStations = "stations — станции и определённые ОЛУЗ станции";
+inline constexpr std::string_view kExportLayerSurvey = "survey — точки тахеометрической съемки";
+inline constexpr std::string_view kExportLayerSightlines = "sightlines — линии визирования и ориентирования";
+inline constexpr std::string_view kExportLayerResection = "resection — треугольники ОЛУЗ";
+inline constexpr std::string_view kExportDialogWrite = "Экспорт";
+inline constexpr std::string_view kExportDialogCancel = "Отмена";
+
 }  // namespace tessarel::msg
 
 // The plan window and the plan sheet.

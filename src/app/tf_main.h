@@ -23,6 +23,9 @@ namespace tessarel {
 
 class Ui;
 class TfGuide;
+namespace exchange {
+struct ExportRequest;
+}
 
 class TfMain {
  public:
@@ -83,6 +86,13 @@ class TfMain {
   void Button19Click();  // Word-ready copy of the resection statement
   void Button21Click();  // deliver the results, remove the working files
   void BitBtn1Click();   // deliver, remove, end the program
+
+  // --- Commands that take their arguments from a dialog or a runner verb -----
+  // "Экспорт результатов…": the results into a CAD or GIS file (exchange/).
+  void MenuExportClick(const exchange::ExportRequest& request);
+  // True when there is something to export: a catalog read, a survey or a
+  // resection computed (judged from the working files).
+  bool exportAvailable() const;
 
   using Handler = void (TfMain::*)();
   // The handler a click on the control runs, or nullptr.

@@ -1,15 +1,30 @@
 #include "batch/command_verbs.h"
 
+#include "app/errors.h"
+#include "app/messages.h"
 #include "app/session.h"
 #include "batch/plan_verb.h"
+#include "exchange/export_request.h"
 
 namespace tessarel::batch {
 namespace {
 
+// export FORMAT PATH [CRS]: every layer.
+void runExport(Session& session, const std::vector<std::string>& arguments) {
+  exchange::ExportRequest request;
+  const auto format = exchange::formatFromName(arguments[0]);
+  if (!format) throw CommandError(msg::exportUnknownFormat(arguments[0]));
+  request.format = *format;
+  request.path = arguments[1];
+  if (arguments.size() > 2) request.crs = arguments[2];
+  session.fMain.MenuExportClick(request);
+}
+
 // One row a verb; the commands' own code does the work.
 const std::vector<CommandVerb>& verbs() {
   static const std::vector<CommandVerb> table = {
-      {"plan", 1, 3, "plan PATH [SCALE [PAPER]]", &runPlanVerb},
+      {"export", 2, 3, "export FORMAT PATH [CRS]", runExport},
+      {"plan", 1, 3, "plan PATH [SCALE [PAPER]]", runPlanVerb},
   };
   return table;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/messages.h"
+#include "qt/export_dialog.h"
 #include "qt/main_window.h"
 #include "qt/plan_print.h"
 #include "qt/plan_window.h"
@@ -17,6 +18,11 @@ const std::vector<MenuCommand>& menuCommands() {
   static const std::vector<MenuCommand> table = {
       {m::kMenuCommands, m::kMenuPlan, [](MainWindow& w) { w.plan().showInFront(); }},
       {m::kMenuCommands, m::kMenuPrint, [](MainWindow& w) { printPlanDialog(w.session(), &w); }},
+      {m::kMenuCommands, msg::kExportCommand.data(),
+       [](MainWindow& w) {
+         ExportDialog dialog(w.session(), &w);
+         dialog.exec();
+       }},
   };
   return table;
 }

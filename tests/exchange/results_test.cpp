@@ -11,31 +11,13 @@
 
 #include "app/errors.h"
 #include "app/files.h"
-#include "app/session.h"
+#include "exchange/example_run.h"
 #include "guide/test_example.h"
-#include "support/recording_ui.h"
-#include "support/temp_dir.h"
 
 namespace tessarel::exchange {
 namespace {
 
-struct ExampleRun {
-  test::TempWorkDir dir;
-  test::RecordingUi ui;
-  Session session{ui};
-  TfMain& w = session.fMain;
-
-  ExampleRun() {
-    files::saveLines("ObCat.txt", guide::testCatalog());
-    files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
-    files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
-    w.FileNameEdit1.text = "ObCat.txt";
-    w.FileNameEdit2.text = "PluzLeicaDat.txt";
-    w.FileNameEdit3.text = "OluzLeicaDat.txt";
-  }
-  void survey() { session.click(w.Button3); }
-  void resect() { session.click(w.Button16); }
-};
+using test::ExampleRun;
 
 std::size_t countKind(const Results& r, PointKind kind) {
   std::size_t n = 0;

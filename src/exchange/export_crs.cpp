@@ -1,0 +1,38 @@
+#include "exchange/export_crs.h"
+
+#include <cpl_conv.h>
+#include <ogr_spatialref.h>
+
+#include <string_view>
+
+#include "app/errors.h"
+#include "app/messages.h"
+#include "exchange/gdal_session.h"
+
+namespace tessarel::exchange {
+
+ExportCrs validateCrs(const std::string& text) {
+  registerGdal();
+  GdalErrors errors;
+  OGRSpatialReference srs;
+  if (srs.SetFromUserInput(text.c_str(), OGRSpatialReference::SET_FROM_USER_INPUT_LIMITATIONS_get()) !=
+      OGRERR_NONE) {
+    throw CommandError(msg::exportCrsRefused(text, errors.reason(std::string(msg::kExportCrsUnknownReason))));
+  }
+  if (!srs.IsProjected() && !srs.IsLocal()) throw CommandError(msg::exportCrsNotPlane(text));
+  ExportCrs crs;
+  crs.given = text;
+  char* wkt = nullptr;
+  const char* const options[] = {"FORMAT=WKT2_2019", nullptr};
+  if (srs.exportToWkt(&wkt, options) != OGRERR_NONE || !wkt) {
+    CPLFree(wkt);
+    throw CommandError(msg::exportCrsRefused(text, errors.reason(std::string(msg::kExportCrsUnknownReason))));
+  }
+  crs.wkt = wkt;
+  CPLFree(wkt);
+  const char* name = srs.GetName();
+  if (name && std::string_view(name) != "unknown") crs.title = name;
+  return crs;
+}
+
+}  // namespace tessarel::exchange

@@ -1,0 +1,119 @@
+#include "exchange/export_layers.h"
+
+#include <cpl_string.h>
+
+#include <string_view>
+
+#include "app/cp1251.h"
+
+namespace tessarel::exchange {
+namespace {
+
+// Names in the working files are bytes as the user wrote them: UTF-8, or
+// Windows-1251 from a Russian editor.
+std::string asUtf8(std::string_view bytes) {
+  const std::string text(bytes);
+  if (CPLIsUTF8(text.c_str(), static_cast<int>(text.size()))) return text;
+  return cp1251::toUtf8(text);
+}
+
+ExportFeature pointFeature(const PlacedPoint& p) {
+  ExportFeature f;
+  f.vertices = {toGis(p.position)};
+  f.name = asUtf8(p.name);
+  f.height = p.position.h;
+  return f;
+}
+
+std::string lineKindName(LineKind kind) {
+  switch (kind) {
+    case LineKind::Orientation:
+      return "orientation";
+    case LineKind::Sight:
+      return "sight";
+    case LineKind::Triangle:
+      return "triangle";
+  }
+  return {};
+}
+
+}  // namespace
+
+GisPoint toGis(const Point& survey) { return GisPoint{survey.y, survey.x, survey.h}; }
+
+std::string kindName(PointKind kind) {
+  switch (kind) {
+    case PointKind::Control:
+      return "control";
+    case PointKind::Station:
+      return "station";
+    case PointKind::Surveyed:
+      return "survey";
+    case PointKind::Resected:
+      return "resected";
+  }
+  return {};
+}
+
+std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& chosen) {
+  ExportLayer control{"control", true, {"kind"}, {}};
+  ExportLayer stations{"stations", true, {"kind", "orient"}, {}};
+  ExportLayer survey{"survey", true, {"kind", "station"}, {}};
+  ExportLayer sightlines{"sightlines", false, {"kind", "station", "target"}, {}};
+  ExportLayer resection{"resection", false, {"kind", "station", "mark", "reflector"}, {}};
+
+  for (const PlacedPoint& p : results.points) {
+    ExportFeature f = pointFeature(p);
+    const std::string kind = kindName(p.kind);
+    switch (p.kind) {
+      case PointKind::Control:
+        f.texts = {{"kind", kind}};
+        control.features.push_back(std::move(f));
+        break;
+      case PointKind::Station:
+      case PointKind::Resected:
+        f.texts = {{"kind", kind}, {"orient", asUtf8(p.reference)}};
+        stations.features.push_back(std::move(f));
+        break;
+      case PointKind::Surveyed:
+        f.texts = {{"kind", kind}, {"station", asUtf8(p.reference)}};
+        survey.features.push_back(std::move(f));
+        break;
+    }
+  }
+  for (const PlanLine& l : results.lines) {
+    if (l.kind == LineKind::Triangle) continue;  // drawn whole, below
+    const PlacedPoint& from = results.points.at(l.from);
+    const PlacedPoint& to = results.points.at(l.to);
+    ExportFeature f;
+    f.vertices = {toGis(from.position), toGis(to.position)};
+    f.name = asUtf8(from.name) + " - " + asUtf8(to.name);
+    f.texts = {{"kind", lineKindName(l.kind)}, {"station", asUtf8(from.name)}, {"target", asUtf8(to.name)}};
+    sightlines.features.push_back(std::move(f));
+  }
+  for (const Results::Triangle& t : results.triangles) {
+    const PlacedPoint& mark = results.points.at(t.mark);
+    const PlacedPoint& reflector = results.points.at(t.reflector);
+    const PlacedPoint& station = results.points.at(t.station);
+    ExportFeature f;
+    f.vertices = {toGis(mark.position), toGis(reflector.position), toGis(station.position), toGis(mark.position)};
+    f.name = asUtf8(station.name);
+    f.texts = {{"kind", lineKindName(LineKind::Triangle)},
+               {"station", asUtf8(station.name)},
+               {"mark", asUtf8(mark.name)},
+               {"reflector", asUtf8(reflector.name)}};
+    resection.features.push_back(std::move(f));
+  }
+
+  std::vector<ExportLayer> layers;
+  const std::pair<bool, ExportLayer*> all[] = {{chosen.control, &control},
+                                               {chosen.stations, &stations},
+                                               {chosen.survey, &survey},
+                                               {chosen.sightlines, &sightlines},
+                                               {chosen.resection, &resection}};
+  for (const auto& [wanted, layer] : all)
+    if (wanted && !layer->features.empty()) layers.push_back(std::move(*layer));
+  return layers;
+}
+
+}  // namespace tessarel::exchange

@@ -1,0 +1,54 @@
+#pragma once
+// The layers of the export, built from the results of a run: plain values
+// in the axes of CAD and GIS (first coordinate east), ready for any writer.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "compute/point.h"
+#include "exchange/export_request.h"
+#include "exchange/results.h"
+
+namespace tessarel::exchange {
+
+// A position in the axes of CAD and GIS programs, in metres: easting first.
+struct GisPoint {
+  double east = 0;
+  double north = 0;
+  double height = 0;
+};
+
+// Surveying axes (X north, Y east) to CAD/GIS axes: east = Y, north = X.
+GisPoint toGis(const Point& survey);
+
+struct Attribute {
+  std::string field;  // at most 10 bytes (Shapefile's limit), ASCII
+  std::string text;   // UTF-8
+};
+
+struct ExportFeature {
+  std::vector<GisPoint> vertices;  // one for a point, two or more for a line
+  std::string name;                // UTF-8; the label of a point
+  std::vector<Attribute> texts;    // text attributes, in the layer's field order
+  double height = 0;               // the H attribute of a point
+};
+
+struct ExportLayer {
+  std::string name;  // control, stations, survey, sightlines, resection
+  bool points = true;
+  std::vector<std::string> textFields;  // names of the text attributes
+  std::vector<ExportFeature> features;
+};
+
+// The chosen layers that have features, in the order above. Point layers
+// carry name, H and kind, the stations also their orientation point (orient)
+// and the surveyed points their station (station). Names read from the
+// working files are converted to UTF-8 (bytes that are not UTF-8 are taken
+// as Windows-1251).
+std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& chosen);
+
+// The kind attribute of a point.
+std::string kindName(PointKind kind);
+
+}  // namespace tessarel::exchange

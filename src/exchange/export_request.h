@@ -1,0 +1,49 @@
+#pragma once
+// What the export is asked for, by the dialog of the window or by the
+// runner's verb: a format, a target, an optional coordinate reference system
+// and the layers to write.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessarel::exchange {
+
+enum class ExportFormat {
+  Dxf,         // one .dxf, a DXF layer per layer, POINT and TEXT entities
+  GeoPackage,  // one .gpkg, a table per layer
+  Shapefile,   // <stem>_<layer>.shp/.shx/.dbf/.cpg (+ .prj with a CRS)
+  MapInfo,     // <stem>_<layer>.mif/.mid
+  Csv,         // one .csv of the points: name;X;Y;H;kind
+  GeoJson,     // one .geojson in longitude/latitude: needs a CRS
+  Kml,         // one .kml in longitude/latitude: needs a CRS
+};
+
+// The layers, each chosen on its own.
+struct LayerSet {
+  bool control = true;     // catalog points
+  bool stations = true;    // survey stations and resected stations
+  bool survey = true;      // surveyed points
+  bool sightlines = true;  // station -> sighted point, station -> orientation point
+  bool resection = true;   // triangle mark - reflector - station of each task
+
+  bool any() const { return control || stations || survey || sightlines || resection; }
+};
+
+struct ExportRequest {
+  ExportFormat format = ExportFormat::GeoPackage;
+  std::string path;  // the target file, as the user named it
+  // An EPSG code ("EPSG:28404"), a PROJ string ("+proj=tmerc ...") or WKT;
+  // empty for none (a local system).
+  std::string crs;
+  LayerSet layers;
+};
+
+// The runner's names of the formats: dxf, gpkg, shp, mif, csv, geojson, kml.
+std::optional<ExportFormat> formatFromName(std::string_view name);
+// The name a person reads ("DXF", "GeoPackage", ...).
+std::string_view formatTitle(ExportFormat format);
+// True for the formats defined in longitude/latitude only.
+bool needsCrs(ExportFormat format);
+
+}  // namespace tessarel::exchange

@@ -1,0 +1,30 @@
+#pragma once
+// The use of GDAL by the export: its drivers registered once, and its error
+// reports caught while a call runs (instead of being printed), so that the
+// reason of a failure can be shown to the user.
+
+#include <string>
+
+namespace tessarel::exchange {
+
+// Registers GDAL's drivers on the first call.
+void registerGdal();
+
+// While it lives, GDAL's error reports are collected here, not printed.
+class GdalErrors {
+ public:
+  GdalErrors();
+  ~GdalErrors();
+  GdalErrors(const GdalErrors&) = delete;
+  GdalErrors& operator=(const GdalErrors&) = delete;
+
+  // The text of the last failure reported, or `fallback` when none was.
+  std::string reason(const std::string& fallback) const;
+  bool failed() const { return !last_.empty(); }
+
+ private:
+  static void collect(int errorClass, int number, const char* text);
+  std::string last_;
+};
+
+}  // namespace tessarel::exchange

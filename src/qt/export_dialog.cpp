@@ -1,0 +1,109 @@
+#include "qt/export_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/messages.h"
+#include "app/session.h"
+#include "exchange/export_request.h"
+#include "qt/utf8.h"
+
+namespace tessarel::qt {
+namespace {
+
+using exchange::ExportFormat;
+
+constexpr ExportFormat kFormats[] = {ExportFormat::Dxf,     ExportFormat::GeoPackage, ExportFormat::Shapefile,
+                                     ExportFormat::MapInfo, ExportFormat::Csv,        ExportFormat::GeoJson,
+                                     ExportFormat::Kml};
+
+}  // namespace
+
+ExportDialog::ExportDialog(Session& session, QWidget* parent)
+    : QDialog(parent),
+      session_(session),
+      format_(new QComboBox(this)),
+      target_(new QLineEdit(this)),
+      crs_(new QLineEdit(this)),
+      control_(new QCheckBox(fromUtf8(msg::kExportLayerControl), this)),
+      stations_(new QCheckBox(fromUtf8(msg::kExportLayerStations), this)),
+      survey_(new QCheckBox(fromUtf8(msg::kExportLayerSurvey), this)),
+      sightlines_(new QCheckBox(fromUtf8(msg::kExportLayerSightlines), this)),
+      resection_(new QCheckBox(fromUtf8(msg::kExportLayerResection), this)) {
+  setWindowTitle(fromUtf8(msg::kExportCaption));
+  format_->setObjectName("format");
+  target_->setObjectName("target");
+  crs_->setObjectName("crs");
+  control_->setObjectName("control");
+  stations_->setObjectName("stations");
+  survey_->setObjectName("survey");
+  sightlines_->setObjectName("sightlines");
+  resection_->setObjectName("resection");
+  for (ExportFormat format : kFormats)
+    format_->addItem(fromUtf8(exchange::formatTitle(format)), static_cast<int>(format));
+  crs_->setPlaceholderText(fromUtf8(msg::kExportDialogCrsHint));
+
+  auto* browse = new QPushButton(fromUtf8(msg::kExportDialogBrowse), this);
+  connect(browse, &QPushButton::clicked, this, &ExportDialog::browse);
+  auto* targetRow = new QHBoxLayout;
+  targetRow->addWidget(target_, 1);
+  targetRow->addWidget(browse);
+
+  auto* layers = new QVBoxLayout;
+  for (QCheckBox* box : {control_, stations_, survey_, sightlines_, resection_}) {
+    box->setChecked(true);
+    layers->addWidget(box);
+  }
+
+  auto* form = new QFormLayout;
+  form->addRow(fromUtf8(msg::kExportDialogFormat), format_);
+  form->addRow(fromUtf8(msg::kExportDialogTarget), targetRow);
+  form->addRow(fromUtf8(msg::kExportDialogCrs), crs_);
+  form->addRow(fromUtf8(msg::kExportDialogLayers), layers);
+
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(fromUtf8(msg::kExportDialogWrite), QDialogButtonBox::AcceptRole)->setObjectName("write");
+  buttons->addButton(fromUtf8(msg::kExportDialogCancel), QDialogButtonBox::RejectRole);
+  connect(buttons, &QDialogButtonBox::accepted, this, &ExportDialog::run);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+  setMinimumWidth(560);
+}
+
+void ExportDialog::browse() {
+  // The working files are opened by bare name in the current directory: it
+  // must be the same after the platform's dialog.
+  const QString workingDirectory = QDir::currentPath();
+  // The command itself asks before it replaces a file.
+  const QString name = QFileDialog::getSaveFileName(this, fromUtf8(msg::kExportCaption), target_->text(), QString(),
+                                                    nullptr, QFileDialog::DontConfirmOverwrite);
+  if (QDir::currentPath() != workingDirectory) QDir::setCurrent(workingDirectory);
+  if (!name.isEmpty()) target_->setText(name);
+}
+
+void ExportDialog::run() {
+  exchange::ExportRequest request;
+  request.format = static_cast<ExportFormat>(format_->currentData().toInt());
+  request.path = target_->text().toStdString();
+  request.crs = crs_->text().toStdString();
+  request.layers.control = control_->isChecked();
+  request.layers.stations = stations_->isChecked();
+  request.layers.survey = survey_->isChecked();
+  request.layers.sightlines = sightlines_->isChecked();
+  request.layers.resection = resection_->isChecked();
+  session_.command([&] { session_.fMain.MenuExportClick(request); });
+  accept();
+}
+
+}  // namespace tessarel::qt

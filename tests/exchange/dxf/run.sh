@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Exports the test example and a catalog with Cyrillic names to DXF through
+# tessarel-batch, then reads both with ezdxf (tests/exchange/dxf_audit.py).
+set -eu
+batch=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+"$batch" "$here/example.batch" >example.out
+/usr/bin/python3 "$here/../dxf_audit.py" example.dxf control=7 stations=6 survey=16 \
+  sightlines=lines:20 resection=lines:2 \
+  control:BazaJKT0=2325500,593500,215.7 stations:T1=2325403.518,593613.775,215.685 \
+  survey:2=2325398.486,593550.010,239.967
+mkdir cyrillic && cd cyrillic
+cp "$here/ObCat.txt" .
+"$batch" "$here/cyrillic.batch" >cyrillic.out
+/usr/bin/python3 "$here/../dxf_audit.py" cyrillic.dxf control=2 \
+  control:Рп1=2324953.47,593718.95,225.123 control:Репер12=2325500,593500,215.7

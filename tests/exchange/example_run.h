@@ -1,0 +1,38 @@
+#pragma once
+// The guide's test example in a fresh working directory, computed through
+// the window's commands as a user would run it.
+
+#include <string>
+
+#include "app/files.h"
+#include "app/session.h"
+#include "guide/test_example.h"
+#include "support/recording_ui.h"
+#include "support/temp_dir.h"
+
+namespace tessarel::test {
+
+struct ExampleRun {
+  TempWorkDir dir;
+  RecordingUi ui;
+  Session session{ui};
+  TfMain& w = session.fMain;
+
+  ExampleRun() {
+    files::saveLines("ObCat.txt", guide::testCatalog());
+    files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
+    files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
+    w.FileNameEdit1.text = "ObCat.txt";
+    w.FileNameEdit2.text = "PluzLeicaDat.txt";
+    w.FileNameEdit3.text = "OluzLeicaDat.txt";
+  }
+  void survey() { session.click(w.Button3); }
+  void resect() { session.click(w.Button16); }
+  void computeAll() {
+    survey();
+    resect();
+    ui.take();
+  }
+};
+
+}  // namespace tessarel::test

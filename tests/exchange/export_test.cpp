@@ -1,0 +1,393 @@
+// The export of the results: the axes, every format read back with GDAL,
+// the coordinate reference system, targets that cannot be written, and the
+// question before a file is replaced.
+
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
+#include <ogrsf_frmts.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/cp1251.h"
+#include "app/files.h"
+#include "app/session.h"
+#include "exchange/example_run.h"
+#include "exchange/export_layers.h"
+#include "exchange/export_request.h"
+#include "exchange/gdal_session.h"
+
+namespace tessarel::exchange {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ExampleRun;
+
+// A local Transverse Mercator of the kind a surveyor's local zone is given
+// in; the test example then lies near 54° N, 61° E.
+const char* const kLocalZone =
+    "+proj=tmerc +lat_0=0 +lon_0=61 +k=1 +x_0=2300000 +y_0=-5400000 +ellps=krass +units=m +no_defs";
+
+// The layers of the test example and their sizes: 7 catalog points, 4
+// stations and 2 resected stations, 16 surveyed points, a sight line per
+// surveyed point and one per station to its orientation point, a triangle
+// per task.
+const std::map<std::string, int> kExampleLayers = {
+    {"control", 7}, {"stations", 6}, {"survey", 16}, {"sightlines", 20}, {"resection", 2}};
+
+struct DatasetCloser {
+  void operator()(GDALDataset* d) const { GDALClose(d); }
+};
+using Dataset = std::unique_ptr<GDALDataset, DatasetCloser>;
+
+Dataset openVector(const std::string& path) {
+  registerGdal();
+  return Dataset(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
+}
+
+// The first feature of the layer whose `field` is `value`.
+std::unique_ptr<OGRFeature> featureWhere(OGRLayer& layer, const char* field, const std::string& value) {
+  layer.ResetReading();
+  while (OGRFeature* f = layer.GetNextFeature()) {
+    std::unique_ptr<OGRFeature> owned(f);
+    if (owned->GetFieldAsString(field) == value) return owned;
+  }
+  return nullptr;
+}
+
+std::set<std::string> folderListing(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+std::map<std::string, std::string> workingFiles() {
+  std::map<std::string, std::string> bytes;
+  for (const auto& entry : fs::directory_iterator("."))
+    if (entry.is_regular_file()) bytes[entry.path().filename().string()] = files::readAll(entry.path().string());
+  return bytes;
+}
+
+ExportRequest request(ExportFormat format, const std::string& path, const std::string& crs = {}) {
+  ExportRequest r;
+  r.format = format;
+  r.path = path;
+  r.crs = crs;
+  return r;
+}
+
+TEST(Export, SurveyAxesBecomeEastingNorthing) {
+  struct Case {
+    Point survey;
+    GisPoint gis;
+  };
+  const Case cases[] = {
+      {{593500.000, 2325500.000, 215.700}, {2325500.000, 593500.000, 215.700}},
+      {{-10.5, 20.25, -3}, {20.25, -10.5, -3}},
+  };
+  for (const Case& c : cases) {
+    const GisPoint g = toGis(c.survey);
+    EXPECT_EQ(g.east, c.gis.east);
+    EXPECT_EQ(g.north, c.gis.north);
+    EXPECT_EQ(g.height, c.gis.height);
+  }
+}
+
+// Every format of the test example read back with GDAL's own readers.
+TEST(Export, TheTestExampleReadsBackInEveryFormat) {
+  ExampleRun run;
+  run.computeAll();
+  fs::create_directory("out");
+  const auto before = workingFiles();
+
+  struct Case {
+    const char* format;
+    const char* crs;
+    bool fileSet;   // one file a layer: out/r_<layer>.<ext>
+    bool hasZ;      // 3-D geometry
+    bool lonLat;    // written in longitude/latitude
+  };
+  const Case cases[] = {
+      {"gpkg", "", false, true, false},    {"shp", "", true, true, false},
+      {"mif", "", true, false, false},     {"geojson", kLocalZone, true, true, true},
+      {"kml", kLocalZone, false, true, true},
+  };
+  OGRSpatialReference local, wgs84;
+  local.SetFromUserInput(kLocalZone);
+  wgs84.SetWellKnownGeogCS("WGS84");
+  wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  local.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+  std::unique_ptr<OGRCoordinateTransformation> back(OGRCreateCoordinateTransformation(&wgs84, &local));
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    const std::string extension = c.format;
+    run.session.command([&] {
+      run.w.MenuExportClick(request(*formatFromName(c.format), "out/r." + extension, c.crs));
+    });
+    const auto events = run.ui.take();
+    ASSERT_FALSE(events.empty());
+    ASSERT_EQ(events.front(), "report [Экспорт результатов]") << events.front();
+
+    for (const auto& [layerName, count] : kExampleLayers) {
+      SCOPED_TRACE(layerName);
+      const std::string path = c.fileSet ? "out/r_" + layerName + "." + extension : "out/r." + extension;
+      Dataset dataset = openVector(path);
+      ASSERT_TRUE(dataset) << path;
+      OGRLayer* layer = c.fileSet ? dataset->GetLayer(0) : dataset->GetLayerByName(layerName.c_str());
+      ASSERT_NE(layer, nullptr);
+      EXPECT_EQ(layer->GetFeatureCount(), count);
+      if (layerName != "control") continue;
+
+      std::unique_ptr<OGRFeature> baza = featureWhere(*layer, "name", "BazaJKT0");
+      ASSERT_TRUE(baza);
+      OGRPoint p = *baza->GetGeometryRef()->toPoint();
+      if (c.lonLat) {
+        EXPECT_NEAR(p.getX(), 61.3, 0.1);  // longitude first, near the zone's meridian
+        EXPECT_NEAR(p.getY(), 54.0, 0.5);
+        p.transform(back.get());
+      }
+      EXPECT_NEAR(p.getX(), 2325500.000, 1e-3);  // east = Y
+      EXPECT_NEAR(p.getY(), 593500.000, 1e-3);   // north = X
+      if (c.hasZ) {
+        EXPECT_NEAR(p.getZ(), 215.700, 1e-6);
+      }
+      if (!c.lonLat) {
+        EXPECT_NEAR(baza->GetFieldAsDouble("H"), 215.700, 1e-9);
+      }
+    }
+  }
+
+  // The surveyed point of row 2 to the millimetre, and its station.
+  Dataset gpkg = openVector("out/r.gpkg");
+  std::unique_ptr<OGRFeature> two = featureWhere(*gpkg->GetLayerByName("survey"), "name", "2");
+  ASSERT_TRUE(two);
+  const OGRPoint* p = two->GetGeometryRef()->toPoint();
+  EXPECT_NEAR(p->getX(), 2325398.486, 1e-6);
+  EXPECT_NEAR(p->getY(), 593550.010, 1e-6);
+  EXPECT_NEAR(p->getZ(), 239.967, 1e-6);
+  EXPECT_STREQ(two->GetFieldAsString("station"), "BazaJKT0");
+  std::unique_ptr<OGRFeature> t1 = featureWhere(*gpkg->GetLayerByName("stations"), "name", "T1");
+  ASSERT_TRUE(t1);
+  EXPECT_STREQ(t1->GetFieldAsString("orient"), "BazaJKT0");
+
+  EXPECT_EQ(workingFiles(), before);  // the working files are only read
+}
+
+// DXF: one entities layer as GDAL reads it, the DXF layer in its Layer
+// field; a point gives a POINT and two labels (name, height).
+TEST(Export, DxfHoldsPointsLabelsAndLinesPerLayer) {
+  ExampleRun run;
+  run.computeAll();
+  run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::Dxf, "r.dxf")); });
+  Dataset dxf = openVector("r.dxf");
+  ASSERT_TRUE(dxf);
+  OGRLayer* entities = dxf->GetLayer(0);
+  std::map<std::string, int> points, labels, lines;
+  std::vector<std::string> bazaLabels;
+  for (auto& f : *entities) {
+    const std::string layer = f->GetFieldAsString("Layer");
+    const OGRwkbGeometryType type = wkbFlatten(f->GetGeometryRef()->getGeometryType());
+    const std::string text = f->GetFieldAsString("Text");
+    if (type == wkbLineString) ++lines[layer];
+    if (type == wkbPoint && text.empty()) {
+      ++points[layer];
+      const OGRPoint* p = f->GetGeometryRef()->toPoint();
+      if (layer == "control" && std::abs(p->getX() - 2325500) < 1e-6) {
+        EXPECT_NEAR(p->getY(), 593500.000, 1e-6);
+        EXPECT_NEAR(p->getZ(), 215.700, 1e-6);
+      }
+    }
+    if (type == wkbPoint && !text.empty()) {
+      ++labels[layer];
+      const OGRPoint* p = f->GetGeometryRef()->toPoint();
+      if (layer == "control" && std::abs(p->getX() - 2325500) < 1) bazaLabels.push_back(text);
+    }
+  }
+  for (const auto& [layerName, count] : kExampleLayers) {
+    SCOPED_TRACE(layerName);
+    const bool pointLayer = layerName == "control" || layerName == "stations" || layerName == "survey";
+    EXPECT_EQ(points[layerName], pointLayer ? count : 0);
+    EXPECT_EQ(labels[layerName], pointLayer ? 2 * count : 0);
+    EXPECT_EQ(lines[layerName], pointLayer ? 0 : count);
+  }
+  EXPECT_EQ(bazaLabels, (std::vector<std::string>{"BazaJKT0", "215.700"}));
+}
+
+TEST(Export, CsvHoldsThePointsInSurveyAxes) {
+  ExampleRun run;
+  run.computeAll();
+  run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::Csv, "r.csv")); });
+  const files::Lines lines = files::splitLines(files::readAll("r.csv"));
+  ASSERT_EQ(lines.size(), 1u + 7 + 6 + 16);
+  EXPECT_EQ(lines[0], "name;X;Y;H;kind");
+  EXPECT_EQ(lines[2], "BazaJKT0;593500.000;2325500.000;215.700;control");
+  Dataset csv = openVector("r.csv");
+  ASSERT_TRUE(csv);
+  std::unique_ptr<OGRFeature> olT2 = featureWhere(*csv->GetLayer(0), "name", "olT2");
+  ASSERT_TRUE(olT2);
+  EXPECT_STREQ(olT2->GetFieldAsString("kind"), "resected");
+}
+
+// Cyrillic names, written by the user in UTF-8 or in Windows-1251, read back
+// as the same letters from every format.
+TEST(Export, CyrillicNamesReadBackInEveryFormat) {
+  test::TempWorkDir dir;
+  test::RecordingUi ui;
+  Session session(ui);
+  files::writeAll("ObCat.txt", "2\r\nРп1 593718.950 2324953.470 225.123\r\n" +
+                                   cp1251::fromUtf8("Репер12 593500 2325500 215.7\r\n").bytes);
+  session.fMain.FileNameEdit1.text = "ObCat.txt";
+  session.click(session.fMain.Button1);
+  ui.take();
+  struct Case {
+    ExportFormat format;
+    const char* path;
+    const char* readPath;
+    const char* nameField;
+  };
+  const Case cases[] = {
+      {ExportFormat::GeoPackage, "c.gpkg", "c.gpkg", "name"}, {ExportFormat::Shapefile, "c.shp", "c_control.shp", "name"},
+      {ExportFormat::MapInfo, "c.mif", "c_control.mif", "name"}, {ExportFormat::Csv, "c.csv", "c.csv", "name"},
+      {ExportFormat::Dxf, "c.dxf", "c.dxf", "Text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    session.command([&] { session.fMain.MenuExportClick(request(c.format, c.path)); });
+    Dataset d = openVector(c.readPath);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(featureWhere(*d->GetLayer(0), c.nameField, "Рп1"));
+    EXPECT_TRUE(featureWhere(*d->GetLayer(0), c.nameField, "Репер12"));
+  }
+}
+
+TEST(Export, CrsGivenAsEpsgOrProjLandsInTheGeoPackage) {
+  ExampleRun run;
+  run.computeAll();
+  for (const char* crs : {"EPSG:28404", kLocalZone}) {
+    SCOPED_TRACE(crs);
+    run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::GeoPackage, "r.gpkg", crs)); });
+    run.ui.answers.push_back(true);  // the next one replaces this file
+    Dataset d = openVector("r.gpkg");
+    ASSERT_TRUE(d);
+    const OGRSpatialReference* written = d->GetLayerByName("control")->GetSpatialRef();
+    ASSERT_NE(written, nullptr);
+    OGRSpatialReference given;
+    ASSERT_EQ(given.SetFromUserInput(crs), OGRERR_NONE);
+    const char* const ignoreMapping[] = {"IGNORE_DATA_AXIS_TO_SRS_AXIS_MAPPING=YES", nullptr};
+    EXPECT_TRUE(written->IsSame(&given, ignoreMapping));
+  }
+}
+
+TEST(Export, AnInvalidCrsIsRefusedWithGdalsReasonAndNothingWritten) {
+  ExampleRun run;
+  run.computeAll();
+  fs::create_directory("out");
+  struct Case {
+    ExportFormat format;
+    const char* crs;
+    const char* shown;  // a part of the message
+  };
+  const Case cases[] = {
+      {ExportFormat::GeoPackage, "EPSG:999999", "не принята: "},
+      {ExportFormat::Shapefile, "+proj=nosuch +ellps=krass", "не принята: "},
+      {ExportFormat::GeoPackage, "EPSG:4326", "не является плоской"},
+      {ExportFormat::GeoJson, "", "укажите систему координат"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.crs);
+    run.session.command([&] { run.w.MenuExportClick(request(c.format, "out/r.x", c.crs)); });
+    const auto events = run.ui.take();
+    ASSERT_EQ(events.size(), 1u);
+    const std::size_t at = events[0].find(c.shown);
+    ASSERT_NE(at, std::string::npos) << events[0];
+    // GDAL's own reason follows the refusal.
+    if (std::string(c.shown) == "не принята: ") {
+      EXPECT_GT(events[0].size(), at + std::string(c.shown).size() + std::string(". Файлы не записаны.").size());
+    }
+    EXPECT_TRUE(folderListing("out").empty());
+  }
+}
+
+TEST(Export, ATargetThatCannotBeWrittenIsNamedAndNothingIsLeft) {
+  ExampleRun run;
+  run.computeAll();
+  fs::create_directories("out/folder.gpkg");
+  fs::create_directory("locked");
+  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+  struct Case {
+    const char* path;
+    const char* shown;
+    bool needsNonRoot;
+  };
+  const Case cases[] = {
+      {"missing/r.gpkg", "папка \"missing\" не существует", false},
+      {"ObCat.txt/r.gpkg", "не существует", false},  // a path under a file
+      {"out/folder.gpkg", "это папка", false},
+      {"locked/r.gpkg", "нет доступа", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    if (c.needsNonRoot && ::geteuid() == 0) {
+      std::printf("skipped %s: running as root, a read-only folder is writable\n", c.path);
+      continue;
+    }
+    const auto before = folderListing(".");
+    run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::GeoPackage, c.path)); });
+    const auto events = run.ui.take();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find(std::string("\"") + c.path + "\""), std::string::npos) << events[0];
+    EXPECT_NE(events[0].find(c.shown), std::string::npos) << events[0];
+    EXPECT_EQ(folderListing("."), before);
+    EXPECT_TRUE(folderListing("out/folder.gpkg").empty());
+    EXPECT_TRUE(folderListing("locked").empty());
+  }
+  fs::permissions("locked", fs::perms::owner_all);
+}
+
+TEST(Export, AnExistingTargetIsReplacedOnlyAfterYes) {
+  ExampleRun run;
+  run.computeAll();
+  files::writeAll("r.gpkg", "the user's own file");
+  run.ui.answers = {false};
+  run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::GeoPackage, "r.gpkg")); });
+  EXPECT_EQ(run.ui.take(), (std::vector<std::string>{
+                               "question [Экспорт результатов]: Файл \"r.gpkg\" существует. Перезаписать? -> no"}));
+  EXPECT_EQ(files::readAll("r.gpkg"), "the user's own file");
+
+  // A Shapefile set written with a CRS, then again without one: its .prj
+  // would describe the new set wrongly, so it goes.
+  run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::Shapefile, "s.shp", "EPSG:28404")); });
+  ASSERT_TRUE(fs::exists("s_control.prj"));
+  run.ui.take();
+  run.ui.answers = {true};
+  run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::Shapefile, "s.shp")); });
+  const auto events = run.ui.take();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[0].rfind("question [Экспорт результатов]: Файл \"", 0), 0u) << events[0];
+  EXPECT_FALSE(fs::exists("s_control.prj"));
+  Dataset shp = openVector("s_control.shp");
+  ASSERT_TRUE(shp);
+  EXPECT_EQ(shp->GetLayer(0)->GetSpatialRef(), nullptr);
+}
+
+TEST(Export, AvailableOnceThereIsSomethingToExport) {
+  ExampleRun run;
+  EXPECT_FALSE(run.w.exportAvailable());
+  run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::GeoPackage, "r.gpkg")); });
+  EXPECT_EQ(run.ui.take(), (std::vector<std::string>{"message: Нет результатов для экспорта: прочитайте каталог или "
+                                                     "выполните вычисление"}));
+  EXPECT_FALSE(fs::exists("r.gpkg"));
+  run.session.click(run.w.Button1);
+  EXPECT_TRUE(run.w.exportAvailable());
+}
+
+}  // namespace
+}  // namespace tessarel::exchange
