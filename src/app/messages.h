@@ -581,3 +581,55 @@ inline constexpr std::string_view kGsiLogCatalogRows =
 inline std::string gsiLogWritten(std::string_view path) { return "Записан файл " + quoted(path, Cut::Middle); }
 
 }  // namespace tessarel::msg
+
+// The plan window and the plan sheet.
+namespace tessarel::msg::plan {
+inline constexpr const char* kWindowCaption = "План";
+inline constexpr const char* kMenuPlan = "План";
+inline constexpr const char* kMenuPrint = "Печать плана…";
+inline constexpr const char* kMenuCommands = "Команды";
+inline constexpr const char* kNothingComputed =
+    "Нет результатов вычислений: выполните \"ВЫЧИСЛИТЬ в файл PluzLeica.txt\" или \"ВЫЧИСЛИТЬ в файл OluzLeica.txt\"";
+inline constexpr const char* kFitAll = "Показать всё";
+inline constexpr const char* kSaveView = "Сохранить вид…";
+inline constexpr const char* kSheetTitle = "План съемки";
+inline constexpr const char* kLegend = "Условные обозначения";
+inline constexpr const char* kLegendControl = "пункт каталога";
+inline constexpr const char* kLegendStation = "станция съемки";
+inline constexpr const char* kLegendSurveyed = "снятая точка";
+inline constexpr const char* kLegendResected = "станция ОЛУЗ";
+inline constexpr const char* kLegendOrientation = "ориентирование";
+inline constexpr const char* kLegendSight = "визирный луч";
+inline constexpr const char* kLegendTriangle = "треугольник ОЛУЗ";
+inline constexpr const char* kObject = "Объект:";
+inline constexpr const char* kLocation = "Расположение:";
+inline constexpr const char* kCustomer = "Заказчик:";
+inline constexpr const char* kContractor = "Подрядчик:";
+inline constexpr const char* kComputedBy = "Вычислил:";
+inline constexpr const char* kCheckedBy = "Проверил:";
+inline constexpr const char* kDate = "Дата:";
+inline constexpr const char* kScale = "Масштаб:";
+inline constexpr const char* kPaper = "Формат:";
+inline constexpr const char* kPortrait = "книжная";
+inline constexpr const char* kLandscape = "альбомная";
+inline constexpr const char* kFit = "по размеру";
+inline constexpr const char* kFile = "Файл:";
+inline constexpr const char* kStation = "станция";
+inline constexpr const char* kMark = "марка";
+inline constexpr const char* kOrientation = "ориентир";
+inline constexpr const char* kRow = "строка";
+inline constexpr const char* kNoPlanSheet = "Печать плана недоступна: программа собрана без графической части";
+inline std::string badScale(std::string_view text) {
+  return "Масштаб \"" + std::string(text) + "\" не распознан: ожидается 1:500, 1:1000, 1:2000, 1:5000 или fit";
+}
+inline std::string badPaper(std::string_view text) {
+  return "Формат \"" + std::string(text) + "\" не распознан: ожидается A4, A3, A4-landscape или A3-landscape";
+}
+inline std::string badPlanFile(std::string_view path) {
+  return "Файл плана \"" + std::string(path) + "\" должен оканчиваться на .pdf, .png или .svg";
+}
+inline std::string badViewFile(std::string_view path) {
+  return "Файл вида \"" + std::string(path) + "\" должен оканчиваться на .png или .svg";
+}
+inline std::string planWritten(std::string_view path) { return "План записан в файл \"" + std::string(path) + "\""; }
+}  // namespace tessarel::msg::plan

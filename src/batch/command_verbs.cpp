@@ -3,6 +3,7 @@
 #include "app/errors.h"
 #include "app/messages.h"
 #include "app/session.h"
+#include "batch/plan_verb.h"
 #include "exchange/export_request.h"
 
 namespace tessarel::batch {
@@ -30,6 +31,7 @@ const std::vector<CommandVerb>& verbs() {
   static const std::vector<CommandVerb> table = {
       {"export", 2, 3, "export FORMAT PATH [CRS]", runExport},
       {"import-gsi", 1, 2, "import-gsi PATH [STATION]", importGsi},
+      {"plan", 1, 3, "plan PATH [SCALE [PAPER]]", runPlanVerb},
   };
   return table;
 }

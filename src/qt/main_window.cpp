@@ -2,32 +2,49 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QScreen>
 
 #include "app/session.h"
 #include "qt/control_views.h"
 #include "qt/fonts.h"
 #include "qt/guide_window.h"
+#include "qt/menu_bar.h"
+#include "qt/plan_window.h"
 
 namespace tessarel::qt {
 
-MainWindow::MainWindow(Session& session) : QWidget(nullptr) {
+MainWindow::MainWindow(Session& session) : QWidget(nullptr), session_(session) {
   setObjectName("fMain");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
   setWindowTitle(QString::fromStdString(TfMain::kCaption));
   setFont(windowFont());
-  setFixedSize(TfMain::kClientWidth, TfMain::kClientHeight);
-  views_ = new ControlViews(session, session.fMain.controls(), *this);
+  // The menu bar sits above the client area, which keeps its size: the
+  // window grows by the bar's height.
+  QMenuBar* menu = createMenuBar(*this);
+  const int menuHeight = menu->sizeHint().height();
+  menu->setGeometry(0, 0, TfMain::kClientWidth, menuHeight);
+  client_ = new QWidget(this);
+  client_->setObjectName("clientArea");
+  client_->setGeometry(0, menuHeight, TfMain::kClientWidth, TfMain::kClientHeight);
+  setFixedSize(TfMain::kClientWidth, TfMain::kClientHeight + menuHeight);
+  views_ = new ControlViews(session, session.fMain.controls(), *client_);
   guide_ = new GuideWindow(session, this);
   // A command of either window may change what the other shows.
   connect(views_, &ControlViews::commandRan, this, &MainWindow::render);
   connect(&guide_->views(), &ControlViews::commandRan, this, &MainWindow::render);
 }
 
+PlanWindow& MainWindow::plan() {
+  if (!plan_) plan_ = new PlanWindow(session_, this);
+  return *plan_;
+}
+
 void MainWindow::render() {
   views_->render();
   guide_->render();
+  if (plan_ && plan_->isVisible()) plan_->reload();
 }
 
 QWidget* MainWindow::focusTarget(const Control& control) const {

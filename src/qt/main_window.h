@@ -1,7 +1,9 @@
 #pragma once
 // The main window fMain: a fixed-size window with one widget per control of
-// the model, in the model's order. It owns the guide window, created right
-// after it and hidden until a command shows it.
+// the model, in the model's order, inside its client area; a menu bar above
+// the client area holds the commands with windows or dialogs of their own.
+// It owns the guide window, created right after it and hidden until a
+// command shows it, and the plan window, made when first shown.
 
 #include <QWidget>
 
@@ -14,6 +16,7 @@ namespace tessarel::qt {
 
 class ControlViews;
 class GuideWindow;
+class PlanWindow;
 
 class MainWindow : public QWidget {
   Q_OBJECT
@@ -22,8 +25,15 @@ class MainWindow : public QWidget {
   explicit MainWindow(Session& session);
 
   GuideWindow& guide() const { return *guide_; }
+  // The plan window, made the first time it is asked for.
+  PlanWindow& plan();
+  Session& session() const { return session_; }
 
-  // Renders both windows from the model.
+  // The area that holds the controls at their places (below the menu bar).
+  QWidget& clientArea() const { return *client_; }
+
+  // Renders both windows from the model, and the plan, when shown, from the
+  // working files.
   void render();
 
   // The widget that takes the keyboard focus for a control of either window.
@@ -36,8 +46,11 @@ class MainWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  Session& session_;
+  QWidget* client_;
   ControlViews* views_;
   GuideWindow* guide_;
+  PlanWindow* plan_ = nullptr;
   bool placed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -50,7 +51,14 @@ class MainWindowTest : public QObject {
  private slots:
   void startUpStateOfTheWidgets() {
     Run run;
-    QCOMPARE(run.window.size(), QSize(1372, 649));
+    // The client area keeps its size under the menu bar; the window grows by
+    // the bar's height.
+    QWidget& client = run.window.clientArea();
+    auto* menuBar = run.window.findChild<QMenuBar*>("menuBar");
+    QVERIFY(menuBar && menuBar->isVisible() && menuBar->height() > 0);
+    QCOMPARE(menuBar->geometry(), QRect(0, 0, 1372, menuBar->height()));
+    QCOMPARE(client.geometry(), QRect(0, menuBar->height(), 1372, 649));
+    QCOMPARE(run.window.size(), QSize(1372, 649 + menuBar->height()));
     QCOMPARE(run.window.minimumSize(), run.window.maximumSize());
     QCOMPARE(run.window.windowTitle().toStdString(), tessarel::TfMain::kCaption);
 
@@ -99,14 +107,14 @@ class MainWindowTest : public QObject {
     // Later controls are drawn over earlier ones, plain labels beneath the
     // others: the opaque header covers "ВЕДОМОСТЬ", the statement panes cover
     // the particulars panel. The headers of Memo2 and Memo4 end above them.
-    auto drawnAt = [&](const char* name) { return run.window.childAt(run.widget(name)->geometry().center()); };
+    auto drawnAt = [&](const char* name) { return client.childAt(run.widget(name)->geometry().center()); };
     QVERIFY(run.widget("Label6")->isAncestorOf(drawnAt("Label9")) || drawnAt("Label9") == run.widget("Label6"));
     QVERIFY(run.widget("Memo3")->isAncestorOf(drawnAt("Edit6")));
     QVERIFY(run.widget("Memo5")->isAncestorOf(drawnAt("Edit13")));
     QVERIFY(run.widget("Memo5")->isAncestorOf(drawnAt("Button11")));
     for (const char* header : {"Label5", "Label21"}) QVERIFY(run.widget(header)->geometry().right() < 648);
-    QCOMPARE(run.window.childAt(run.widget("Label5")->pos() + QPoint(2, 2)), run.widget("Label5"));
-    QCOMPARE(run.window.childAt(run.widget("Label6")->pos() + QPoint(2, 2)), run.widget("Label6"));
+    QCOMPARE(client.childAt(run.widget("Label5")->pos() + QPoint(2, 2)), run.widget("Label5"));
+    QCOMPARE(client.childAt(run.widget("Label6")->pos() + QPoint(2, 2)), run.widget("Label6"));
 
     QVERIFY(!run.window.guide().isVisible());
     QVERIFY(run.ui.events.empty());
@@ -153,11 +161,11 @@ class MainWindowTest : public QObject {
     tessarel::Session session(ui, ',');
     tessarel::qt::MainWindow window(session);
     window.show();
-    QTest::mouseClick(tessarel::test::controlWidget(window, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(tessarel::test::controlWidget(window.clientArea(), "Button1"), Qt::LeftButton);
     QCOMPARE(ui.take(),
              (std::vector<std::string>{"message: Необходимо выбрать файл ObCat.txt", "focus: FileNameEdit1"}));
     // The guide window follows the model even when the Ui does not show it.
-    QTest::mouseClick(tessarel::test::controlWidget(window, "Button10"), Qt::LeftButton);
+    QTest::mouseClick(tessarel::test::controlWidget(window.clientArea(), "Button10"), Qt::LeftButton);
     QCOMPARE(ui.take(), std::vector<std::string>{"show guide"});
     QVERIFY(window.guide().isVisible());
   }

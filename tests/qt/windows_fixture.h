@@ -60,7 +60,7 @@ struct Windows {
 
   template <typename W = QWidget>
   W* widget(const char* name) const {
-    return controlWidget<W>(window, name);
+    return controlWidget<W>(window.clientArea(), name);
   }
   template <typename W = QWidget>
   W* guideWidget(const char* name) const {

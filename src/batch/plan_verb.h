@@ -1,0 +1,21 @@
+#pragma once
+// The runner verb "plan PATH [SCALE [PAPER]]": the plan sheet of the working
+// files as they stand, written headless (offscreen platform) to PATH (.pdf,
+// .png or .svg). SCALE is "1:1000" or "fit" (the default), PAPER "A4", "A3",
+// "A4-landscape", ... (A4 portrait by default). The title block carries the
+// particulars of the main window's fields.
+
+#include <string>
+#include <vector>
+
+namespace tessarel {
+class Session;
+}
+
+namespace tessarel::batch {
+
+// Throws CommandError for a bad argument, a file that cannot be written, or
+// when the program was built without its Qt part.
+void runPlanVerb(Session& session, const std::vector<std::string>& arguments);
+
+}  // namespace tessarel::batch

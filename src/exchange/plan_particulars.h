@@ -1,0 +1,18 @@
+#pragma once
+// The particulars of the plan sheet's title block, taken from the main
+// window's fields.
+
+#include "exchange/plan_sheet.h"
+
+namespace tessarel {
+class TfMain;
+}
+
+namespace tessarel::exchange {
+
+// The particulars the main window's fields hold now (object, location,
+// customer, contractor, computed by, checked by), dated today (DD.MM.YYYY,
+// local time).
+Particulars particularsOf(const TfMain& window);
+
+}  // namespace tessarel::exchange

@@ -1,0 +1,13 @@
+#pragma once
+// A stamp of the working files that readResults() reads (existence, size and
+// time of last change of each): equal stamps mean the results read the same,
+// so a window that follows every command reads them again only when a
+// command changed them.
+
+#include <string>
+
+namespace tessarel::exchange {
+
+std::string resultsStamp();
+
+}  // namespace tessarel::exchange

@@ -1,0 +1,66 @@
+#pragma once
+// The drawing surface of the plan window: paints the plan model through the
+// shared painter, zooms with the wheel around the pointer, pans by dragging,
+// fits all on request, and reports a click on a mark.
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "exchange/plan_model.h"
+
+class QPainter;
+
+namespace tessarel::qt {
+
+class PlanCanvas : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PlanCanvas(QWidget* parent = nullptr);
+
+  // Shows a new model. The view is fitted to it the first time and whenever
+  // the bounds changed; otherwise it stays where the user left it.
+  void setModel(std::shared_ptr<const exchange::PlanModel> model);
+  // A text shown instead of the plan (the plan could not be read).
+  void setProblem(const QString& text);
+
+  const exchange::PlanModel& model() const { return *model_; }
+  const exchange::PlanViewport& view() const { return view_; }
+
+  void fitAll();
+  // The mark under a widget position (within a few pixels), if any.
+  std::optional<std::size_t> markAt(QPoint position) const;
+
+ signals:
+  // A click (press and release without a drag) on a mark, or beside all marks.
+  void markClicked(std::optional<std::size_t> mark);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void paintPicture(QPainter& painter);
+
+  std::shared_ptr<const exchange::PlanModel> model_;
+  exchange::PlanViewport view_;
+  QString problem_;
+  std::optional<QPoint> pressedAt_;
+  QPoint lastDrag_;
+  bool dragged_ = false;
+  bool moved_ = false;  // the user zoomed or panned since the last fit
+  QTimer wheelRest_;    // runs while the wheel turns
+  QImage picture_;      // the plan as last painted, and its view
+  exchange::PlanViewport pictureView_;
+};
+
+}  // namespace tessarel::qt

@@ -1,0 +1,56 @@
+#pragma once
+// Paints the plan model with a QPainter: the window's canvas and the sheet
+// (PDF, PNG, SVG) share it. Positions come from a PlanViewport in device
+// units, computed in double precision, so coordinates of 10^7 m lose nothing
+// to the painter's own transform. Only what lies in the view is painted.
+
+#include <QFont>
+#include <QPointF>
+
+#include "exchange/plan_model.h"
+
+class QPainter;
+
+namespace tessarel::qt {
+
+// Sizes in device units (pixels on screen, dots on paper).
+struct PlanStyle {
+  double markSize = 8;     // side of a mark
+  double fontSize = 11;    // height of label text
+  double lineWidth = 1.2;  // marks, orientation lines, triangle sides
+  double thinWidth = 0.6;  // sight lines, grid
+  std::size_t maximumLabels = 1500;
+
+  static PlanStyle screen();
+  // Sizes for paper at `dotsPerMillimetre`: a 2.2 mm mark, 2 mm label text.
+  static PlanStyle paper(double dotsPerMillimetre);
+};
+
+// A sans-serif font with Cyrillic (DejaVu Sans, Liberation Sans), `pixelSize`
+// device units high.
+QFont planFont(double pixelSize, bool bold = false);
+
+// The coordinate grid over the view, each line labelled with its X or Y at
+// the view's left and top edges.
+void paintGrid(QPainter& painter, const exchange::PlanViewport& view, const PlanStyle& style);
+
+// Lines, marks and the labels that fit, clipped to the view.
+void paintPlan(QPainter& painter, const exchange::PlanModel& model, const exchange::PlanViewport& view,
+               const PlanStyle& style);
+
+// A scale bar whose left end is at `at` (its baseline), at most `maximumLength`
+// device units long, with its length in metres above it and, when given,
+// the scale ("1:1000") after it.
+void paintScaleBar(QPainter& painter, const exchange::PlanViewport& view, const PlanStyle& style, QPointF at,
+                   double maximumLength, const QString& scale = QString());
+
+// A north arrow `size` units high whose tip is at `tip`, "С" under it.
+void paintNorthArrow(QPainter& painter, QPointF tip, double size, const PlanStyle& style);
+
+// One mark's symbol centred at `at` (also the legend's samples).
+void paintMarkSymbol(QPainter& painter, exchange::MarkKind kind, QPointF at, const PlanStyle& style);
+// One line's pen sample from `from` to `to` (the legend's samples).
+void paintStrokeSample(QPainter& painter, exchange::StrokeKind kind, QPointF from, QPointF to,
+                       const PlanStyle& style);
+
+}  // namespace tessarel::qt

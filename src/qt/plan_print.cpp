@@ -1,0 +1,63 @@
+#include "qt/plan_print.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <string>
+
+#include "app/messages.h"
+#include "app/session.h"
+#include "app/ui.h"
+#include "exchange/plan_particulars.h"
+#include "exchange/plan_sheet.h"
+#include "qt/plan_sheet_writer.h"
+#include "qt/utf8.h"
+
+namespace tessarel::qt {
+
+void printPlanDialog(Session& session, QWidget* parent) {
+  namespace m = msg::plan;
+  QDialog dialog(parent);
+  dialog.setWindowTitle(fromUtf8(m::kMenuPrint));
+  auto* form = new QFormLayout(&dialog);
+
+  auto* paper = new QComboBox(&dialog);
+  paper->setObjectName("paper");
+  const char* orientationName[] = {m::kPortrait, m::kLandscape};
+  for (const char* size : {"A4", "A3"})
+    for (int landscape = 0; landscape < 2; ++landscape)
+      paper->addItem(QString::fromLatin1(size) + ", " + fromUtf8(orientationName[landscape]),
+                     QString::fromLatin1(size) + (landscape ? "-landscape" : "-portrait"));
+  form->addRow(fromUtf8(m::kPaper), paper);
+
+  auto* scale = new QComboBox(&dialog);
+  scale->setObjectName("scale");
+  for (const char* s : {"1:500", "1:1000", "1:2000", "1:5000"}) scale->addItem(s, s);
+  scale->addItem(fromUtf8(m::kFit), "fit");
+  scale->setCurrentIndex(1);
+  form->addRow(fromUtf8(m::kScale), scale);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return;
+
+  const QString path = QFileDialog::getSaveFileName(parent, fromUtf8(m::kMenuPrint), QStringLiteral("plan.pdf"),
+                                                    QStringLiteral("PDF (*.pdf)"));
+  if (path.isEmpty()) return;
+  const std::string file = path.toStdString();
+  const std::string paperText = paper->currentData().toString().toStdString();
+  const std::string scaleText = scale->currentData().toString().toStdString();
+  session.command([&] {
+    exchange::SheetOptions options = exchange::parsePaper(paperText);
+    options.scale = exchange::parseScale(scaleText);
+    const exchange::PlanModel model(exchange::readResults());
+    writePlanSheet(file, model, options, exchange::particularsOf(session.fMain));
+    session.fMain.ui.message(m::planWritten(file));
+  });
+}
+
+}  // namespace tessarel::qt

@@ -1,0 +1,98 @@
+#include "qt/plan_window.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "app/errors.h"
+#include "app/messages.h"
+#include "app/session.h"
+#include "app/ui.h"
+#include "exchange/results_stamp.h"
+#include "qt/plan_canvas.h"
+#include "qt/plan_print.h"
+#include "qt/plan_sheet_writer.h"
+#include "qt/utf8.h"
+
+namespace tessarel::qt {
+
+PlanWindow::PlanWindow(Session& session, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window), session_(session) {
+  namespace m = msg::plan;
+  setObjectName("fPlan");
+  setWindowTitle(fromUtf8(m::kWindowCaption));
+  resize(900, 700);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* buttons = new QHBoxLayout;
+  auto* fit = new QPushButton(fromUtf8(m::kFitAll), this);
+  fit->setObjectName("fitAll");
+  auto* print = new QPushButton(fromUtf8(m::kMenuPrint), this);
+  print->setObjectName("print");
+  auto* save = new QPushButton(fromUtf8(m::kSaveView), this);
+  save->setObjectName("saveView");
+  buttons->addWidget(fit);
+  buttons->addWidget(print);
+  buttons->addWidget(save);
+  buttons->addStretch();
+  layout->addLayout(buttons);
+
+  canvas_ = new PlanCanvas(this);
+  layout->addWidget(canvas_, 1);
+  report_ = new QLabel(this);
+  report_->setObjectName("clickReport");
+  report_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  report_->setMinimumHeight(report_->fontMetrics().height() + 4);
+  layout->addWidget(report_);
+
+  connect(fit, &QPushButton::clicked, canvas_, &PlanCanvas::fitAll);
+  connect(print, &QPushButton::clicked, this, [this] { printPlanDialog(session_, this); });
+  connect(save, &QPushButton::clicked, this, &PlanWindow::saveView);
+  connect(canvas_, &PlanCanvas::markClicked, this, [this](std::optional<std::size_t> mark) {
+    report_->setText(mark ? fromUtf8(canvas_->model().describe(*mark)) : QString());
+  });
+}
+
+QString PlanWindow::clickReport() const { return report_->text(); }
+
+void PlanWindow::reload() {
+  const std::string stamp = exchange::resultsStamp();
+  if (stamp == stamp_) return;
+  stamp_ = stamp;
+  // Read errors are shown on the plan itself: this runs after every command,
+  // and a message box each time would stand in the user's way.
+  try {
+    canvas_->setModel(std::make_shared<const exchange::PlanModel>(exchange::readResults()));
+  } catch (const std::exception& error) {
+    canvas_->setProblem(QString::fromUtf8(error.what()));
+  }
+  report_->clear();
+}
+
+void PlanWindow::showInFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void PlanWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  reload();
+}
+
+void PlanWindow::saveView() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, fromUtf8(msg::plan::kSaveView), QStringLiteral("plan.png"),
+                                   QStringLiteral("PNG (*.png);;SVG (*.svg)"));
+  if (path.isEmpty()) return;
+  const std::string file = path.toStdString();
+  session_.command([&] {
+    writePlanView(file, canvas_->model(), canvas_->view());
+    session_.fMain.ui.message(msg::plan::planWritten(file));
+  });
+}
+
+}  // namespace tessarel::qt

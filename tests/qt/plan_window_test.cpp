@@ -1,0 +1,151 @@
+// The plan window under the offscreen platform: opened from the menu bar,
+// redrawn from the working files after a command, fit-all, a click on a
+// mark, wheel zoom and drag, the saved view, and plans of odd inputs.
+
+#include "qt/plan_window.h"
+
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "app/files.h"
+#include "guide/test_example.h"
+#include "qt/plan_canvas.h"
+#include "qt/plan_sheet_writer.h"
+#include "qt/windows_fixture.h"
+
+using tessarel::exchange::PlanMark;
+using tessarel::qt::PlanCanvas;
+using tessarel::qt::PlanWindow;
+
+namespace {
+
+// The widget position of a plane point.
+QPoint at(const PlanCanvas& canvas, double north, double east) {
+  return QPoint(static_cast<int>(std::lround(canvas.view().column(north, east))),
+                static_cast<int>(std::lround(canvas.view().row(north, east))));
+}
+
+bool everyMarkInside(const PlanCanvas& canvas) {
+  for (const PlanMark& m : canvas.model().marks()) {
+    const double column = canvas.view().column(m.x, m.y), row = canvas.view().row(m.x, m.y);
+    if (column < 0 || row < 0 || column > canvas.width() || row > canvas.height()) return false;
+  }
+  return true;
+}
+
+// Opens the plan through the menu bar's item "План".
+PlanWindow& openPlanFromTheMenu(tessarel::test::Windows& run) {
+  auto* bar = run.window.findChild<QMenuBar*>("menuBar");
+  QAction* item = nullptr;
+  for (QAction* menu : bar->actions())
+    for (QAction* action : menu->menu()->actions())
+      if (action->text() == QString::fromUtf8("План")) item = action;
+  if (!item) qFatal("no menu item for the plan");
+  item->trigger();
+  return run.window.plan();
+}
+
+}  // namespace
+
+class PlanWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theMenuOpensThePlanWhichFollowsTheComputations() {
+    tessarel::test::Windows run;
+    PlanWindow& plan = openPlanFromTheMenu(run);
+    QVERIFY(plan.isVisible());
+    QCOMPARE(plan.windowTitle(), QString::fromUtf8("План"));
+    PlanCanvas& canvas = plan.canvas();
+    QVERIFY(canvas.model().empty());  // nothing computed yet: the canvas says so
+    canvas.grab();
+
+    using namespace tessarel;
+    files::saveLines("ObCat.txt", guide::testCatalog());
+    files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
+    files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
+    run.session.fMain.FileNameEdit1.text = "ObCat.txt";
+    run.session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
+    run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
+    run.window.render();
+    // Through the real button: the window redraws the plan after the command.
+    QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
+    QVERIFY(!canvas.model().empty());
+    const std::size_t afterSurvey = canvas.model().marks().size();
+    QTest::mouseClick(run.widget("Button16"), Qt::LeftButton);
+    QVERIFY(canvas.model().marks().size() > afterSurvey);
+
+    // Zoom in around a point, drag away, then fit all: every mark in view.
+    const QPoint pointer(canvas.width() / 3, canvas.height() / 2);
+    const double north = canvas.view().northAt(pointer.x(), pointer.y());
+    const double east = canvas.view().eastAt(pointer.x(), pointer.y());
+    const double before = canvas.view().metresPerPixel;
+    QWheelEvent wheel(QPointF(pointer), QPointF(canvas.mapToGlobal(pointer)), QPoint(), QPoint(0, 3 * 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&canvas, &wheel);
+    QVERIFY(canvas.view().metresPerPixel < before / 1.5);
+    QCOMPARE(at(canvas, north, east), pointer);
+    QTest::mousePress(&canvas, Qt::LeftButton, {}, pointer);
+    QTest::mouseMove(&canvas, pointer + QPoint(60, -40));
+    QTest::mouseRelease(&canvas, Qt::LeftButton, {}, pointer + QPoint(60, -40));
+    QCOMPARE(at(canvas, north, east), pointer + QPoint(60, -40));
+    QVERIFY(plan.clickReport().isEmpty());  // a drag is no click
+
+    QTest::mouseClick(plan.findChild<QPushButton*>("fitAll"), Qt::LeftButton);
+    QVERIFY(everyMarkInside(canvas));
+
+    // A click on Helen, the far orientation mark, reports its name,
+    // coordinates and row; a click beside every mark reports nothing.
+    const double helenX = 588240.000, helenY = 2254100.000;
+    QTest::mouseClick(&canvas, Qt::LeftButton, {}, at(canvas, helenX, helenY) + QPoint(2, 1));
+    QVERIFY2(plan.clickReport().contains("Helen"), qPrintable(plan.clickReport()));
+    QVERIFY(plan.clickReport().contains("588240.000"));
+    QVERIFY(plan.clickReport().contains("2254100.000"));
+    QVERIFY(plan.clickReport().contains("325.000"));
+    QVERIFY(plan.clickReport().contains("ob.cat"));
+    QTest::mouseClick(&canvas, Qt::LeftButton, {}, at(canvas, helenX, helenY) + QPoint(40, -40));
+    QVERIFY(plan.clickReport().isEmpty());
+
+    // The view as a picture: a PNG of the canvas's size.
+    qt::writePlanView("view.png", canvas.model(), canvas.view());
+    QCOMPARE(QImage("view.png").size(), canvas.size());
+    qt::writePlanView("view.svg", canvas.model(), canvas.view());
+    QVERIFY(test::slurp("view.svg").find("Helen") != std::string::npos);
+    QVERIFY(run.ui.events.empty());
+  }
+
+  void oddInputsGiveASensibleView_data() {
+    QTest::addColumn<QString>("catalog");
+    QTest::newRow("a single point") << "1\nA 100 200 5\n";
+    QTest::newRow("points on one line") << "3\nA 0 5 1\nB 500 5 2\nC 1000 5 3\n";
+    QTest::newRow("coordinates of 10^7 m") << "2\nA 10000000 10000000 1\nB 10000000.5 10000000.25 2\n";
+  }
+
+  void oddInputsGiveASensibleView() {
+    QFETCH(QString, catalog);
+    tessarel::test::Windows run;
+    tessarel::test::spit("ObCat.txt", catalog.toStdString());
+    run.session.fMain.FileNameEdit1.text = "ObCat.txt";
+    QTest::mouseClick(run.widget("Button1"), Qt::LeftButton);
+    PlanWindow& plan = openPlanFromTheMenu(run);
+    PlanCanvas& canvas = plan.canvas();
+    const std::size_t points = static_cast<std::size_t>(catalog.left(1).toInt());
+    QCOMPARE(canvas.model().marks().size(), points);
+    QVERIFY(everyMarkInside(canvas));
+    QVERIFY(std::isfinite(canvas.view().metresPerPixel) && canvas.view().metresPerPixel > 0);
+    // Each mark answers a click at its own place.
+    for (const PlanMark& m : canvas.model().marks()) {
+      QTest::mouseClick(&canvas, Qt::LeftButton, {}, at(canvas, m.x, m.y));
+      QVERIFY(!plan.clickReport().isEmpty());
+    }
+    QVERIFY(!canvas.grab().isNull());
+  }
+};
+
+QTEST_MAIN(PlanWindowTest)
+#include "plan_window_test.moc"
