@@ -1,17 +1,21 @@
 // tessarel-batch [SCRIPT]: runs a script of user actions headless, in the
 // current directory, and prints what the program shows. No argument or "-"
-// reads the script from standard input.
+// reads the script from standard input. --help and --version are its only
+// options.
 
 #include <fstream>
 #include <iostream>
 
 #include "app/session.h"
+#include "batch/options.h"
 #include "batch/script_runner.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  if (argc == 2)
+    if (const auto status = tessarel::batch::handleOption(argv[1], std::cout, std::cerr)) return *status;
   if (argc > 2) {
-    std::cerr << "usage: tessarel-batch [SCRIPT]\n";
+    tessarel::batch::printUsage(std::cerr);
     return 2;
   }
   const char decimal = tessarel::environmentDecimalSeparator();
