@@ -9,6 +9,7 @@ packages=(
   libgtest-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
