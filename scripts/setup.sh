@@ -11,6 +11,7 @@ packages=(
   qt6-svg-dev poppler-utils
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

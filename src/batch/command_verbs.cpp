@@ -44,6 +44,8 @@ const CommandVerb* findCommandVerb(std::string_view name) {
   return nullptr;
 }
 
+const std::vector<CommandVerb>& commandVerbs() { return verbs(); }
+
 std::optional<std::vector<std::string>> splitArguments(std::string_view text) {
   std::vector<std::string> arguments;
   std::size_t i = 0;

@@ -26,6 +26,9 @@ struct CommandVerb {
 // The verb of that name, or nullptr.
 const CommandVerb* findCommandVerb(std::string_view name);
 
+// Every verb, in the order of the table.
+const std::vector<CommandVerb>& commandVerbs();
+
 // The blank-separated arguments of a script line; a part in double quotes is
 // one argument with its blanks ("+proj=tmerc +lon_0=39"). Nothing when a
 // quote is not closed.

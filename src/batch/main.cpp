@@ -1,6 +1,7 @@
 // tessarel-batch [SCRIPT]: runs a script of user actions headless, in the
 // current directory, and prints what the program shows. No argument or "-"
-// reads the script from standard input.
+// reads the script from standard input. --help and --version are its only
+// options.
 //
 // Status: 0 when the script ran to its end or the program ended, 2 for a
 // script it cannot run, 3 when another run works in the same directory (the
@@ -11,12 +12,15 @@
 
 #include "app/session.h"
 #include "app/working_lock.h"
+#include "batch/options.h"
 #include "batch/script_runner.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  if (argc == 2)
+    if (const auto status = tessarel::batch::handleOption(argv[1], std::cout, std::cerr)) return *status;
   if (argc > 2) {
-    std::cerr << "usage: tessarel-batch [SCRIPT]\n";
+    tessarel::batch::printUsage(std::cerr);
     return 2;
   }
   const tessarel::WorkingDirectoryLock lock;

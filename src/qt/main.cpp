@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
   // setlocale() that QApplication performs changes nothing there.
   QApplication application(argc, argv);
   QApplication::setApplicationName(tessarel::qt::fromUtf8(tessarel::kProgramName));
+#ifdef TESSAREL_APP_ID
+  // The desktop entry's name, by which the desktop finds the program's icon.
+  QApplication::setDesktopFileName(QStringLiteral(TESSAREL_APP_ID));
+#endif
   tessarel::qt::installRussianTranslation(application);
 
   const tessarel::WorkingDirectoryLock lock;
