@@ -3,8 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -14,6 +12,7 @@
 #include "app/messages.h"
 #include "app/session.h"
 #include "exchange/export_request.h"
+#include "qt/file_dialogs.h"
 #include "qt/utf8.h"
 
 namespace tessarel::qt {
@@ -82,13 +81,8 @@ ExportDialog::ExportDialog(Session& session, QWidget* parent)
 }
 
 void ExportDialog::browse() {
-  // The working files are opened by bare name in the current directory: it
-  // must be the same after the platform's dialog.
-  const QString workingDirectory = QDir::currentPath();
   // The command itself asks before it replaces a file.
-  const QString name = QFileDialog::getSaveFileName(this, fromUtf8(msg::kExportCaption), target_->text(), QString(),
-                                                    nullptr, QFileDialog::DontConfirmOverwrite);
-  if (QDir::currentPath() != workingDirectory) QDir::setCurrent(workingDirectory);
+  const QString name = chooseFileToSave(this, fromUtf8(msg::kExportCaption), target_->text());
   if (!name.isEmpty()) target_->setText(name);
 }
 

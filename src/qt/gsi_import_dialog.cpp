@@ -1,24 +1,18 @@
 #include "qt/gsi_import_dialog.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 
 #include "app/messages.h"
 #include "app/session.h"
+#include "qt/file_dialogs.h"
 #include "qt/main_window.h"
 #include "qt/utf8.h"
 
 namespace tessarel::qt {
 
 void runGsiImportDialog(MainWindow& window, Session& session) {
-  // Working files are opened by bare name in the current directory: the
-  // dialog must leave it as it was.
-  const QString workingDirectory = QDir::currentPath();
-  const QString path =
-      QFileDialog::getOpenFileName(&window, fromUtf8(msg::kGsiPickFile), QString(), fromUtf8(msg::kGsiFileFilter));
-  if (QDir::currentPath() != workingDirectory) QDir::setCurrent(workingDirectory);
+  const QString path = chooseFileToOpen(&window, fromUtf8(msg::kGsiPickFile), fromUtf8(msg::kGsiFileFilter));
   if (path.isEmpty()) return;
 
   bool ok = false;

@@ -1,23 +1,12 @@
 #include "qt/picker_widget.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
 
+#include "qt/file_dialogs.h"
+
 namespace tessarel::qt {
-namespace {
-
-// The folder of the last name chosen in a dialog of any picker during this
-// run; empty before the first. Nothing keeps it beyond the run.
-QString& lastFolder() {
-  static QString folder;
-  return folder;
-}
-
-}  // namespace
 
 PickerWidget::PickerWidget(Mode mode, QWidget* parent)
     : QWidget(parent), mode_(mode), edit_(new QLineEdit(this)), browse_(new QToolButton(this)) {
@@ -30,19 +19,9 @@ PickerWidget::PickerWidget(Mode mode, QWidget* parent)
 }
 
 void PickerWidget::browse() {
-  // Working files are opened by bare name in the current directory: whatever
-  // the platform's dialog does, it must be the same directory afterwards.
-  const QString workingDirectory = QDir::currentPath();
-  const QString start = startFolder();
-  const QString name = mode_ == Mode::File ? QFileDialog::getOpenFileName(this, QString(), start)
-                                           : QFileDialog::getExistingDirectory(this, QString(), start);
-  if (QDir::currentPath() != workingDirectory) QDir::setCurrent(workingDirectory);
-  if (name.isEmpty()) return;
-  lastFolder() = mode_ == Mode::File ? QFileInfo(name).absolutePath() : QDir(name).absolutePath();
-  emit picked(name);
+  const QString name = mode_ == Mode::File ? chooseFileToOpen(this, QString()) : chooseFolder(this, QString());
+  if (!name.isEmpty()) emit picked(name);
 }
-
-QString PickerWidget::startFolder() { return lastFolder().isEmpty() ? QDir::currentPath() : lastFolder(); }
 
 void PickerWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -21,14 +21,10 @@ class PickerWidget : public QWidget {
   QLineEdit* lineEdit() const { return edit_; }
   QToolButton* browseButton() const { return browse_; }
 
-  // Opens the dialog in startFolder(); a chosen name is announced by
-  // picked(). The process's current directory is the same afterwards.
+  // Opens the dialog where every file dialog of the window opens (see
+  // file_dialogs.h); a chosen name is announced by picked(). The process's
+  // current directory is the same afterwards.
   void browse();
-
-  // Where every picker's dialog opens: the folder of the file (or the folder)
-  // last chosen in a picker's dialog during this run, before that the
-  // working directory.
-  static QString startFolder();
 
  signals:
   // The user typed into the field.

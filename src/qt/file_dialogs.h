@@ -1,0 +1,32 @@
+#pragma once
+// The platform's file dialogs as every command of the window opens them: in
+// the folder of the name last chosen in any of them during this run (before
+// the first, the working directory), leaving the process's current directory
+// as it was, since the working files are opened by bare name in it.
+
+#include <QString>
+
+class QWidget;
+
+namespace tessarel::qt {
+
+// Where the next file dialog opens: the folder last chosen in, else the
+// working directory.
+QString startFolder();
+
+// Remembers the folder of a chosen file (isFolder false) or a chosen folder.
+void rememberChosen(const QString& name, bool isFolder);
+
+// The file-open dialog started in startFolder(); the name chosen, empty when
+// the user cancels. A chosen name becomes the last folder.
+QString chooseFileToOpen(QWidget* parent, const QString& caption, const QString& filter = QString());
+
+// The folder dialog started in startFolder(), the same way.
+QString chooseFolder(QWidget* parent, const QString& caption);
+
+// The file-save dialog started at `suggested` (a name without a folder is
+// put into startFolder()); it does not ask about replacing a file, the
+// command does that. A chosen name becomes the last folder.
+QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& suggested);
+
+}  // namespace tessarel::qt
