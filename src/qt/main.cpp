@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   tessarel::Session session(ui, tessarel::qt::decimalSeparatorOf(QLocale::system()));
   tessarel::qt::MainWindow window(session);
   ui.attach(&window);
+  ui.attachControl(&window.control());
   window.show();
   return QApplication::exec();
 }

@@ -7,6 +7,7 @@
 
 #include "app/session.h"
 #include "qt/control_views.h"
+#include "qt/control_window.h"
 #include "qt/fonts.h"
 #include "qt/guide_window.h"
 #include "qt/menu_bar.h"
@@ -31,6 +32,7 @@ MainWindow::MainWindow(Session& session) : QWidget(nullptr), session_(session) {
   setFixedSize(TfMain::kClientWidth, TfMain::kClientHeight + menuHeight);
   views_ = new ControlViews(session, session.fMain.controls(), *client_);
   guide_ = new GuideWindow(session, this);
+  control_ = new ControlWindow(session, this);
   // A command of either window may change what the other shows.
   connect(views_, &ControlViews::commandRan, this, &MainWindow::render);
   connect(&guide_->views(), &ControlViews::commandRan, this, &MainWindow::render);
@@ -44,11 +46,13 @@ PlanWindow& MainWindow::plan() {
 void MainWindow::render() {
   views_->render();
   guide_->render();
+  control_->render();
   if (plan_ && plan_->isVisible()) plan_->reload();
 }
 
 QWidget* MainWindow::focusTarget(const Control& control) const {
   if (control.window.empty()) return views_->focusTarget(control);
+  if (control.window == control_->objectName().toStdString()) return control_->views().focusTarget(control);
   return guide_->views().focusTarget(control);
 }
 

@@ -2,8 +2,9 @@
 // The main window fMain: a fixed-size window with one widget per control of
 // the model, in the model's order, inside its client area; a menu bar above
 // the client area holds the commands with windows or dialogs of their own.
-// It owns the guide window, created right after it and hidden until a
-// command shows it, and the plan window, made when first shown.
+// It owns the guide window and the window "Контроль", created right after it
+// and hidden until a command shows them, and the plan window, made when
+// first shown.
 
 #include <QWidget>
 
@@ -15,6 +16,7 @@ struct Control;
 namespace tessarel::qt {
 
 class ControlViews;
+class ControlWindow;
 class GuideWindow;
 class PlanWindow;
 
@@ -25,6 +27,7 @@ class MainWindow : public QWidget {
   explicit MainWindow(Session& session);
 
   GuideWindow& guide() const { return *guide_; }
+  ControlWindow& control() const { return *control_; }
   // The plan window, made the first time it is asked for.
   PlanWindow& plan();
   Session& session() const { return session_; }
@@ -32,11 +35,11 @@ class MainWindow : public QWidget {
   // The area that holds the controls at their places (below the menu bar).
   QWidget& clientArea() const { return *client_; }
 
-  // Renders both windows from the model, and the plan, when shown, from the
-  // working files.
+  // Renders the main window, the guide and the window "Контроль" from the
+  // model, and the plan, when shown, from the working files.
   void render();
 
-  // The widget that takes the keyboard focus for a control of either window.
+  // The widget that takes the keyboard focus for a control of any window.
   QWidget* focusTarget(const Control& control) const;
 
  protected:
@@ -50,6 +53,7 @@ class MainWindow : public QWidget {
   QWidget* client_;
   ControlViews* views_;
   GuideWindow* guide_;
+  ControlWindow* control_;
   PlanWindow* plan_ = nullptr;
   bool placed_ = false;
 };

@@ -15,9 +15,7 @@
 namespace {
 
 struct Run : tessarel::test::Windows {
-  tessarel::qt::ControlWindow control{session, &window};
-
-  Run() { ui.attachControl(&control); }
+  tessarel::qt::ControlWindow& control = window.control();
 
   template <typename W = QWidget>
   W* widget(const char* name) const {

@@ -1,6 +1,6 @@
 #pragma once
 // One run of the program for a test: a fresh working directory, the session
-// and both windows over it, with the main window shown. Messages and
+// and its windows over it, with the main window shown. Messages and
 // questions are recorded (questions answered from a queue) instead of
 // opening modal dialogs, which would wait for a user; everything else is the
 // real Ui.
@@ -54,6 +54,7 @@ struct Windows {
 
   Windows() {
     ui.attach(&window);
+    ui.attachControl(&window.control());
     window.show();
     window.activateWindow();
   }
