@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "app/messages.h"
+#include "app/session.h"
 #include "qt/export_dialog.h"
+#include "qt/gsi_import_dialog.h"
 #include "qt/main_window.h"
 #include "qt/plan_print.h"
 #include "qt/plan_window.h"
@@ -16,13 +18,21 @@ namespace tessarel::qt {
 const std::vector<MenuCommand>& menuCommands() {
   namespace m = msg::plan;
   static const std::vector<MenuCommand> table = {
+      {m::kMenuCommands, msg::kGsiCommand.data(), [](MainWindow& w) { runGsiImportDialog(w, w.session()); }},
       {m::kMenuCommands, m::kMenuPlan, [](MainWindow& w) { w.plan().showInFront(); }},
       {m::kMenuCommands, m::kMenuPrint, [](MainWindow& w) { printPlanDialog(w.session(), &w); }},
+      {m::kMenuCommands, msg::kControlCaption.data(),
+       [](MainWindow& w) {
+         Session& session = w.session();
+         session.command([&] { session.fMain.MenuControlClick(); });
+         w.render();
+       }},
       {m::kMenuCommands, msg::kExportCommand.data(),
        [](MainWindow& w) {
          ExportDialog dialog(w.session(), &w);
          dialog.exec();
-       }},
+       },
+       [](const MainWindow& w) { return w.session().fMain.exportAvailable(); }},
   };
   return table;
 }
@@ -37,12 +47,18 @@ QMenuBar* createMenuBar(MainWindow& window) {
     for (const auto& [caption, existing] : menus)
       if (std::strcmp(caption, row.menu) == 0) menu = existing;
     if (!menu) {
-      menu = bar->addMenu(fromUtf8(row.menu));
+      // The first letter of the caption, underlined, opens the menu with Alt.
+      menu = bar->addMenu(QLatin1Char('&') + fromUtf8(row.menu));
       menus.emplace_back(row.menu, menu);
     }
     QAction* action = menu->addAction(fromUtf8(row.caption));
     const auto run = row.run;
     QObject::connect(action, &QAction::triggered, &window, [run, &window] { run(window); });
+    if (const auto available = row.available) {
+      action->setEnabled(available(window));
+      QObject::connect(menu, &QMenu::aboutToShow, action,
+                       [available, action, &window] { action->setEnabled(available(window)); });
+    }
   }
   return bar;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The menu bar of the main window, above its client area: the commands that
-// open a window or a dialog of their own (the plan, the sheet, ...), one row
-// of a table each.
+// open a window or a dialog of their own (the GSI import, the plan, the
+// sheet, the control report, the export), one row of a table each. From the
+// keyboard, Alt alone selects the bar, Alt and the underlined letter of a
+// menu's caption opens that menu.
 
 #include <vector>
 
@@ -15,6 +17,9 @@ struct MenuCommand {
   const char* menu;     // the menu's caption on the bar (UTF-8)
   const char* caption;  // the item's caption (UTF-8)
   void (*run)(MainWindow& window);
+  // Whether the item can be chosen, asked each time its menu opens; null
+  // for an item that always can.
+  bool (*available)(const MainWindow& window) = nullptr;
 };
 
 const std::vector<MenuCommand>& menuCommands();

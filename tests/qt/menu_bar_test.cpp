@@ -1,0 +1,190 @@
+// The menu bar of the main window: every command is there and opens from the
+// keyboard, the export only once there is something to export, the window
+// "Контроль" follows the computations, and the file dialogs open where the
+// user last chose a file.
+
+#include "qt/menu_bar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "app/files.h"
+#include "app/messages.h"
+#include "guide/test_example.h"
+#include "qt/control_window.h"
+#include "qt/export_dialog.h"
+#include "qt/file_dialogs.h"
+#include "qt/line_pane.h"
+#include "qt/windows_fixture.h"
+
+namespace {
+
+using tessarel::qt::LinePane;
+
+QMenuBar* menuBar(const tessarel::test::Windows& run) { return run.window.findChild<QMenuBar*>("menuBar"); }
+
+QAction* menuItem(const tessarel::test::Windows& run, std::string_view caption) {
+  for (QAction* menu : menuBar(run)->actions())
+    for (QAction* action : menu->menu()->actions())
+      if (action->text() == QString::fromUtf8(caption.data(), static_cast<int>(caption.size()))) return action;
+  qFatal("no menu item %s", caption.data());
+}
+
+// Opens the menu that holds `item` as the user would, so that it asks its
+// items whether they can be chosen, and closes it again.
+bool enabledWhenItsMenuOpens(QAction* item) {
+  auto* menu = qobject_cast<QMenu*>(item->parent());
+  menu->popup(QPoint(0, 0));
+  const bool enabled = item->isEnabled();
+  menu->hide();
+  return enabled;
+}
+
+// The test example's files in the working directory, named in the pickers.
+void giveTheTestExample(tessarel::test::Windows& run) {
+  using namespace tessarel;
+  files::saveLines("ObCat.txt", guide::testCatalog());
+  files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
+  files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
+  run.session.fMain.FileNameEdit1.text = "ObCat.txt";
+  run.session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
+  run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
+  run.window.render();
+}
+
+// Runs `act` on the next modal window that opens (a file dialog, a dialog),
+// from inside its event loop.
+void onNextModal(std::function<void(QWidget*)> act) {
+  QWidget* before = QApplication::activeModalWidget();
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, before, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == before) return;
+    timer->stop();
+    timer->deleteLater();
+    act(modal);
+  });
+  timer->start();
+}
+
+}  // namespace
+
+class MenuBarTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyCommandIsThereAboveTheUnchangedClientArea() {
+    tessarel::test::Windows run;
+    QMenuBar* bar = menuBar(run);
+    for (const tessarel::qt::MenuCommand& row : tessarel::qt::menuCommands()) QVERIFY(menuItem(run, row.caption));
+    for (std::string_view caption : {tessarel::msg::kGsiCommand, tessarel::msg::kExportCommand,
+                                     tessarel::msg::kControlCaption})
+      QVERIFY(menuItem(run, caption));
+    QCOMPARE(run.window.clientArea().geometry(),
+             QRect(0, bar->height(), tessarel::TfMain::kClientWidth, tessarel::TfMain::kClientHeight));
+    QVERIFY(bar->geometry().bottom() < run.window.clientArea().geometry().top());
+  }
+
+  void theMenuOpensFromTheKeyboard() {
+    tessarel::test::Windows run;
+    QMenuBar* bar = menuBar(run);
+    QAction* title = bar->actions().front();
+    // Alt alone selects the bar; Down opens the menu there.
+    QTest::keyClick(&run.window, Qt::Key_Alt, Qt::AltModifier);
+    QCOMPARE(bar->activeAction(), title);
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTRY_VERIFY(title->menu()->isVisible());
+    QTest::keyClick(title->menu(), Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(!title->menu()->isVisible());
+
+    // Alt and the underlined letter of the caption open it at once.
+    const QKeySequence mnemonic = QKeySequence::mnemonic(title->text());
+    QCOMPARE(mnemonic.count(), 1);
+    QCOMPARE(mnemonic[0].keyboardModifiers(), Qt::AltModifier);
+    const QString letter = title->text().mid(title->text().indexOf(QLatin1Char('&')) + 1, 1);
+    QTest::sendKeyEvent(QTest::Click, run.window.windowHandle(), mnemonic[0].key(), letter, Qt::AltModifier);
+    QTRY_VERIFY(title->menu()->isVisible());
+    title->menu()->hide();
+  }
+
+  void theExportIsEnabledOnceSomethingIsComputed() {
+    tessarel::test::Windows run;
+    QAction* item = menuItem(run, tessarel::msg::kExportCommand);
+    QVERIFY(!enabledWhenItsMenuOpens(item));
+    giveTheTestExample(run);
+    QVERIFY(!enabledWhenItsMenuOpens(item));  // the inputs alone are nothing to export
+    QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
+    QVERIFY(enabledWhenItsMenuOpens(item));
+  }
+
+  void theControlWindowFollowsTheComputations() {
+    tessarel::test::Windows run;
+    tessarel::qt::ControlWindow& control = run.window.control();
+    QVERIFY(!control.isVisible());
+    menuItem(run, tessarel::msg::kControlCaption)->trigger();
+    QVERIFY(control.isVisible());
+    auto* pane = tessarel::test::controlWidget<LinePane>(control, "Memo1");
+    const QString surveyMarker = QString::fromUtf8(tessarel::msg::kControlSurveyMarker.data(),
+                                                   static_cast<int>(tessarel::msg::kControlSurveyMarker.size()));
+    auto holdsTheSurveySection = [&] {
+      for (std::size_t row = 0; row < pane->rowCount(); ++row)
+        if (pane->lineText(row) == surveyMarker) return true;
+      return false;
+    };
+    QVERIFY(!holdsTheSurveySection());
+
+    giveTheTestExample(run);
+    QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
+    QVERIFY(control.isVisible());
+    QCOMPARE(pane->rowCount(), run.session.fControl.Memo1.lines.size());
+    QVERIFY(holdsTheSurveySection());
+    if (const char* shot = std::getenv("TESSAREL_SCREENSHOT")) QVERIFY(control.grab().save(shot));
+  }
+
+  void theFileDialogsOpenInTheLastFolderChosen() {
+    tessarel::test::Windows run;
+    QVERIFY(QDir().mkdir("field"));
+    const QString folder = QDir("field").absolutePath();
+    tessarel::qt::rememberChosen(QDir(folder).filePath("picked.txt"), false);
+    const QString workingDirectory = QDir::currentPath();
+
+    QString gsiFolder;
+    onNextModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (dialog) gsiFolder = dialog->directory().absolutePath();
+      modal->close();
+    });
+    menuItem(run, tessarel::msg::kGsiCommand)->trigger();
+    QCOMPARE(gsiFolder, folder);
+
+    giveTheTestExample(run);
+    QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
+    QString exportFolder;
+    onNextModal([&](QWidget* exportDialog) {
+      onNextModal([&, exportDialog](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog) exportFolder = dialog->directory().absolutePath();
+        modal->close();
+        exportDialog->close();
+      });
+      for (QPushButton* button : exportDialog->findChildren<QPushButton*>())
+        if (button->text() == QString::fromUtf8(tessarel::msg::kExportDialogBrowse.data())) button->click();
+    });
+    QVERIFY(enabledWhenItsMenuOpens(menuItem(run, tessarel::msg::kExportCommand)));
+    menuItem(run, tessarel::msg::kExportCommand)->trigger();
+    QCOMPARE(exportFolder, folder);
+    QCOMPARE(QDir::currentPath(), workingDirectory);
+  }
+};
+
+QTEST_MAIN(MenuBarTest)
+#include "menu_bar_test.moc"
