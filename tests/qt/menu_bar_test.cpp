@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -22,11 +25,13 @@
 #include "qt/export_dialog.h"
 #include "qt/file_dialogs.h"
 #include "qt/line_pane.h"
+#include "qt/picker_widget.h"
 #include "qt/windows_fixture.h"
 
 namespace {
 
 using tessarel::qt::LinePane;
+using tessarel::qt::PickerWidget;
 
 QMenuBar* menuBar(const tessarel::test::Windows& run) { return run.window.findChild<QMenuBar*>("menuBar"); }
 
@@ -150,21 +155,46 @@ class MenuBarTest : public QObject {
     if (const char* shot = std::getenv("TESSAREL_SCREENSHOT")) QVERIFY(control.grab().save(shot));
   }
 
-  void theFileDialogsOpenInTheLastFolderChosen() {
+  void theGsiImportStartsInTheLastFolderAndFillsThePickers() {
+    tessarel::test::Windows run;
+    QVERIFY(QDir().mkdir("field"));
+    const QString folder = QDir("field").absolutePath();
+    // A station on known coordinates sighting B at 0° and P1 at 90°.
+    tessarel::test::spit("field/job.gsi",
+                         "110001+0000000A 84..10+02000000 85..10+01000000 86..10+00100000 88..10+00001500\r\n"
+                         "110002+0000000B 21.104+00000000 22.104+09000000 31..00+00100000 87..10+00001500\r\n"
+                         "110003+000000P1 21.104+09000000 22.104+09000000 31..00+00050000 87..10+00001500\r\n");
+    tessarel::qt::rememberChosen(QDir(folder).filePath("picked.txt"), false);
+    const QString workingDirectory = QDir::currentPath();
+
+    QString startedIn;
+    bool askedForTheStation = false;
+    onNextModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      QVERIFY(dialog);
+      startedIn = dialog->directory().absolutePath();
+      onNextModal([&](QWidget* stationDialog) {
+        askedForTheStation = qobject_cast<QInputDialog*>(stationDialog) != nullptr;
+        qobject_cast<QDialog*>(stationDialog)->accept();
+      });
+      dialog->selectFile(QDir(folder).filePath("job.gsi"));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    menuItem(run, tessarel::msg::kGsiCommand)->trigger();
+    QCOMPARE(startedIn, folder);
+    QVERIFY(askedForTheStation);
+    QCOMPARE(QDir::currentPath(), workingDirectory);
+    const QString written = QDir(folder).filePath("PluzLeicaDat.txt");
+    QVERIFY(QFileInfo(written).isFile());
+    QCOMPARE(QFileInfo(run.widget<PickerWidget>("FileNameEdit2")->lineEdit()->text()).absoluteFilePath(), written);
+  }
+
+  void theExportDialogStartsInTheLastFolder() {
     tessarel::test::Windows run;
     QVERIFY(QDir().mkdir("field"));
     const QString folder = QDir("field").absolutePath();
     tessarel::qt::rememberChosen(QDir(folder).filePath("picked.txt"), false);
     const QString workingDirectory = QDir::currentPath();
-
-    QString gsiFolder;
-    onNextModal([&](QWidget* modal) {
-      auto* dialog = qobject_cast<QFileDialog*>(modal);
-      if (dialog) gsiFolder = dialog->directory().absolutePath();
-      modal->close();
-    });
-    menuItem(run, tessarel::msg::kGsiCommand)->trigger();
-    QCOMPARE(gsiFolder, folder);
 
     giveTheTestExample(run);
     QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
