@@ -81,8 +81,8 @@ ExportDialog::ExportDialog(Session& session, QWidget* parent)
 }
 
 void ExportDialog::browse() {
-  // The command itself asks before it replaces a file.
-  const QString name = chooseFileToSave(this, fromUtf8(msg::kExportCaption), target_->text());
+  const QString name =
+      chooseFileToSave(this, fromUtf8(msg::kExportCaption), target_->text(), QString(), Replacing::CommandAsks);
   if (!name.isEmpty()) target_->setText(name);
 }
 

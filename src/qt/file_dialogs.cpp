@@ -49,13 +49,15 @@ QString chooseFolder(QWidget* parent, const QString& caption) {
   return name;
 }
 
-QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& suggested) {
+QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter,
+                         Replacing replacing) {
   QString start = startFolder();
   if (!suggested.isEmpty())
     start = QFileInfo(suggested).fileName() == suggested ? QDir(start).filePath(suggested) : suggested;
-  const QString name = keepingWorkingDirectory([&] {
-    return QFileDialog::getSaveFileName(parent, caption, start, QString(), nullptr, QFileDialog::DontConfirmOverwrite);
-  });
+  const QFileDialog::Options options =
+      replacing == Replacing::CommandAsks ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options();
+  const QString name = keepingWorkingDirectory(
+      [&] { return QFileDialog::getSaveFileName(parent, caption, start, filter, nullptr, options); });
   rememberChosen(name, false);
   return name;
 }

@@ -24,9 +24,14 @@ QString chooseFileToOpen(QWidget* parent, const QString& caption, const QString&
 // The folder dialog started in startFolder(), the same way.
 QString chooseFolder(QWidget* parent, const QString& caption);
 
+// Who asks before an existing file is replaced: the dialog itself, or the
+// command that writes the file.
+enum class Replacing { DialogAsks, CommandAsks };
+
 // The file-save dialog started at `suggested` (a name without a folder is
-// put into startFolder()); it does not ask about replacing a file, the
-// command does that. A chosen name becomes the last folder.
-QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& suggested);
+// put into startFolder()), offering the files that `filter` names. A chosen
+// name becomes the last folder.
+QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& suggested, const QString& filter,
+                         Replacing replacing);
 
 }  // namespace tessarel::qt

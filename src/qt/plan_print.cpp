@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "app/ui.h"
 #include "exchange/plan_particulars.h"
 #include "exchange/plan_sheet.h"
+#include "qt/file_dialogs.h"
 #include "qt/plan_sheet_writer.h"
 #include "qt/utf8.h"
 
@@ -45,8 +45,8 @@ void printPlanDialog(Session& session, QWidget* parent) {
   form->addRow(buttons);
   if (dialog.exec() != QDialog::Accepted) return;
 
-  const QString path = QFileDialog::getSaveFileName(parent, fromUtf8(m::kMenuPrint), QStringLiteral("plan.pdf"),
-                                                    QStringLiteral("PDF (*.pdf)"));
+  const QString path = chooseFileToSave(parent, fromUtf8(m::kMenuPrint), QStringLiteral("plan.pdf"),
+                                        QStringLiteral("PDF (*.pdf)"), Replacing::DialogAsks);
   if (path.isEmpty()) return;
   const std::string file = path.toStdString();
   const std::string paperText = paper->currentData().toString().toStdString();

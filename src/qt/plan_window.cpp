@@ -1,6 +1,5 @@
 #include "qt/plan_window.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "app/session.h"
 #include "app/ui.h"
 #include "exchange/results_stamp.h"
+#include "qt/file_dialogs.h"
 #include "qt/plan_canvas.h"
 #include "qt/plan_print.h"
 #include "qt/plan_sheet_writer.h"
@@ -84,9 +84,8 @@ void PlanWindow::showEvent(QShowEvent* event) {
 }
 
 void PlanWindow::saveView() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, fromUtf8(msg::plan::kSaveView), QStringLiteral("plan.png"),
-                                   QStringLiteral("PNG (*.png);;SVG (*.svg)"));
+  const QString path = chooseFileToSave(this, fromUtf8(msg::plan::kSaveView), QStringLiteral("plan.png"),
+                                        QStringLiteral("PNG (*.png);;SVG (*.svg)"), Replacing::DialogAsks);
   if (path.isEmpty()) return;
   const std::string file = path.toStdString();
   session_.command([&] {

@@ -189,30 +189,47 @@ class MenuBarTest : public QObject {
     QCOMPARE(QFileInfo(run.widget<PickerWidget>("FileNameEdit2")->lineEdit()->text()).absoluteFilePath(), written);
   }
 
-  void theExportDialogStartsInTheLastFolder() {
+  // The dialogs that write a file: the export's browse button, and the
+  // plan sheet's file after its options.
+  void theSaveDialogsStartInTheLastFolder() {
     tessarel::test::Windows run;
     QVERIFY(QDir().mkdir("field"));
     const QString folder = QDir("field").absolutePath();
     tessarel::qt::rememberChosen(QDir(folder).filePath("picked.txt"), false);
     const QString workingDirectory = QDir::currentPath();
-
     giveTheTestExample(run);
     QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
-    QString exportFolder;
-    onNextModal([&](QWidget* exportDialog) {
-      onNextModal([&, exportDialog](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (dialog) exportFolder = dialog->directory().absolutePath();
-        modal->close();
-        exportDialog->close();
+
+    const QString browse = QString::fromUtf8(tessarel::msg::kExportDialogBrowse.data());
+    struct Case {
+      const char* item;
+      // What the user does in the first dialog to reach the file dialog.
+      std::function<void(QWidget*)> toTheFileDialog;
+    };
+    const Case cases[] = {
+        {tessarel::msg::kExportCommand.data(),
+         [&](QWidget* dialog) {
+           for (QPushButton* button : dialog->findChildren<QPushButton*>())
+             if (button->text() == browse) button->click();
+         }},
+        {tessarel::msg::plan::kMenuPrint, [](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->accept(); }},
+    };
+    for (const Case& c : cases) {
+      QString startedIn;
+      onNextModal([&](QWidget* first) {
+        onNextModal([&, first](QWidget* modal) {
+          if (auto* dialog = qobject_cast<QFileDialog*>(modal)) startedIn = dialog->directory().absolutePath();
+          modal->close();
+          if (first->isVisible()) first->close();
+        });
+        c.toTheFileDialog(first);
       });
-      for (QPushButton* button : exportDialog->findChildren<QPushButton*>())
-        if (button->text() == QString::fromUtf8(tessarel::msg::kExportDialogBrowse.data())) button->click();
-    });
-    QVERIFY(enabledWhenItsMenuOpens(menuItem(run, tessarel::msg::kExportCommand)));
-    menuItem(run, tessarel::msg::kExportCommand)->trigger();
-    QCOMPARE(exportFolder, folder);
-    QCOMPARE(QDir::currentPath(), workingDirectory);
+      QAction* item = menuItem(run, c.item);
+      QVERIFY(enabledWhenItsMenuOpens(item));
+      item->trigger();
+      QCOMPARE(startedIn, folder);
+      QCOMPARE(QDir::currentPath(), workingDirectory);
+    }
   }
 };
 
