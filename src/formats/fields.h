@@ -21,6 +21,9 @@ inline constexpr std::size_t kNameWidth = 8;
 // The number rounded to `decimals` decimals, without padding. Throws
 // std::domain_error for NaN or infinity, which no file may receive.
 std::string fixedText(double value, int decimals);
+// The same by the exact method alone (no integer fast path): slower, kept to
+// check the fast path against.
+std::string fixedTextExact(double value, int decimals);
 
 // Right-aligns a text in `width` characters (bytes); never cuts. Width 0
 // means no padding.
