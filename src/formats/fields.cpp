@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 
@@ -57,6 +58,11 @@ std::string exactMagnitudeText(double magnitude, int decimals) {
   return text;
 }
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
 // The integer fast path: |v| * 10^d computed in double is within
@@ -74,17 +80,32 @@ char* fastMagnitudeText(double magnitude, int decimals, char* out) {
   if (std::fabs(fraction - 0.5) < 0x1p-10) return nullptr;
   std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
   // Digits from the right; at least one before the point.
+  // Digits written right to left, two at a time, padded with zeros to one
+  // digit before the point; then the point inserted.
   char digits[24];
-  int n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + units % 10);
-    units /= 10;
-  } while (units != 0);
-  while (n < decimals + 1) digits[n++] = '0';
-  char* p = out;
-  for (int i = n; i-- > 0;) {
-    if (i + 1 == decimals) *p++ = '.';
-    *p++ = digits[i];
+  char* end = digits + sizeof digits;
+  char* d = end;
+  while (units >= 100) {
+    const auto pair = static_cast<std::size_t>(units % 100) * 2;
+    units /= 100;
+    *--d = kDigitPairs[pair + 1];
+    *--d = kDigitPairs[pair];
+  }
+  if (units >= 10) {
+    const auto pair = static_cast<std::size_t>(units) * 2;
+    *--d = kDigitPairs[pair + 1];
+    *--d = kDigitPairs[pair];
+  } else {
+    *--d = static_cast<char>('0' + units);
+  }
+  while (end - d < decimals + 1) *--d = '0';
+  const auto wholeDigits = static_cast<std::size_t>(end - d - decimals);
+  std::memcpy(out, d, wholeDigits);
+  char* p = out + wholeDigits;
+  if (decimals > 0) {
+    *p++ = '.';
+    std::memcpy(p, d + wholeDigits, static_cast<std::size_t>(decimals));
+    p += decimals;
   }
   return p;
 }
