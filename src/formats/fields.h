@@ -36,6 +36,8 @@ std::string padLeft(std::string_view text, std::size_t width);
 // none.
 class Row {
  public:
+  // Room for a listing line, so that a row grows without reallocating.
+  Row() { line_.reserve(112); }
   Row& name(std::string_view name) { return text(name, kNameWidth); }
   Row& text(std::string_view text, std::size_t width);
   Row& number(double value, std::size_t width, int decimals);
