@@ -1,4 +1,6 @@
 // tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K]
+// tessarel-bench --checksums [N M K]
+// tessarel-bench --floor FLOOR [--repeat R] [N...]
 //
 // Times the survey and the resection through the core on generated inputs of
 // growing size: a Session with a silent user interface, the generated files
@@ -8,6 +10,11 @@
 // the copies, the read command, the normalisers, the computation, the
 // listing, the pane and the coordinate list. Generating the inputs is not
 // timed.
+//
+// With --checksums it times nothing: it runs the whole job on the test example
+// and on generated inputs (N points, M rows, K tasks) and prints a checksum of
+// every output, to compare two builds. With --floor it runs the whole job
+// side by side with the floor program (see floor_compare.h).
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,6 +30,8 @@
 #include "app/session.h"
 #include "app/ui.h"
 #include "generate_inputs.h"
+#include "floor_compare.h"
+#include "output_checksums.h"
 
 namespace tessarel::bench {
 namespace {
@@ -124,7 +133,10 @@ void print(const Measurement& m, const Result& r) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K]\n");
+  std::fprintf(stderr,
+               "usage: tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K]\n"
+               "       tessarel-bench --checksums [N M K]\n"
+               "       tessarel-bench --floor FLOOR[.cpp] [--repeat R] [N...]\n");
   return 2;
 }
 
@@ -141,6 +153,28 @@ int main(int argc, char** argv) {
       {Command::Resection, {100000, 0, 100000}},
   };
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args.front() == "--checksums") {
+    Sizes sizes{3000, 3000, 3000};
+    if (args.size() == 4) {
+      sizes = {std::stoul(args[1]), std::stoul(args[2]), std::stoul(args[3])};
+    } else if (args.size() != 1) {
+      return usage();
+    }
+    return printOutputChecksums(sizes, stdout) ? 0 : 1;
+  }
+  if (args.size() >= 2 && args.front() == "--floor") {
+    const std::string floor = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+    int floorRepeat = 5;
+    if (args.size() >= 2 && args.front() == "--repeat") {
+      floorRepeat = std::max(1, std::atoi(args[1].c_str()));
+      args.erase(args.begin(), args.begin() + 2);
+    }
+    std::vector<std::size_t> sizes;
+    for (const std::string& a : args) sizes.push_back(std::stoul(a));
+    if (sizes.empty()) sizes = {50000, 100000};
+    return compareWithFloor(floor, sizes, floorRepeat) ? 0 : 1;
+  }
   while (!args.empty() && args.front().starts_with("--")) {
     if (args.front() == "--normalised") {
       layout = Layout::Normalised;

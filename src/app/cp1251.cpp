@@ -34,19 +34,6 @@ int byteOf(char32_t cp) {
   return -1;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 }  // namespace
 
 Encoded fromUtf8(std::string_view utf8) {
@@ -81,15 +68,30 @@ Encoded fromUtf8(std::string_view utf8) {
 }
 
 std::string toUtf8(std::string_view bytes) {
+  // Sized for the longest form (three bytes each), written through a
+  // pointer, then cut to what was written.
   std::string out;
-  out.reserve(bytes.size() * 2);
+  out.resize(bytes.size() * 3);
+  char* p = out.data();
   for (char c : bytes) {
-    const char32_t cp = codePointOf(static_cast<unsigned char>(c));
-    if (cp == 0 && c != 0)
-      out += '?';
-    else
-      appendUtf8(out, cp);
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      *p++ = c;
+      continue;
+    }
+    const char32_t cp = codePointOf(byte);
+    if (cp == 0) {
+      *p++ = '?';
+    } else if (cp < 0x800) {
+      *p++ = static_cast<char>(0xC0 | (cp >> 6));
+      *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      *p++ = static_cast<char>(0xE0 | (cp >> 12));
+      *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
   }
+  out.resize(static_cast<std::size_t>(p - out.data()));
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "app/errors.h"
 #include "app/messages.h"
@@ -158,7 +159,53 @@ std::string readAll(const std::string& name) {
   return bytes;
 }
 
-void writeAll(const std::string& name, std::string_view bytes) {
+namespace {
+
+// A sink that streams bytes through a fixed buffer into a descriptor; the
+// first failed write is kept and ends all further writing.
+class BufferedWriter {
+ public:
+  explicit BufferedWriter(int fd) : fd_(fd) {}
+  void add(std::string_view bytes) {
+    if (bytes.size() > kSize - used_) {
+      flush();
+      if (bytes.size() >= kSize) {
+        if (ok_ && !writeFully(fd_, bytes)) fail();
+        return;
+      }
+    }
+    std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+  }
+  // False with the error kept when a write failed.
+  bool flush() {
+    if (ok_ && used_ > 0 && !writeFully(fd_, std::string_view(buffer_.get(), used_))) fail();
+    used_ = 0;
+    return ok_;
+  }
+  int error() const { return error_; }
+
+ private:
+  void fail() {
+    ok_ = false;
+    error_ = errno;
+  }
+  static constexpr std::size_t kSize = std::size_t{1} << 18;
+  std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kSize);
+  std::size_t used_ = 0;
+  int fd_;
+  bool ok_ = true;
+  int error_ = 0;
+};
+
+// Creates or replaces `name` with what `write` puts into the writer: into a
+// temporary file beside the target that is renamed over the target once all
+// of it is written, so the target is either the old file or the complete
+// new one. When no temporary file can be made there (a full disk, a folder
+// the user cannot write in), or a write fails, the target stays as it was:
+// it is never cut and rewritten in place.
+template <typename Write>
+void replaceFile(const std::string& name, Write write) {
   if (name.empty()) fail(msg::cannotCreate, name, ENOENT);
   const std::string target = resolveTarget(name);
   struct stat st;
@@ -168,17 +215,20 @@ void writeAll(const std::string& name, std::string_view bytes) {
   // A device or a pipe is never replaced by a regular file.
   if (exists && !S_ISREG(st.st_mode)) fail(msg::cannotCreate, name, kNotRegular);
 
-  // Write a temporary file beside the target and rename it over the target,
-  // so the target is either the old file or the complete new one. When no
-  // temporary file can be made there (a full disk, a folder the user cannot
-  // write in), the write fails and the target stays as it was: it is never
-  // cut and rewritten in place.
   std::string temp = folderOf(target) + std::string(kTemporaryPrefix) + "XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) fail(exists ? msg::cannotWrite : msg::cannotCreate, name, errno);
   ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644);
-  bool ok = writeFully(fd, bytes);
-  int error = errno;
+  int error = 0;
+  bool ok = true;
+  {
+    BufferedWriter out(fd);
+    write(out);
+    if (!out.flush()) {
+      ok = false;
+      error = out.error();
+    }
+  }
   if (::close(fd) != 0 && ok) {
     ok = false;
     error = errno;
@@ -191,6 +241,12 @@ void writeAll(const std::string& name, std::string_view bytes) {
     ::unlink(temp.c_str());
     fail(msg::cannotWrite, name, error);
   }
+}
+
+}  // namespace
+
+void writeAll(const std::string& name, std::string_view bytes) {
+  replaceFile(name, [&](BufferedWriter& out) { out.add(bytes); });
 }
 
 void appendAll(const std::string& name, std::string_view bytes) {
@@ -226,7 +282,14 @@ std::string joinLines(const Lines& lines) {
 
 Lines loadLines(const std::string& name) { return splitLines(readAll(name)); }
 
-void saveLines(const std::string& name, const Lines& lines) { writeAll(name, joinLines(lines)); }
+void saveLines(const std::string& name, const Lines& lines) {
+  replaceFile(name, [&](BufferedWriter& out) {
+    for (const std::string& line : lines) {
+      out.add(line);
+      out.add("\r\n");
+    }
+  });
+}
 
 void appendLines(const std::string& name, const Lines& lines) { appendAll(name, joinLines(lines)); }
 

@@ -45,7 +45,7 @@ class ResectionPass {
   }
 
   std::vector<std::string> listing;
-  std::vector<std::string> stationLines;  // as printed
+  std::vector<std::string> records;  // of Oluz, as the station lines print them
   std::size_t stations = 0;
 
  private:
@@ -65,7 +65,8 @@ class ResectionPass {
       }
       ++stations;
       std::vector<std::string> block = resectionBlockLines(task, *mark, *reflector, *result);
-      stationLines.push_back(block[kStationLineOfBlock]);
+      // The record's X, Y and H are the digits the station line prints.
+      records.push_back(pointRecord(task.stationName, result->station));
       for (std::string& line : block) listing.push_back(std::move(line));
     }
     return true;
@@ -113,7 +114,7 @@ void TfMain::Button16Click() {
   showListing(Memo5, std::move(listing));
   std::vector<std::string> list{countLine(pass.stations)};
   if (end.completed)
-    for (const std::string& line : pass.stationLines) list.push_back(resectionRecordFromPrinted(line));
+    for (std::string& record : pass.records) list.push_back(std::move(record));
   files::saveLines(resultFile, list);
 
   if (end.readError) throw *end.readError;

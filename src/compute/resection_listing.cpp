@@ -66,10 +66,4 @@ std::vector<std::string> resectionClosingLines(std::size_t stations) {
       Row().literal(inListingCodePage(msg::kListingResected)).number(static_cast<double>(stations), 5, 0).str()};
 }
 
-std::string resectionRecordFromPrinted(const std::string& stationLine) {
-  TextReader line(std::string(working::kOluzLst), stationLine);
-  // Name, i, MO (3), Sh, dh, then X, Y, H.
-  return recordFromPrinted(line, 6);
-}
-
 }  // namespace tessarel

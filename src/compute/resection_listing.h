@@ -23,7 +23,5 @@ inline constexpr std::size_t kStationLineOfBlock = 5;
 // "--" and "Определено Точек:" with the count.
 std::vector<std::string> resectionClosingLines(std::size_t stations);
 
-// A record of the coordinate list Oluz made from a station line as printed.
-std::string resectionRecordFromPrinted(const std::string& stationLine);
 
 }  // namespace tessarel

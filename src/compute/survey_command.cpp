@@ -46,6 +46,7 @@ class SurveyPass {
       : ui_(ui), field_(std::move(field)), catalog_(std::move(catalog)) {
     computed_.reserve(expectedRows + 1);
     listing.reserve(expectedRows + 3);
+    records.reserve(expectedRows);
     computed_.add(kPlaceholderName, kPlaceholderPoint);
   }
 
@@ -64,6 +65,9 @@ class SurveyPass {
   }
 
   ListingLines listing;
+  // The records of Taheo after its count line: name, X, Y and H of every row
+  // as the listing prints them.
+  std::vector<std::string> records;
   std::size_t stations = 0;
   std::size_t points = 0;
 
@@ -100,6 +104,7 @@ class SurveyPass {
       ++points;
       computed_.add(padLeft(row->nameField, kNameWidth), asRecorded(sighted.point));
       listing.push_back(observationLine(row->nameField, row->observation, sighted));
+      records.push_back(pointRecord(row->nameField, sighted.point));
     }
     return true;
   }
@@ -144,10 +149,13 @@ void TfMain::Button3Click() {
   // far stay in the listing, the pane and the coordinate list.
   ListingLines& listing = pass.listing;
   for (std::string& line : surveyEndLines(pass.stations, pass.points)) listing.push_back(std::move(line));
-  std::string listingText = files::joinLines(listing);
-  files::writeAll(listingFile, listingText);
-  const std::vector<std::string> list = surveyListFromListing(listing, std::move(listingText), pass.points);
+  files::saveLines(listingFile, listing);
   showListing(Memo3, std::move(listing));
+  std::vector<std::string> list;
+  list.reserve(pass.records.size() + 1);
+  list.push_back(countLine(pass.points));
+  for (std::string& record : pass.records) list.push_back(std::move(record));
+  pass.records = {};
   files::saveLines(taheo, list);
 
   if (end.readError) throw *end.readError;

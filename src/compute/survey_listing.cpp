@@ -58,25 +58,4 @@ ListingLines surveyEndLines(std::size_t stations, std::size_t points) {
       Row().literal(inListingCodePage(msg::kListingPoints)).number(static_cast<double>(points), 8, 0).str()};
 }
 
-std::vector<std::string> surveyListFromListing(const ListingLines& listing, std::string listingText,
-                                               std::size_t points) {
-  std::vector<std::string> list{countLine(points)};
-  list.reserve(points + 1);
-  constexpr int kHeaderLines = 5;
-  TextReader reader(std::string(working::kTaheoLst), std::move(listingText));
-  for (int i = 0; i < kHeaderLines; ++i) reader.nextLine();  // the first station's header
-  while (!reader.eof()) {
-    const std::string_view head = firstBytes(listing[reader.lineNumber() - 1], kNameWidth);
-    if (head == "--------") {
-      for (int i = 0; i < kHeaderLines; ++i) reader.nextLine();  // the next station's header
-    } else if (head == "--") {
-      break;
-    } else {
-      // Name, circle reading (3), S, h, v (3), d, dh, then X, Y, H.
-      list.push_back(recordFromPrinted(reader, 10));
-    }
-  }
-  return list;
-}
-
 }  // namespace tessarel

@@ -31,10 +31,4 @@ std::string observationLine(std::string_view pointName, const Observation& row, 
 // "--", the station count and the point count.
 ListingLines surveyEndLines(std::size_t stations, std::size_t points);
 
-// The coordinate list Taheo made from the printed rows of a listing: the
-// count line, then the name, X, Y and H of every row, in listing order. The
-// listing is read as its file is read, from its text (its lines joined).
-std::vector<std::string> surveyListFromListing(const ListingLines& listing, std::string listingText,
-                                               std::size_t points);
-
 }  // namespace tessarel

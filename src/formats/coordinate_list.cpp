@@ -42,15 +42,4 @@ std::vector<NamedPoint> readCoordinateList(const std::string& fileName) {
   return points;
 }
 
-std::string recordFromPrinted(TextReader& line, int numbersBefore) {
-  const std::string name = line.nameField();
-  for (int i = 0; i < numbersBefore; ++i) line.number();
-  Point p;
-  p.x = line.number();
-  p.y = line.number();
-  p.h = line.number();
-  line.nextLine();
-  return pointRecord(name, p);
-}
-
 }  // namespace tessarel

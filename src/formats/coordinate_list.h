@@ -12,19 +12,12 @@
 
 namespace tessarel {
 
-class TextReader;
-
 std::string countLine(std::size_t count);
 std::string pointRecord(std::string_view nameField, const Point& point);
 
 // The point as a record gives it back when read: each value rounded to the
 // 3 decimals it is written with.
 Point asRecorded(const Point& point);
-
-// A record made from a printed listing line: its name field, then
-// `numbersBefore` numbers that are passed over, then X, Y and H as printed.
-// The reader moves to the next line.
-std::string recordFromPrinted(TextReader& line, int numbersBefore);
 
 // Reads a coordinate list as the computations read their files: after the
 // count line, records of a name field (8 bytes with its padding), X, Y and H

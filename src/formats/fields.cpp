@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 namespace tessarel {
@@ -44,26 +46,97 @@ std::string toFixed(double magnitude, int decimals) {
   return std::string(buffer, result.ptr);
 }
 
-}  // namespace
+// The exact method: to_chars rounds the exact binary value correctly, and an
+// exact half, which it rounds to even, is rounded away from zero here.
+std::string exactMagnitudeText(double magnitude, int decimals) {
+  if (!isExactHalf(magnitude, decimals)) return toFixed(magnitude, decimals);
+  // The exact value has decimals + 1 digits after the point, the last a 5.
+  std::string text = toFixed(magnitude, decimals + 1);
+  text.pop_back();
+  if (decimals == 0) text.pop_back();  // the point
+  incrementMagnitude(text);
+  return text;
+}
 
-std::string fixedText(double value, int decimals) {
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// The integer fast path: |v| * 10^d computed in double is within
+// 10^12 * 2^-53 < 2^-12 of the exact scaled value, so unless its fraction is
+// within 2^-10 of a half, its floor plus the rounding of that fraction is the
+// exact rounding (a value just below an integer rounds up to it either way).
+// Writes the magnitude's digits into `out` (at least 24 bytes) and returns
+// their end, or nullptr when the exact method must decide.
+char* fastMagnitudeText(double magnitude, int decimals, char* out) {
+  if (decimals < 0 || decimals >= static_cast<int>(std::size(kPowersOfTen))) return nullptr;
+  const double scaled = magnitude * kPowersOfTen[decimals];
+  if (!(scaled < 1e12)) return nullptr;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;  // exact
+  if (std::fabs(fraction - 0.5) < 0x1p-10) return nullptr;
+  std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  // Digits from the right; at least one before the point.
+  // Digits written right to left, two at a time, padded with zeros to one
+  // digit before the point; then the point inserted.
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* d = end;
+  while (units >= 100) {
+    const auto pair = static_cast<std::size_t>(units % 100) * 2;
+    units /= 100;
+    *--d = kDigitPairs[pair + 1];
+    *--d = kDigitPairs[pair];
+  }
+  if (units >= 10) {
+    const auto pair = static_cast<std::size_t>(units) * 2;
+    *--d = kDigitPairs[pair + 1];
+    *--d = kDigitPairs[pair];
+  } else {
+    *--d = static_cast<char>('0' + units);
+  }
+  while (end - d < decimals + 1) *--d = '0';
+  const auto wholeDigits = static_cast<std::size_t>(end - d - decimals);
+  std::memcpy(out, d, wholeDigits);
+  char* p = out + wholeDigits;
+  if (decimals > 0) {
+    *p++ = '.';
+    std::memcpy(p, d + wholeDigits, static_cast<std::size_t>(decimals));
+    p += decimals;
+  }
+  return p;
+}
+
+// The text of `value` rounded to `decimals`, appended to `out`.
+void appendFixed(std::string& out, double value, int decimals) {
   if (!std::isfinite(value)) throw std::domain_error("в поле пишется не число (NaN или бесконечность)");
   // A minus zero keeps its sign: it is what "-0.000" reads back as, so a
   // file written from read values comes out the same.
-  const bool negative = std::signbit(value);
+  if (std::signbit(value)) out += '-';
   const double magnitude = std::fabs(value);
-  std::string text;
-  if (isExactHalf(magnitude, decimals)) {
-    // to_chars rounds an exact half to even; the rule is away from zero.
-    // The exact value has decimals + 1 digits after the point, the last a 5.
-    text = toFixed(magnitude, decimals + 1);
-    text.pop_back();
-    if (decimals == 0) text.pop_back();  // the point
-    incrementMagnitude(text);
+  char buffer[32];
+  if (char* end = fastMagnitudeText(magnitude, decimals, buffer)) {
+    out.append(buffer, end);
   } else {
-    text = toFixed(magnitude, decimals);
+    out += exactMagnitudeText(magnitude, decimals);
   }
-  return negative ? "-" + text : text;
+}
+
+}  // namespace
+
+std::string fixedText(double value, int decimals) {
+  std::string text;
+  appendFixed(text, value, decimals);
+  return text;
+}
+
+std::string fixedTextExact(double value, int decimals) {
+  if (!std::isfinite(value)) throw std::domain_error("в поле пишется не число (NaN или бесконечность)");
+  const std::string text = exactMagnitudeText(std::fabs(value), decimals);
+  return std::signbit(value) ? "-" + text : text;
 }
 
 std::string padLeft(std::string_view text, std::size_t width) {
@@ -74,15 +147,29 @@ std::string padLeft(std::string_view text, std::size_t width) {
 }
 
 Row& Row::text(std::string_view text, std::size_t width) {
-  line_ += padLeft(text, width);
+  if (text.size() < width) line_.append(width - text.size(), ' ');
+  line_ += text;
   afterLiteral_ = false;
   return *this;
 }
 
 Row& Row::number(double value, std::size_t width, int decimals) {
-  const std::string digits = fixedText(value, decimals);
+  char buffer[64];
+  std::string_view digits;
+  std::string slow;
+  // Most numbers take the fast path straight into a buffer on the stack.
+  if (std::isfinite(value)) {
+    char* p = buffer;
+    if (std::signbit(value)) *p++ = '-';
+    if (char* end = fastMagnitudeText(std::fabs(value), decimals, p)) digits = std::string_view(buffer, end);
+  }
+  if (digits.empty()) {
+    slow = fixedText(value, decimals);
+    digits = slow;
+  }
   if (digits.size() >= width && !line_.empty() && !afterLiteral_) line_ += ' ';
-  line_ += padLeft(digits, width);
+  if (digits.size() < width) line_.append(width - digits.size(), ' ');
+  line_ += digits;
   afterLiteral_ = false;
   return *this;
 }

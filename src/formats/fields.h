@@ -21,6 +21,9 @@ inline constexpr std::size_t kNameWidth = 8;
 // The number rounded to `decimals` decimals, without padding. Throws
 // std::domain_error for NaN or infinity, which no file may receive.
 std::string fixedText(double value, int decimals);
+// The same by the exact method alone (no integer fast path): slower, kept to
+// check the fast path against.
+std::string fixedTextExact(double value, int decimals);
 
 // Right-aligns a text in `width` characters (bytes); never cuts. Width 0
 // means no padding.
@@ -33,6 +36,8 @@ std::string padLeft(std::string_view text, std::size_t width);
 // none.
 class Row {
  public:
+  // Room for a listing line, so that a row grows without reallocating.
+  Row() { line_.reserve(112); }
   Row& name(std::string_view name) { return text(name, kNameWidth); }
   Row& text(std::string_view text, std::size_t width);
   Row& number(double value, std::size_t width, int decimals);

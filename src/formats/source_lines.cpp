@@ -32,7 +32,16 @@ SourceLines collapseBlankLines(const SourceLines& lines) {
   return collapsed;
 }
 
-std::size_t wordCount(std::string_view text) { return splitWords(text).size(); }
+std::size_t wordCount(std::string_view text) {
+  std::size_t count = 0;
+  bool inWord = false;
+  for (char c : text) {
+    const bool blank = isBlankByte(c);
+    if (!blank && !inWord) ++count;
+    inWord = !blank;
+  }
+  return count;
+}
 
 ReadError UserFile::wrongLine(std::size_t number, std::string_view expected) const {
   const std::string_view text = number >= 1 && number <= lines_.size() ? lines_[number - 1] : std::string_view();

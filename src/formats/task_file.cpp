@@ -10,14 +10,18 @@ namespace {
 
 // The name of a trimmed line: the text up to the first blank, or the whole
 // line when no blank follows the name.
-std::string nameOf(const SourceLine& line) {
-  const auto words = splitWords(line.text);
-  return words.empty() ? std::string() : std::string(words.front());
+std::string_view nameOf(const SourceLine& line) {
+  const std::string_view text = line.text;
+  std::size_t start = 0;
+  while (start < text.size() && isBlankByte(text[start])) ++start;
+  std::size_t end = start;
+  while (end < text.size() && !isBlankByte(text[end])) ++end;
+  return text.substr(start, end - start);
 }
 
 // A reader of the numbers that follow the name of a trimmed line.
 TextReader numbersAfterName(const SourceLine& line, const UserFile& file) {
-  const std::string name = nameOf(line);
+  const std::string_view name = nameOf(line);
   return file.reader({line.text.substr(name.size()), line.number});
 }
 
@@ -77,7 +81,7 @@ SourceLines namesOf(const SourceLines& trimmed) {
   // Tasks of three lines, each after the blank line that ends the one before.
   for (std::size_t i = 0; i < trimmed.size(); i += 4)
     for (std::size_t k = i; k < i + 3 && k < trimmed.size(); ++k)
-      names.push_back({nameOf(trimmed[k]), trimmed[k].number});
+      names.push_back({std::string(nameOf(trimmed[k])), trimmed[k].number});
   return names;
 }
 

@@ -23,12 +23,18 @@ std::vector<std::string_view> splitWords(std::string_view line) {
 }
 
 std::string ReverseWords(std::string_view line) {
-  const auto words = splitWords(line);
+  // Words taken from the end of the line backwards, each written once.
   std::string out;
   out.reserve(line.size());
-  for (auto it = words.rbegin(); it != words.rend(); ++it) {
+  std::size_t end = line.size();
+  while (end > 0) {
+    while (end > 0 && isBlankByte(line[end - 1])) --end;
+    std::size_t start = end;
+    while (start > 0 && !isBlankByte(line[start - 1])) --start;
+    if (start == end) break;
     if (!out.empty()) out += ' ';
-    out += *it;
+    out.append(line.substr(start, end - start));
+    end = start;
   }
   return out;
 }

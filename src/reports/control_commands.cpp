@@ -55,10 +55,10 @@ void writeReport(TfControl* window, std::vector<std::string> lines) {
   if (window) showListing(window->Memo1, std::move(lines));
 }
 
-void rewriteSection(TfMain& window, ControlPart part, const ControlSection& section) {
+void rewriteSection(TfMain& window, ControlPart part, ControlSection section) {
   const std::string name = working::file(working::kKontrol);
-  const files::Lines previous = files::isRegularFile(name) ? files::loadLines(name) : files::Lines{};
-  writeReport(window.fControl, mergeControlReport(previous, part, section));
+  files::Lines previous = files::isRegularFile(name) ? files::loadLines(name) : files::Lines{};
+  writeReport(window.fControl, mergeControlReport(std::move(previous), part, std::move(section)));
 }
 
 }  // namespace

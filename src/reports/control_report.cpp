@@ -27,19 +27,21 @@ std::string_view markerOf(ControlPart part) {
 
 // The section of `part` in a report's lines, with the counts its last line
 // gives; nothing when it is not there whole.
-std::optional<ControlSection> findSection(const std::vector<std::string>& lines, ControlPart part) {
-  const std::string marker = reportText(markerOf(part));
-  const std::string countsPrefix = reportText(msg::kControlSectionCounts);
+// Its lines are moved out of `lines`.
+std::optional<ControlSection> findSection(std::vector<std::string>& lines, ControlPart part) {
+  const std::string& marker = reportText(markerOf(part));
+  const std::string& countsPrefix = reportText(msg::kControlSectionCounts);
   std::size_t i = 0;
   while (i < lines.size() && lines[i] != marker) ++i;
   ControlSection section;
   for (; i < lines.size(); ++i) {
-    section.lines.push_back(lines[i]);
-    if (!lines[i].starts_with(countsPrefix)) continue;
+    section.lines.push_back(std::move(lines[i]));
+    const std::string& line = section.lines.back();
+    if (!line.starts_with(countsPrefix)) continue;
     std::vector<int> numbers;
     // The counts are the numbers of the line, in the order written, each
     // followed by the comma before the next label.
-    for (std::string_view word : splitWords(std::string_view(lines[i]).substr(countsPrefix.size()))) {
+    for (std::string_view word : splitWords(std::string_view(line).substr(countsPrefix.size()))) {
       if (word.ends_with(',')) word.remove_suffix(1);
       if (std::optional<double> n = parseNumberToken(word)) numbers.push_back(static_cast<int>(*n));
     }
@@ -63,26 +65,28 @@ std::string totalCountsLine(const ControlCounts& c) {
   return counts(row, msg::kControlTotalCounts, c).str();
 }
 
-std::vector<std::string> controlReport(const std::optional<ControlSection>& survey,
-                                       const std::optional<ControlSection>& resection) {
+std::vector<std::string> controlReport(std::optional<ControlSection> survey,
+                                       std::optional<ControlSection> resection) {
   std::vector<std::string> lines{reportText(msg::kControlTitle), ""};
+  lines.reserve((survey ? survey->lines.size() : 0) + (resection ? resection->lines.size() : 0) + 8);
   ControlCounts total;
-  for (const std::optional<ControlSection>& section : {survey, resection}) {
-    if (!section) continue;
-    lines.insert(lines.end(), section->lines.begin(), section->lines.end());
-    lines.push_back(sectionCountsLine(section->counts));
+  for (std::optional<ControlSection>* section : {&survey, &resection}) {
+    if (!*section) continue;
+    for (std::string& line : (*section)->lines) lines.push_back(std::move(line));
+    lines.push_back(sectionCountsLine((*section)->counts));
     lines.push_back("");
-    total += section->counts;
+    total += (*section)->counts;
   }
   lines.push_back(std::string(msg::kControlEnd));
   lines.push_back(totalCountsLine(total));
   return lines;
 }
 
-std::vector<std::string> mergeControlReport(const std::vector<std::string>& previous, ControlPart part,
-                                            const ControlSection& section) {
-  if (part == ControlPart::Survey) return controlReport(section, findSection(previous, ControlPart::Resection));
-  return controlReport(findSection(previous, ControlPart::Survey), section);
+std::vector<std::string> mergeControlReport(std::vector<std::string> previous, ControlPart part,
+                                            ControlSection section) {
+  if (part == ControlPart::Survey)
+    return controlReport(std::move(section), findSection(previous, ControlPart::Resection));
+  return controlReport(findSection(previous, ControlPart::Survey), std::move(section));
 }
 
 }  // namespace tessarel

@@ -1,5 +1,9 @@
 #include "reports/control_settings.h"
 
+#include <functional>
+#include <string>
+#include <unordered_map>
+
 #include "app/cp1251.h"
 #include "app/messages.h"
 #include "formats/fields.h"
@@ -16,7 +20,23 @@ std::string settingText(double value) {
 
 }  // namespace
 
-std::string reportText(std::string_view utf8) { return cp1251::fromUtf8(utf8).bytes; }
+namespace {
+
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+}  // namespace
+
+const std::string& reportText(std::string_view utf8) {
+  // The report writes the same few texts on every line of a large job:
+  // each is converted once per thread and kept.
+  thread_local std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> converted;
+  auto found = converted.find(utf8);
+  if (found == converted.end()) found = converted.emplace(std::string(utf8), cp1251::fromUtf8(utf8).bytes).first;
+  return found->second;
+}
 
 std::vector<std::string> settingsLines(const ControlSettings& s) {
   const InstrumentAccuracy& i = s.instrument;

@@ -45,7 +45,8 @@ struct ControlSection {
 // The lines naming the settings (Windows-1251), written at the top of a section.
 std::vector<std::string> settingsLines(const ControlSettings& settings);
 
-// A literal of the program's texts in the report's code page.
-std::string reportText(std::string_view utf8);
+// A literal of the program's texts in the report's code page. The reference
+// stays valid for the life of the calling thread.
+const std::string& reportText(std::string_view utf8);
 
 }  // namespace tessarel

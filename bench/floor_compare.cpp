@@ -1,0 +1,139 @@
+#include "floor_compare.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/session.h"
+#include "app/ui.h"
+#include "generate_inputs.h"
+
+namespace tessarel::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+class QuietUi : public Ui {
+ public:
+  void message(const std::string&) override { ++messages; }
+  void report(const std::string&, const std::vector<std::string>&) override { ++messages; }
+  bool question(const std::string&, const std::string&) override { return false; }
+  void focus(const Control&) override {}
+  void showGuide() override {}
+  void hideGuide() override {}
+  void showControl() override {}
+  void hideControl() override {}
+  void quit() override {}
+  int messages = 0;
+};
+
+struct Run {
+  double cpuSeconds = 0;
+  double peakMegabytes = 0;
+  bool ok = false;
+};
+
+// Runs `child` in a fresh empty folder in a child process; its CPU time and
+// peak memory are the child's own.
+template <typename Child>
+Run inChild(const fs::path& folder, Child child) {
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::fflush(stdout);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    fs::current_path(folder);
+    std::_Exit(child());
+  }
+  int status = 0;
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
+  fs::remove_all(folder);
+  Run r;
+  r.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  r.peakMegabytes = usage.ru_maxrss / 1024.0;
+  r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return r;
+}
+
+int runProgram(const fs::path& inputs) {
+  QuietUi ui;
+  Session session(ui, '.');
+  TfMain& w = session.fMain;
+  w.FileNameEdit1.text = (inputs / "ObCat.txt").string();
+  w.FileNameEdit2.text = (inputs / "PluzLeicaDat.txt").string();
+  w.FileNameEdit3.text = (inputs / "OluzLeicaDat.txt").string();
+  session.click(w.Button3);
+  session.click(w.Button16);
+  return ui.messages == 0 && w.Button6.enabled && w.Button17.enabled ? 0 : 1;
+}
+
+int runFloor(const std::string& floor, const fs::path& inputs) {
+  const std::string cat = (inputs / "ObCat.txt").string(), field = (inputs / "PluzLeicaDat.txt").string(),
+                    tasks = (inputs / "OluzLeicaDat.txt").string();
+  if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) return 1;
+  ::execl(floor.c_str(), floor.c_str(), cat.c_str(), field.c_str(), tasks.c_str(), "stream-fast",
+          static_cast<char*>(nullptr));
+  return 127;
+}
+
+void keepBest(Run& best, const Run& r, bool first) {
+  if (first || r.cpuSeconds < best.cpuSeconds) best.cpuSeconds = r.cpuSeconds;
+  if (first || r.peakMegabytes < best.peakMegabytes) best.peakMegabytes = r.peakMegabytes;
+  best.ok = (first || best.ok) && r.ok;
+}
+
+}  // namespace
+
+bool compareWithFloor(const std::string& floorArgument, const std::vector<std::size_t>& sizes, int repeat) {
+  const fs::path work = fs::temp_directory_path() / ("tessarel-floor-" + std::to_string(::getpid()));
+  fs::create_directories(work);
+  std::string floor = fs::absolute(floorArgument).string();
+  if (floor.ends_with(".cpp")) {
+    const std::string built = (work / "floor").string();
+    const std::string command = "g++ -O2 -std=c++20 -o '" + built + "' '" + floor + "'";
+    if (std::system(command.c_str()) != 0) {
+      std::fprintf(stderr, "cannot build the floor program: %s\n", command.c_str());
+      fs::remove_all(work);
+      return false;
+    }
+    floor = built;
+  }
+  std::printf("the whole job (survey and resection, normalisers included) against the floor;\n"
+              "N points, N observation rows, N tasks; the least of %d interleaved runs\n",
+              repeat);
+  std::printf("       N   program cpu   floor cpu   ratio   program peak   floor peak\n");
+  bool ok = true;
+  std::vector<Run> programs;
+  for (std::size_t n : sizes) {
+    const fs::path inputs = work / "inputs";
+    fs::remove_all(inputs);
+    fs::create_directories(inputs);
+    const fs::path back = fs::current_path();
+    fs::current_path(inputs);
+    generateInputs({n, n, n}, Layout::Free);
+    fs::current_path(back);
+    Run program, floorRun;
+    for (int i = 0; i < repeat; ++i) {
+      keepBest(program, inChild(work / "program", [&] { return runProgram(inputs); }), i == 0);
+      keepBest(floorRun, inChild(work / "floor-run", [&] { return runFloor(floor, inputs); }), i == 0);
+    }
+    std::printf("%8zu  %10.3f s  %8.3f s  %5.2fx  %10.1f MB  %8.1f MB%s\n", n, program.cpuSeconds,
+                floorRun.cpuSeconds, program.cpuSeconds / floorRun.cpuSeconds, program.peakMegabytes,
+                floorRun.peakMegabytes, program.ok && floorRun.ok ? "" : "  FAILED");
+    ok = ok && program.ok && floorRun.ok;
+    programs.push_back(program);
+  }
+  for (std::size_t i = 1; i < sizes.size(); ++i)
+    std::printf("%gx the size: program cpu %.2fx, peak memory %.2fx\n", double(sizes[i]) / sizes[i - 1],
+                programs[i].cpuSeconds / programs[i - 1].cpuSeconds,
+                programs[i].peakMegabytes / programs[i - 1].peakMegabytes);
+  fs::remove_all(work);
+  return ok;
+}
+
+}  // namespace tessarel::bench

@@ -1,0 +1,18 @@
+#pragma once
+// The whole job (survey and resection through the core, normalisers
+// included) side by side with the floor program, the least work the same job
+// costs on this machine: both run on the same generated inputs, interleaved,
+// each in a child process of its own, the fastest of several runs kept.
+
+#include <string>
+#include <vector>
+
+namespace tessarel::bench {
+
+// `floor` is the floor program, or its source (.cpp), which is compiled with
+// g++ -O2 first. Each size N makes N catalog points, N observation rows and
+// N tasks. Prints CPU time and peak memory of both, their ratio, and the
+// growth between consecutive sizes. Returns false when a run failed.
+bool compareWithFloor(const std::string& floor, const std::vector<std::size_t>& sizes, int repeat);
+
+}  // namespace tessarel::bench
