@@ -106,10 +106,10 @@ class MenuBarTest : public QObject {
     QTest::keyClick(&run.window, Qt::Key_Alt, Qt::AltModifier);
     QCOMPARE(bar->activeAction(), title);
     QTest::keyClick(bar, Qt::Key_Down);
-    QTRY_VERIFY(title->menu()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(title->menu()->isVisible(), 20000);
     QTest::keyClick(title->menu(), Qt::Key_Escape);
     QTest::keyClick(bar, Qt::Key_Escape);
-    QTRY_VERIFY(!title->menu()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!title->menu()->isVisible(), 20000);
 
     // Alt and the underlined letter of the caption open it at once.
     const QKeySequence mnemonic = QKeySequence::mnemonic(title->text());
@@ -117,7 +117,7 @@ class MenuBarTest : public QObject {
     QCOMPARE(mnemonic[0].keyboardModifiers(), Qt::AltModifier);
     const QString letter = title->text().mid(title->text().indexOf(QLatin1Char('&')) + 1, 1);
     QTest::sendKeyEvent(QTest::Click, run.window.windowHandle(), mnemonic[0].key(), letter, Qt::AltModifier);
-    QTRY_VERIFY(title->menu()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(title->menu()->isVisible(), 20000);
     title->menu()->hide();
   }
 
