@@ -16,11 +16,12 @@ namespace {
 // matter to the reversal pass) and its words reversed into obv.txt.
 NormaliserPasses catalogPasses(const UserFile& userFile) {
   auto reversed = std::make_shared<const catalog::Reversed>(backupAndReverse(userFile.lines()));
-  return {[reversed, &userFile](files::Lines& out) {
-            catalog::rewritePass(*reversed, userFile, out);
-            return std::vector<std::string>{std::string(msg::kCatalogCount) + std::to_string(reversed->rows.size())};
-          },
-          [reversed, &userFile] { return catalog::namesOf(*reversed, userFile); }};
+  return {
+      [reversed, &userFile](files::Lines& out) {
+        catalog::rewritePass(*reversed, userFile, out);
+        return std::vector<std::string>{std::string(msg::kCatalogCount) + std::to_string(reversed->rows.size())};
+      },
+      [reversed, &userFile] { return catalog::namesOf(*reversed, userFile); }};
 }
 
 // The field file is tidied into its backup and station-marked and
@@ -62,8 +63,8 @@ NormaliserPasses taskFilePasses(const UserFile& userFile) {
 const NormaliserRow kNormalisers[] = {
     {&TfMain::FileNameEdit1, &TfMain::Memo1, msg::kPickCatalog, working::kObCat, msg::kNoObCat, working::kObV,
      PaneOnError::kShowsWritten, ScratchOnError::kRemoved, catalogPasses},
-    {&TfMain::FileNameEdit2, &TfMain::Memo2, msg::kPickFieldFile, working::kTahDat, msg::kNoTahDat,
-     working::kTahV, PaneOnError::kUnchanged, ScratchOnError::kKeptAfterAnyError, fieldFilePasses},
+    {&TfMain::FileNameEdit2, &TfMain::Memo2, msg::kPickFieldFile, working::kTahDat, msg::kNoTahDat, working::kTahV,
+     PaneOnError::kUnchanged, ScratchOnError::kKeptAfterAnyError, fieldFilePasses},
     {&TfMain::FileNameEdit3, &TfMain::Memo4, msg::kPickTaskFile, working::kOluzDat, msg::kNoOluzDat,
      working::kOluzV, PaneOnError::kCleared, ScratchOnError::kKeptAfterLayout, taskFilePasses},
 };

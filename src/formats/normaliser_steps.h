@@ -29,9 +29,9 @@ enum class PaneOnError {
 
 // What becomes of the scratch file when the command ends in an error.
 enum class ScratchOnError {
-  kRemoved,              // removed in any case
-  kKeptAfterLayout,      // kept after a layout error, removed before the name check
-  kKeptAfterAnyError     // kept after a layout error and after a refused name
+  kRemoved,           // removed in any case
+  kKeptAfterLayout,   // kept after a layout error, removed before the name check
+  kKeptAfterAnyError  // kept after a layout error and after a refused name
 };
 
 // The format's own passes over one user's file, set up by a row's `prepare`
