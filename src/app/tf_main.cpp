@@ -1,8 +1,7 @@
 #include "app/tf_main.h"
 
-#include <map>
-
 #include "app/files.h"
+#include "app/handler_table.h"
 #include "app/messages.h"
 #include "app/version.h"
 
@@ -179,7 +178,7 @@ Control* TfMain::find(std::string_view name) { return findControl(all_, name); }
 const Control* TfMain::find(std::string_view name) const { return findControl(all_, name); }
 
 TfMain::Handler TfMain::clickHandler(const Control& control) const {
-  static const std::map<std::string_view, Handler> handlers = {
+  static const HandlerTable<TfMain> handlers = {
       {"Button1", &TfMain::Button1Click},   {"Button2", &TfMain::Button2Click},
       {"Button3", &TfMain::Button3Click},   {"Button4", &TfMain::Button4Click},
       {"Button5", &TfMain::Button5Click},   {"Button6", &TfMain::Button6Click},
@@ -192,18 +191,16 @@ TfMain::Handler TfMain::clickHandler(const Control& control) const {
       {"Button20", &TfMain::Button20Click}, {"Button21", &TfMain::Button21Click},
       {"BitBtn1", &TfMain::BitBtn1Click},   {"Button23", &TfMain::Button23Click},
   };
-  auto it = handlers.find(control.name);
-  return it == handlers.end() ? nullptr : it->second;
+  return handlerOf(handlers, control);
 }
 
 TfMain::Handler TfMain::changeHandler(const Control& control) const {
-  static const std::map<std::string_view, Handler> handlers = {
+  static const HandlerTable<TfMain> handlers = {
       {"Edit1", &TfMain::Edit1Change},   {"Edit2", &TfMain::Edit2Change},   {"Edit3", &TfMain::Edit3Change},
       {"Edit4", &TfMain::Edit4Change},   {"Edit14", &TfMain::Edit14Change}, {"Edit15", &TfMain::Edit15Change},
       {"Edit16", &TfMain::Edit16Change}, {"Edit17", &TfMain::Edit17Change},
   };
-  auto it = handlers.find(control.name);
-  return it == handlers.end() ? nullptr : it->second;
+  return handlerOf(handlers, control);
 }
 
 }  // namespace tessarel

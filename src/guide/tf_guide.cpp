@@ -1,7 +1,6 @@
 #include "guide/tf_guide.h"
 
-#include <map>
-
+#include "app/handler_table.h"
 #include "app/messages.h"
 #include "app/version.h"
 #include "guide/test_example.h"
@@ -69,14 +68,13 @@ Control* TfGuide::find(std::string_view name) { return findControl(all_, name); 
 const Control* TfGuide::find(std::string_view name) const { return findControl(all_, name); }
 
 TfGuide::Handler TfGuide::clickHandler(const Control& control) const {
-  static const std::map<std::string_view, Handler> handlers = {
+  static const HandlerTable<TfGuide> handlers = {
       {"Button1", &TfGuide::Button1Click}, {"Button2", &TfGuide::Button2Click},
       {"Button3", &TfGuide::Button3Click}, {"Button4", &TfGuide::Button4Click},
       {"Button5", &TfGuide::Button5Click}, {"Button6", &TfGuide::Button6Click},
       {"BitBtn1", &TfGuide::BitBtn1Click},
   };
-  auto it = handlers.find(control.name);
-  return it == handlers.end() ? nullptr : it->second;
+  return handlerOf(handlers, control);
 }
 
 }  // namespace tessarel

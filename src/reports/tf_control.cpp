@@ -1,7 +1,6 @@
 #include "reports/tf_control.h"
 
-#include <map>
-
+#include "app/handler_table.h"
 #include "app/messages.h"
 
 namespace tessarel {
@@ -66,19 +65,15 @@ TfControl::TfControl(Ui& userInterface) : ui(userInterface) {
           &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,  &Memo1,  &Button1, &BitBtn1};
 }
 
-Control* TfControl::find(std::string_view name) const {
-  for (Control* c : all_)
-    if (c->name == name) return c;
-  return nullptr;
-}
+Control* TfControl::find(std::string_view name) { return findControl(all_, name); }
+const Control* TfControl::find(std::string_view name) const { return findControl(all_, name); }
 
 TfControl::Handler TfControl::clickHandler(const Control& control) const {
-  static const std::map<std::string_view, Handler> handlers = {
+  static const HandlerTable<TfControl> handlers = {
       {"Button1", &TfControl::Button1Click},
       {"BitBtn1", &TfControl::BitBtn1Click},
   };
-  auto it = handlers.find(control.name);
-  return it == handlers.end() ? nullptr : it->second;
+  return handlerOf(handlers, control);
 }
 
 }  // namespace tessarel
