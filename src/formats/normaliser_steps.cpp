@@ -24,13 +24,22 @@ NormaliserPasses catalogPasses(const UserFile& userFile) {
       [reversed, &userFile] { return catalog::namesOf(*reversed, userFile); }};
 }
 
-// The field file is tidied into its backup and station-marked and
-// word-reversed into its scratch file.
+// The field file and the task file are numbered and their blank lines
+// collapsed into their backup, then passed into their scratch file by
+// `pass`. Returns the scratch file's lines.
+template <typename Pass>
+std::shared_ptr<const SourceLines> backupAndScratch(const UserFile& userFile, std::string_view backup,
+                                                    std::string_view scratch, Pass pass) {
+  const SourceLines collapsed = collapseBlankLines(numberLines(userFile.lines()));
+  files::saveLines(working::file(backup), textsOf(collapsed));
+  auto passed = std::make_shared<const SourceLines>(pass(collapsed));
+  files::saveLines(working::file(scratch), textsOf(*passed));
+  return passed;
+}
+
+// The field file is station-marked and word-reversed into its scratch file.
 NormaliserPasses fieldFilePasses(const UserFile& userFile) {
-  const SourceLines tidied = collapseBlankLines(numberLines(userFile.lines()));
-  files::saveLines(working::file(working::kTahBak), textsOf(tidied));
-  auto marked = std::make_shared<const SourceLines>(field_file::markingPass(tidied));
-  files::saveLines(working::file(working::kTahV), textsOf(*marked));
+  const auto marked = backupAndScratch(userFile, working::kTahBak, working::kTahV, field_file::markingPass);
   return {[marked, &userFile](files::Lines& out) {
             const field_file::Counts counts = field_file::layoutPass(*marked, userFile, out);
             return std::vector<std::string>{std::string(msg::kStationCount) + std::to_string(counts.stations),
@@ -39,13 +48,9 @@ NormaliserPasses fieldFilePasses(const UserFile& userFile) {
           [marked, &userFile] { return field_file::namesOf(*marked, userFile); }};
 }
 
-// The task file is collapsed into its backup and trimmed into its scratch
-// file.
+// The task file is trimmed into its scratch file.
 NormaliserPasses taskFilePasses(const UserFile& userFile) {
-  const SourceLines collapsed = collapseBlankLines(numberLines(userFile.lines()));
-  files::saveLines(working::file(working::kOluzBak), textsOf(collapsed));
-  auto trimmed = std::make_shared<const SourceLines>(task_file::trimPass(collapsed));
-  files::saveLines(working::file(working::kOluzV), textsOf(*trimmed));
+  const auto trimmed = backupAndScratch(userFile, working::kOluzBak, working::kOluzV, task_file::trimPass);
   return {[trimmed, &userFile](files::Lines& out) {
             const std::size_t tasks = task_file::layoutPass(*trimmed, userFile, out);
             return std::vector<std::string>{std::string(msg::kTaskCount) + std::to_string(tasks)};
