@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "app/utf8.h"
+
 namespace tessarel::cp1251 {
 namespace {
 
@@ -39,30 +41,16 @@ int byteOf(char32_t cp) {
 Encoded fromUtf8(std::string_view utf8) {
   Encoded out;
   out.bytes.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) {
-      out.bytes += static_cast<char>(lead);
-      ++i;
-      continue;
-    }
-    std::size_t length = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-    char32_t cp = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    bool valid = length != 0 && i + length <= utf8.size();
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      const auto cont = static_cast<unsigned char>(utf8[i + k]);
-      valid = (cont & 0xC0) == 0x80;
-      cp = (cp << 6) | (cont & 0x3F);
-    }
-    const int byte = valid ? byteOf(cp) : -1;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const utf8::Decoded d = utf8::decodeAt(utf8, i);
+    const int byte = d.valid ? byteOf(d.character) : -1;
     if (byte < 0) {
       out.bytes += '?';
       out.lossy = true;
     } else {
       out.bytes += static_cast<char>(byte);
     }
-    i += valid ? length : 1;
+    i += d.length;
   }
   return out;
 }

@@ -16,7 +16,8 @@ struct Encoded {
 };
 
 // UTF-8 to Windows-1251. A character the code page lacks, and a byte that is
-// not valid UTF-8, become one '?' each, so fixed columns keep their width.
+// not valid UTF-8 (app/utf8.h: an overlong form, a surrogate, a lone
+// continuation byte), become one '?' each and mark the result lossy.
 Encoded fromUtf8(std::string_view utf8);
 
 // Windows-1251 to UTF-8. The one undefined byte (0x98) becomes '?'.

@@ -633,3 +633,98 @@ inline std::string badViewFile(std::string_view path) {
 }
 inline std::string planWritten(std::string_view path) { return "План записан в файл \"" + std::string(path) + "\""; }
 }  // namespace tessarel::msg::plan
+
+// --- Captions and initial texts of the windows' controls -------------------------
+// Named after the window and the control that shows them.
+namespace tessarel::msg::caption {
+
+// The main window's title after the program's name, and its tail after the version.
+inline constexpr std::string_view kMainTitleName = " (Тессарел), v ";
+inline constexpr std::string_view kMainTitleTail =
+    ",  jkt  - - Решение прямой и обратной однократной линейно-угловой засечки (постобработка)";
+// Column headers over the panes.
+inline constexpr std::string_view kNamesHeader = "Имя       |          X, м      |       Y, м           |   H, м";
+inline constexpr std::string_view kObservationHeader =
+    "Имя  | ГУ (ГрадМинСек) | S накл., м| h вехи, м|  ВУ  (ГрадМинСек)";
+inline constexpr std::string_view kStatementHeader =
+    "   Имя      |ГУ(ГрМинСек)|  S накл., м | h вехи, м|  ВУ (ГрМинСек)|    S гор., м   |      dh, м    |"
+    "           X, м          |         Y, м           |        H, м";
+inline constexpr std::string_view kOk = "OK";
+// The guide window's title after the program's name, and its tail after the version.
+inline constexpr std::string_view kGuideTitleName = ", v ";
+inline constexpr std::string_view kGuideTitleTail = " - Руководство пользователя";
+
+// the main window
+inline constexpr std::string_view kMainLabel11 = "Объект:";
+inline constexpr std::string_view kMainLabel12 = "Расположение объекта:";
+inline constexpr std::string_view kMainLabel13 = "Заказчик:";
+inline constexpr std::string_view kMainLabel14 = "Подрядчик:";
+inline constexpr std::string_view kMainLabel15 = "Договор:";
+inline constexpr std::string_view kMainLabel16 = "Прибор: Leica TCR 405 Pover, s/n";
+inline constexpr std::string_view kMainLabel17 = "Вычислил:";
+inline constexpr std::string_view kMainLabel18 = "Проверил:";
+inline constexpr std::string_view kMainEdit6 =
+    "Многоэтажный многоквартирный жилой дом с подземной автопарковкой и аквапарком";
+inline constexpr std::string_view kMainEdit7 = "по ул. Водная в Советском районе г. Челябинска";
+inline constexpr std::string_view kMainEdit8 = "DID Ividudezo";
+inline constexpr std::string_view kMainEdit9 = "ИП Бурмалев А.Н.";
+inline constexpr std::string_view kMainEdit10 = "Договор № 210 от 30 января 2015 г.";
+inline constexpr std::string_view kMainEdit11 = "635246, 2008 г.в.";
+inline constexpr std::string_view kMainEdit12 = "_____________";
+inline constexpr std::string_view kMainEdit13 = "А.Н. Бурмалев";
+inline constexpr std::string_view kMainButton11 = "Записать данные авторизации в форму отчета";
+inline constexpr std::string_view kMainButton1 = "Читать из файла  ObCat.txt";
+inline constexpr std::string_view kMainButton2 = "Читать из файла PluzLeicaDat.txt";
+inline constexpr std::string_view kMainButton13 = "Читать из файла OluzLeicaDat.txt";
+inline constexpr std::string_view kMainButton7 = "Упорядочить файл ObCat.txt";
+inline constexpr std::string_view kMainButton4 = "Добавить точку в файл ObCat.txt";
+inline constexpr std::string_view kMainButton5 = "Удалить из ObCat.txt точку с именем:";
+inline constexpr std::string_view kMainButton8 = "Упорядочить файл PluzLeicaDat.txt";
+inline constexpr std::string_view kMainButton3 = "ВЫЧИСЛИТЬ в файл PluzLeica.txt";
+inline constexpr std::string_view kMainButton14 = "Упорядочить файл OluzLeicaDat.txt";
+inline constexpr std::string_view kMainButton15 = "Добавить задачу в  файл OluzLeicaDat.txt";
+inline constexpr std::string_view kMainButton18 = "Удалить из OluzLeicaDat.txt точку:";
+inline constexpr std::string_view kMainButton16 = "ВЫЧИСЛИТЬ в файл OluzLeica.txt";
+inline constexpr std::string_view kMainButton20 = "ОЛУЗ в ObCat.txt";
+inline constexpr std::string_view kMainButton9 = "Авторизация проекта: jkt";
+inline constexpr std::string_view kMainButton6 = "PluzLeicaOtch.txt";
+inline constexpr std::string_view kMainButton17 = "OluzLeicaOtch.txt";
+inline constexpr std::string_view kMainButton12 = "PluzLeicaOtch.doc";
+inline constexpr std::string_view kMainButton19 = "OluzLeicaOtch.doc";
+inline constexpr std::string_view kMainButton21 = "Сохранить Отчетные файлы в Каталог:";
+inline constexpr std::string_view kMainBitBtn1 = "Выход";
+inline constexpr std::string_view kMainButton10 = "ХЕЛП";
+inline constexpr std::string_view kMainButton22 = "jkt ONLY";
+inline constexpr std::string_view kMainLabel30 = "Выбор исходных файлов:";
+inline constexpr std::string_view kMainLabel27 = "ObCat.txt";
+inline constexpr std::string_view kMainLabel28 = "PluzLeicaDat.txt";
+inline constexpr std::string_view kMainLabel29 = "OluzLeicaDat.txt";
+inline constexpr std::string_view kMainLabel1 = "Каталог координат исходных пунктов";
+inline constexpr std::string_view kMainLabel2 = "Полевые измерения из Leica 405 Power";
+inline constexpr std::string_view kMainLabel3 = "Вычисление координат и высот определяемых точек";
+inline constexpr std::string_view kMainLabel20 = "Создание файла Oluz_Leica405.dat";
+inline constexpr std::string_view kMainLabel22 = "\"Марка\" (Ориентир) -   ИмяПункта";
+inline constexpr std::string_view kMainLabel23 = "\"Отражатель\" - ИмяПункта, рез. набл.:";
+inline constexpr std::string_view kMainLabel25 = "Имя новой (определяемой)точки |  h инстр., м  |   МО (ГГММСС)";
+inline constexpr std::string_view kMainLabel26 = "Сформировать отчет для печати в файл:";
+inline constexpr std::string_view kMainButton23 = "Данные авторизации";
+
+// the guide window
+inline constexpr std::string_view kGuideButton1 = "Руководство пользователя";
+inline constexpr std::string_view kGuideButton2 = "Файл Test ObCat.txt";
+inline constexpr std::string_view kGuideButton3 = "Файл Test PluzLeicaDat.txt";
+inline constexpr std::string_view kGuideButton4 = "Файл Test OluzLeicaDat.txt";
+inline constexpr std::string_view kGuideButton5 = "Test OtchetLeica.txt";
+
+// the window "Контроль"
+inline constexpr std::string_view kControlLabel1 = "Углы: СКО измерения, \"";
+inline constexpr std::string_view kControlLabel2 = "Расстояния: постоянная часть, мм";
+inline constexpr std::string_view kControlLabel3 = "Расстояния: ppm (мм на км)";
+inline constexpr std::string_view kControlLabel4 = "Центрирование, мм";
+inline constexpr std::string_view kControlLabel5 = "Высоты инструмента и вехи, мм";
+inline constexpr std::string_view kControlLabel6 = "Предел СКО в плане, мм";
+inline constexpr std::string_view kControlLabel7 = "Предел СКО по высоте, мм";
+inline constexpr std::string_view kControlLabel8 = "Допуск контроля в плане, мм";
+inline constexpr std::string_view kControlLabel9 = "Допуск контроля по высоте, мм";
+
+}  // namespace tessarel::msg::caption

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "app/utf8.h"
+
 namespace tessarel {
 namespace {
 
@@ -16,28 +18,8 @@ std::string hexEscape(const char* prefix, unsigned value, int digits) {
 
 // The length of the valid UTF-8 sequence at the start of `text`, 0 if none.
 std::size_t sequenceLength(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned lead = byte(0);
-  std::size_t length = 0;
-  unsigned low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // overlong
-    if (lead == 0xED) high = 0x9F;  // surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;   // overlong
-    if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i)
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  return length;
+  const utf8::Decoded d = utf8::decodeAt(text, 0);
+  return d.valid ? d.length : 0;
 }
 
 // What one character or stray byte looks like in a message.

@@ -38,20 +38,15 @@ void Session::command(const std::function<void()>& body) {
 
 Session::Outcome Session::click(Control& control) {
   if (!control.enabled) return Outcome::Disabled;
-  if (control.window.empty()) {
-    auto handler = fMain.clickHandler(control);
+  // Every window runs its handler the same way; only the window differs.
+  const auto run = [&](auto& window, auto handler) {
     if (!handler) return Outcome::NoHandler;
-    command([&] { (fMain.*handler)(); });
-  } else if (control.window == "fControl") {
-    auto handler = fControl.clickHandler(control);
-    if (!handler) return Outcome::NoHandler;
-    command([&] { (fControl.*handler)(); });
-  } else {
-    auto handler = fGuide.clickHandler(control);
-    if (!handler) return Outcome::NoHandler;
-    command([&] { (fGuide.*handler)(); });
-  }
-  return Outcome::Ran;
+    command([&] { (window.*handler)(); });
+    return Outcome::Ran;
+  };
+  if (control.window.empty()) return run(fMain, fMain.clickHandler(control));
+  if (control.window == "fControl") return run(fControl, fControl.clickHandler(control));
+  return run(fGuide, fGuide.clickHandler(control));
 }
 
 Session::Outcome Session::type(Control& control, std::string text) {

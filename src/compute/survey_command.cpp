@@ -16,6 +16,7 @@
 #include "compute/point_index.h"
 #include "compute/survey.h"
 #include "compute/survey_listing.h"
+#include "compute/taheo_placeholder.h"
 #include "formats/coordinate_list.h"
 #include "formats/field_file_reader.h"
 #include "formats/fields.h"
@@ -24,13 +25,6 @@
 
 namespace tessarel {
 namespace {
-
-// Taheo as a run begins: a count line and a placeholder record, which is
-// searched after the catalog and before the points computed later, like any
-// record of the file (a name field "     jkt" finds it).
-const std::vector<std::string> kTaheoPlaceholder = {"     111", "     jkt  555 555 555"};
-const std::string kPlaceholderName = "     jkt";
-constexpr Point kPlaceholderPoint{555, 555, 555};
 
 // An observation row of the normalised field file and its line end: sizes
 // the tables of a run from the size of the file.
@@ -47,7 +41,7 @@ class SurveyPass {
     computed_.reserve(expectedRows + 1);
     listing.reserve(expectedRows + 3);
     records.reserve(expectedRows);
-    computed_.add(kPlaceholderName, kPlaceholderPoint);
+    computed_.add(taheo::kPlaceholderName, taheo::kPlaceholderPoint);
   }
 
   // True when the whole file was computed; false when it stopped at an
@@ -138,7 +132,7 @@ void TfMain::Button3Click() {
   FieldFileReader field = FieldFileReader::open(working::file(working::kTahDat));
   const std::size_t expectedRows = field.size() / kNormalisedRowBytes;
   const std::string taheo = working::file(working::kTaheo);
-  files::saveLines(taheo, kTaheoPlaceholder);
+  files::saveLines(taheo, taheo::kInitialLines);
   const std::string listingFile = working::file(working::kTaheoLst);
   files::writeAll(listingFile, "");
   SurveyPass pass(ui, std::move(field), CatalogPoints::read(working::file(working::kObCat)), expectedRows);

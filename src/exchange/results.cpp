@@ -12,6 +12,7 @@
 #include "app/files.h"
 #include "app/messages.h"
 #include "app/working_files.h"
+#include "compute/taheo_placeholder.h"
 #include "formats/catalog.h"
 #include "formats/fields.h"
 #include "formats/source_lines.h"
@@ -84,11 +85,6 @@ std::vector<Record> catalogRecords(const std::string& fileName) {
 // scan from the top.
 using NameIndex = std::unordered_map<std::string, std::size_t>;
 
-// What the survey searched when a run began besides the catalog: the
-// placeholder record of Taheo, which a station named "jkt" would find.
-const std::string kPlaceholderName = "     jkt";
-constexpr Point kPlaceholderPoint{555, 555, 555};
-
 class Reader {
  public:
   Results results;
@@ -147,8 +143,10 @@ class Reader {
   }
 
  private:
-  std::size_t add(const Record& r, PointKind kind, std::string reference, std::string sourceFile, std::size_t line) {
-    results.points.push_back({trim(r.nameField), r.point, kind, std::move(reference), std::move(sourceFile), line});
+  std::size_t add(const Record& r, PointKind kind, std::string reference, std::string sourceFile,
+                  std::size_t line) {
+    results.points.push_back(
+        {trim(r.nameField), r.point, kind, std::move(reference), std::move(sourceFile), line});
     return results.points.size() - 1;
   }
 
@@ -205,8 +203,8 @@ class Reader {
   bool lookup(const std::string& nameField, const NameIndex& computed, Point& point, std::size_t* index) const {
     auto found = catalog_.find(nameField);
     if (found == catalog_.end()) {
-      if (nameField == kPlaceholderName) {
-        point = kPlaceholderPoint;
+      if (nameField == taheo::kPlaceholderName) {
+        point = taheo::kPlaceholderPoint;
         if (index) *index = kNone;
         return true;
       }

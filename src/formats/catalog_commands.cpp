@@ -28,48 +28,9 @@ void addCountLines(Control& pane, std::size_t count) {
   pane.add(std::string(msg::kCatalogCount) + std::to_string(count));
 }
 
-// Runs a pass that rewrites ob.cat. When the pass stops at a row it cannot
-// read, ob.cat and the pane keep the lines written before that row, obv.txt
-// is removed and the error goes on; the user's catalog has not been touched.
-template <typename Pass>
-void rewriteObCat(Control& pane, Pass pass) {
-  files::Lines written;
-  pane.clear();
-  try {
-    pass(written);
-  } catch (const ReadError&) {
-    files::saveLines(working::file(working::kObCat), written);
-    pane.setLines(written);
-    files::remove(working::file(working::kObV));
-    throw;
-  }
-  files::saveLines(working::file(working::kObCat), written);
-  files::remove(working::file(working::kObV));
-}
-
-// Backup and reversal passes over the lines of ob.cat, shared by the
-// normaliser and the delete command.
-catalog::Reversed backupAndReverse(const files::Lines& lines) {
-  files::saveLines(working::file(working::kObBak), lines);
-  catalog::Reversed reversed = catalog::reversalPass(lines);
-  files::saveLines(working::file(working::kObV), catalog::textsOf(reversed));
-  return reversed;
-}
-
 }  // namespace
 
-void TfMain::Button7Click() {
-  const auto userFile = copyPickedFile(*this, FileNameEdit1, msg::kPickCatalog, working::kObCat, msg::kNoObCat);
-  if (!userFile) return;
-  const std::string& picked = userFile->name();
-  const catalog::Reversed reversed = backupAndReverse(userFile->lines());
-  rewriteObCat(Memo1, [&](files::Lines& out) { catalog::rewritePass(reversed, *userFile, out); });
-  name_fields::refuseMergedNames(*userFile, catalog::namesOf(reversed, *userFile));
-
-  Memo1.load(working::file(working::kObCat));
-  Memo1.save(picked);
-  addCountLines(Memo1, reversed.rows.size());
-}
+void TfMain::Button7Click() { runNormaliser(*this, normaliserRow(Normaliser::kCatalog)); }
 
 void TfMain::Button4Click() {
   if (pickerEmpty(FileNameEdit1, msg::kPickCatalog)) return;
@@ -133,7 +94,11 @@ void TfMain::Button5Click() {
   name_fields::refuseMergedNames(userFile, catalog::namesOf(catalog::reversalPass(userFile.lines()), userFile));
   const catalog::Reversed reversed = backupAndReverse(userFile.lines());
   std::size_t removed = 0;
-  rewriteObCat(Memo1, [&](files::Lines& out) { removed = catalog::filterPass(reversed, userFile, name, out); });
+  // A faulty row stops the filter pass as it stops the normaliser's.
+  writeWorkingCopy(*this, normaliserRow(Normaliser::kCatalog), [&](files::Lines& out) {
+    removed = catalog::filterPass(reversed, userFile, name, out);
+    return std::vector<std::string>{};
+  });
 
   Memo1.load(working::file(working::kObCat));
   Memo1.save(picked);

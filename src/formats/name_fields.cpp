@@ -4,21 +4,12 @@
 #include <unordered_map>
 
 #include "app/messages.h"
+#include "app/utf8.h"
 #include "formats/fields.h"
 #include "formats/words.h"
 
 namespace tessarel::name_fields {
 namespace {
-
-// The length of the UTF-8 sequence that a lead byte opens, 0 when the byte
-// cannot open one.
-std::size_t sequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
 
 // True when `text` is UTF-8 and the boundary before byte `at` falls inside
 // one of its characters. Text that is not UTF-8 (Windows-1251) has a
@@ -26,10 +17,9 @@ std::size_t sequenceLength(unsigned char lead) {
 bool cutsInsideCharacter(std::string_view text, std::size_t at) {
   bool inside = false;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = sequenceLength(static_cast<unsigned char>(text[i]));
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    const utf8::Decoded d = utf8::decodeAt(text, i);
+    if (!d.valid) return false;
+    const std::size_t length = d.length;
     if (i < at && at < i + length) inside = true;
     i += length;
   }

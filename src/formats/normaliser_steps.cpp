@@ -1,17 +1,134 @@
 #include "formats/normaliser_steps.h"
 
-#include <string>
+#include <memory>
 
 #include "app/files.h"
+#include "app/messages.h"
 #include "app/working_files.h"
+#include "formats/field_file.h"
+#include "formats/name_fields.h"
+#include "formats/task_file.h"
 
 namespace tessarel {
+namespace {
+
+// The catalog is backed up as it is (its blank lines and line numbers
+// matter to the reversal pass) and its words reversed into obv.txt.
+NormaliserPasses catalogPasses(const UserFile& userFile) {
+  auto reversed = std::make_shared<const catalog::Reversed>(backupAndReverse(userFile.lines()));
+  return {
+      [reversed, &userFile](files::Lines& out) {
+        catalog::rewritePass(*reversed, userFile, out);
+        return std::vector<std::string>{std::string(msg::kCatalogCount) + std::to_string(reversed->rows.size())};
+      },
+      [reversed, &userFile] { return catalog::namesOf(*reversed, userFile); }};
+}
+
+// The field file and the task file are numbered and their blank lines
+// collapsed into their backup, then passed into their scratch file by
+// `pass`. Returns the scratch file's lines.
+template <typename Pass>
+std::shared_ptr<const SourceLines> backupAndScratch(const UserFile& userFile, std::string_view backup,
+                                                    std::string_view scratch, Pass pass) {
+  const SourceLines collapsed = collapseBlankLines(numberLines(userFile.lines()));
+  files::saveLines(working::file(backup), textsOf(collapsed));
+  auto passed = std::make_shared<const SourceLines>(pass(collapsed));
+  files::saveLines(working::file(scratch), textsOf(*passed));
+  return passed;
+}
+
+// The field file is station-marked and word-reversed into its scratch file.
+NormaliserPasses fieldFilePasses(const UserFile& userFile) {
+  const auto marked = backupAndScratch(userFile, working::kTahBak, working::kTahV, field_file::markingPass);
+  return {[marked, &userFile](files::Lines& out) {
+            const field_file::Counts counts = field_file::layoutPass(*marked, userFile, out);
+            return std::vector<std::string>{std::string(msg::kStationCount) + std::to_string(counts.stations),
+                                            std::string(msg::kPointCount) + std::to_string(counts.points)};
+          },
+          [marked, &userFile] { return field_file::namesOf(*marked, userFile); }};
+}
+
+// The task file is trimmed into its scratch file.
+NormaliserPasses taskFilePasses(const UserFile& userFile) {
+  const auto trimmed = backupAndScratch(userFile, working::kOluzBak, working::kOluzV, task_file::trimPass);
+  return {[trimmed, &userFile](files::Lines& out) {
+            const std::size_t tasks = task_file::layoutPass(*trimmed, userFile, out);
+            return std::vector<std::string>{std::string(msg::kTaskCount) + std::to_string(tasks)};
+          },
+          [trimmed] { return task_file::namesOf(*trimmed); }};
+}
+
+// Where the rows differ after a read error, they differ on purpose:
+// - the catalog's pass is shared with the delete command, which shows the
+//   surveyor how far ob.cat was written; obv.txt goes in any case;
+// - the field file keeps its pane and leaves its scratch file in place, so
+//   that the marked lines up to the faulty one can be looked at;
+// - the task file's pane is cleared for the pass and stays so; its scratch
+//   file stays after a faulty task and goes once the layout is written.
+const NormaliserRow kNormalisers[] = {
+    {&TfMain::FileNameEdit1, &TfMain::Memo1, msg::kPickCatalog, working::kObCat, msg::kNoObCat, working::kObV,
+     PaneOnError::kShowsWritten, ScratchOnError::kRemoved, catalogPasses},
+    {&TfMain::FileNameEdit2, &TfMain::Memo2, msg::kPickFieldFile, working::kTahDat, msg::kNoTahDat, working::kTahV,
+     PaneOnError::kUnchanged, ScratchOnError::kKeptAfterAnyError, fieldFilePasses},
+    {&TfMain::FileNameEdit3, &TfMain::Memo4, msg::kPickTaskFile, working::kOluzDat, msg::kNoOluzDat,
+     working::kOluzV, PaneOnError::kCleared, ScratchOnError::kKeptAfterLayout, taskFilePasses},
+};
+
+}  // namespace
+
+const NormaliserRow& normaliserRow(Normaliser which) { return kNormalisers[static_cast<std::size_t>(which)]; }
+
+catalog::Reversed backupAndReverse(const files::Lines& lines) {
+  files::saveLines(working::file(working::kObBak), lines);
+  catalog::Reversed reversed = catalog::reversalPass(lines);
+  files::saveLines(working::file(working::kObV), catalog::textsOf(reversed));
+  return reversed;
+}
 
 std::optional<UserFile> copyPickedFile(TfMain& window, Control& picker, std::string_view pickMessage,
                                        std::string_view workingCopy, std::string_view missingMessage) {
   if (!window.copyPickedToWorking(picker, pickMessage, workingCopy, missingMessage)) return std::nullopt;
   // The working copy is a byte copy of the user's file: its lines are the user's.
   return UserFile(picker.text, files::loadLines(working::file(workingCopy)));
+}
+
+std::vector<std::string> writeWorkingCopy(
+    TfMain& window, const NormaliserRow& row,
+    const std::function<std::vector<std::string>(files::Lines& out)>& layout) {
+  Control& pane = window.*row.pane;
+  const std::string scratch = working::file(row.scratch);
+  if (row.paneOnError != PaneOnError::kUnchanged) pane.clear();
+  files::Lines written;
+  std::vector<std::string> counts;
+  try {
+    counts = layout(written);
+  } catch (const ReadError&) {
+    files::saveLines(working::file(row.workingCopy), written);
+    if (row.paneOnError == PaneOnError::kShowsWritten) pane.setLines(written);
+    if (row.scratchOnError == ScratchOnError::kRemoved) files::remove(scratch);
+    throw;
+  }
+  files::saveLines(working::file(row.workingCopy), written);
+  if (row.scratchOnError != ScratchOnError::kKeptAfterAnyError) files::remove(scratch);
+  return counts;
+}
+
+void runNormaliser(TfMain& window, const NormaliserRow& row) {
+  const auto userFile =
+      copyPickedFile(window, window.*row.picker, row.pickMessage, row.workingCopy, row.missingMessage);
+  if (!userFile) return;
+  const NormaliserPasses passes = row.prepare(*userFile);
+  const std::vector<std::string> counts = writeWorkingCopy(window, row, passes.layout);
+  // Nothing has been written over the user's file yet: a file whose names
+  // the cut would merge stays as it was.
+  name_fields::refuseMergedNames(*userFile, passes.names());
+  if (row.scratchOnError == ScratchOnError::kKeptAfterAnyError) files::remove(working::file(row.scratch));
+
+  Control& pane = window.*row.pane;
+  pane.load(working::file(row.workingCopy));
+  pane.save(userFile->name());
+  pane.add("");
+  for (const std::string& line : counts) pane.add(line);
 }
 
 }  // namespace tessarel

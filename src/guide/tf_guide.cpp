@@ -1,7 +1,7 @@
 #include "guide/tf_guide.h"
 
-#include <map>
-
+#include "app/handler_table.h"
+#include "app/messages.h"
 #include "app/version.h"
 #include "guide/test_example.h"
 
@@ -20,21 +20,21 @@ Control pane(const char* name, Place place, std::vector<std::string> lines) {
   return c;
 }
 
-Control button(const char* name, Place place, const char* caption, Look look = Look::Plain) {
+Control button(const char* name, Place place, std::string_view caption, Look look = Look::Plain) {
   Control c;
   c.name = name;
   c.window = "fGuide";
   c.kind = Kind::Button;
   c.place = place;
-  c.caption = caption;
+  c.caption = std::string(caption);
   c.look = look;
   return c;
 }
 
 }  // namespace
 
-const std::string TfGuide::kCaption =
-    std::string(kProgramName) + ", v " + std::string(kVersion) + " - Руководство пользователя";
+const std::string TfGuide::kCaption = std::string(kProgramName) + std::string(msg::caption::kGuideTitleName) +
+                                      std::string(kVersion) + std::string(msg::caption::kGuideTitleTail);
 
 TfGuide::TfGuide(Ui& userInterface) : ui(userInterface) {
   Memo1 = pane("Memo1", {2, 360, 150, 20}, guide::userGuide());
@@ -42,11 +42,11 @@ TfGuide::TfGuide(Ui& userInterface) : ui(userInterface) {
   Memo3 = pane("Memo3", {310, 360, 150, 20}, guide::testFieldFile());
   Memo4 = pane("Memo4", {464, 360, 160, 20}, guide::testTaskFile());
   Memo5 = pane("Memo5", {620, 360, 150, 20}, guide::sampleStatement());
-  Button1 = button("Button1", {2, 385, 150, 19}, "Руководство пользователя");
-  Button2 = button("Button2", {155, 385, 150, 19}, "Файл Test ObCat.txt");
-  Button3 = button("Button3", {310, 385, 150, 19}, "Файл Test PluzLeicaDat.txt");
-  Button4 = button("Button4", {465, 385, 150, 19}, "Файл Test OluzLeicaDat.txt");
-  Button5 = button("Button5", {620, 385, 150, 19}, "Test OtchetLeica.txt");
+  Button1 = button("Button1", {2, 385, 150, 19}, msg::caption::kGuideButton1);
+  Button2 = button("Button2", {155, 385, 150, 19}, msg::caption::kGuideButton2);
+  Button3 = button("Button3", {310, 385, 150, 19}, msg::caption::kGuideButton3);
+  Button4 = button("Button4", {465, 385, 150, 19}, msg::caption::kGuideButton4);
+  Button5 = button("Button5", {620, 385, 150, 19}, msg::caption::kGuideButton5);
   Label1.name = "Label1";
   Label1.window = "fGuide";
   Label1.kind = Kind::Label;
@@ -56,8 +56,8 @@ TfGuide::TfGuide(Ui& userInterface) : ui(userInterface) {
   DirectoryEdit1.window = "fGuide";
   DirectoryEdit1.kind = Kind::DirectoryPicker;
   DirectoryEdit1.place = {256, 408, 328, 23};
-  Button6 = button("Button6", {624, 410, 75, 19}, "TEST");
-  BitBtn1 = button("BitBtn1", {700, 410, 75, 19}, "OK", Look::OkButton);
+  Button6 = button("Button6", {624, 410, 75, 19}, msg::kTestCaption);
+  BitBtn1 = button("BitBtn1", {700, 410, 75, 19}, msg::caption::kOk, Look::OkButton);
   BitBtn1.kind = Kind::BitBtn;
 
   all_ = {&Memo1,   &Memo2,   &Memo3,   &Memo4,  &Memo5,          &Button1, &Button2,
@@ -68,14 +68,13 @@ Control* TfGuide::find(std::string_view name) { return findControl(all_, name); 
 const Control* TfGuide::find(std::string_view name) const { return findControl(all_, name); }
 
 TfGuide::Handler TfGuide::clickHandler(const Control& control) const {
-  static const std::map<std::string_view, Handler> handlers = {
+  static const HandlerTable<TfGuide> handlers = {
       {"Button1", &TfGuide::Button1Click}, {"Button2", &TfGuide::Button2Click},
       {"Button3", &TfGuide::Button3Click}, {"Button4", &TfGuide::Button4Click},
       {"Button5", &TfGuide::Button5Click}, {"Button6", &TfGuide::Button6Click},
       {"BitBtn1", &TfGuide::BitBtn1Click},
   };
-  auto it = handlers.find(control.name);
-  return it == handlers.end() ? nullptr : it->second;
+  return handlerOf(handlers, control);
 }
 
 }  // namespace tessarel

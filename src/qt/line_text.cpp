@@ -2,46 +2,13 @@
 
 #include <cstring>
 
+#include "app/utf8.h"
+
 namespace tessarel::qt {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-struct Decoded {
-  char32_t character;
-  std::size_t length;  // bytes taken
-};
-
-bool continuationAt(std::string_view bytes, std::size_t at, unsigned char low = 0x80, unsigned char high = 0xBF) {
-  if (at >= bytes.size()) return false;
-  const auto byte = static_cast<unsigned char>(bytes[at]);
-  return byte >= low && byte <= high;
-}
-
-// The character that starts at `at`: a well-formed UTF-8 sequence (no
-// overlong forms, no surrogates, nothing above U+10FFFF), or U+FFFD for the
-// one byte that does not begin one.
-Decoded decodeAt(std::string_view bytes, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(bytes[at]);
-  auto bits = [&](std::size_t k) {
-    return static_cast<char32_t>(static_cast<unsigned char>(bytes[at + k]) & 0x3F);
-  };
-  if (lead < 0x80) return {lead, 1};
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    if (continuationAt(bytes, at + 1)) return {(char32_t(lead & 0x1F) << 6) | bits(1), 2};
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-    const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-    if (continuationAt(bytes, at + 1, low, high) && continuationAt(bytes, at + 2))
-      return {(char32_t(lead & 0x0F) << 12) | (bits(1) << 6) | bits(2), 3};
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-    if (continuationAt(bytes, at + 1, low, high) && continuationAt(bytes, at + 2) && continuationAt(bytes, at + 3))
-      return {(char32_t(lead & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3), 4};
-  }
-  return {kReplacement, 1};
-}
+using utf8::decodeAt;
+using utf8::Decoded;
 
 std::size_t nextTabStop(std::size_t cell) { return (cell / kTabCells + 1) * kTabCells; }
 

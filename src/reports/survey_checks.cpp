@@ -8,18 +8,14 @@
 #include "compute/coordinate_list.h"
 #include "compute/point_index.h"
 #include "compute/survey.h"
-#include "formats/fields.h"
+#include "compute/taheo_placeholder.h"
 #include "formats/field_file_reader.h"
+#include "formats/fields.h"
 #include "formats/words.h"
 #include "reports/control_shots.h"
 
 namespace tessarel {
 namespace {
-
-// The placeholder record the survey's list starts with: found like any
-// computed point, with no error of its own.
-const std::string kPlaceholderName = "     jkt";
-constexpr Point kPlaceholderPoint{555, 555, 555};
 
 constexpr double kMm = 1000;
 
@@ -34,8 +30,8 @@ class SurveyChecks {
  public:
   SurveyChecks(FieldFileReader field, CatalogPoints catalog, const ControlSettings& settings)
       : field_(std::move(field)), catalog_(std::move(catalog)), settings_(settings) {
-    computed_.add(kPlaceholderName, kPlaceholderPoint);
-    computedAt_.emplace(kPlaceholderName, Computed{});
+    computed_.add(taheo::kPlaceholderName, taheo::kPlaceholderPoint);
+    computedAt_.emplace(taheo::kPlaceholderName, Computed{});  // found with no error of its own
   }
 
   ControlSection run() {

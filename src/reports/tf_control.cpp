@@ -1,7 +1,6 @@
 #include "reports/tf_control.h"
 
-#include <map>
-
+#include "app/handler_table.h"
 #include "app/messages.h"
 
 namespace tessarel {
@@ -16,9 +15,9 @@ Control make(const char* name, Kind kind, Place place) {
   return c;
 }
 
-Control label(const char* name, int row, const char* caption) {
+Control label(const char* name, int row, std::string_view caption) {
   Control c = make(name, Kind::Label, {8, 12 + 26 * row, 0, 0});
-  c.caption = caption;
+  c.caption = std::string(caption);
   return c;
 }
 
@@ -35,15 +34,15 @@ Control edit(const char* name, int row, const char* text) {
 const std::string TfControl::kCaption = std::string(msg::kControlCaption);
 
 TfControl::TfControl(Ui& userInterface) : ui(userInterface) {
-  Label1 = label("Label1", 0, "Углы: СКО измерения, \"");
-  Label2 = label("Label2", 1, "Расстояния: постоянная часть, мм");
-  Label3 = label("Label3", 2, "Расстояния: ppm (мм на км)");
-  Label4 = label("Label4", 3, "Центрирование, мм");
-  Label5 = label("Label5", 4, "Высоты инструмента и вехи, мм");
-  Label6 = label("Label6", 5, "Предел СКО в плане, мм");
-  Label7 = label("Label7", 6, "Предел СКО по высоте, мм");
-  Label8 = label("Label8", 7, "Допуск контроля в плане, мм");
-  Label9 = label("Label9", 8, "Допуск контроля по высоте, мм");
+  Label1 = label("Label1", 0, msg::caption::kControlLabel1);
+  Label2 = label("Label2", 1, msg::caption::kControlLabel2);
+  Label3 = label("Label3", 2, msg::caption::kControlLabel3);
+  Label4 = label("Label4", 3, msg::caption::kControlLabel4);
+  Label5 = label("Label5", 4, msg::caption::kControlLabel5);
+  Label6 = label("Label6", 5, msg::caption::kControlLabel6);
+  Label7 = label("Label7", 6, msg::caption::kControlLabel7);
+  Label8 = label("Label8", 7, msg::caption::kControlLabel8);
+  Label9 = label("Label9", 8, msg::caption::kControlLabel9);
   Edit1 = edit("Edit1", 0, "5");
   Edit2 = edit("Edit2", 1, "2");
   Edit3 = edit("Edit3", 2, "2");
@@ -59,26 +58,22 @@ TfControl::TfControl(Ui& userInterface) : ui(userInterface) {
   Button1 = make("Button1", Kind::Button, {4, 530, 250, 25});
   Button1.caption = std::string(msg::kControlRecompute);
   BitBtn1 = make("BitBtn1", Kind::BitBtn, {681, 530, 75, 25});
-  BitBtn1.caption = "OK";
+  BitBtn1.caption = std::string(msg::caption::kOk);
   BitBtn1.look = Look::OkButton;
 
   all_ = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,  &Edit1,  &Edit2,
           &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,  &Memo1,  &Button1, &BitBtn1};
 }
 
-Control* TfControl::find(std::string_view name) const {
-  for (Control* c : all_)
-    if (c->name == name) return c;
-  return nullptr;
-}
+Control* TfControl::find(std::string_view name) { return findControl(all_, name); }
+const Control* TfControl::find(std::string_view name) const { return findControl(all_, name); }
 
 TfControl::Handler TfControl::clickHandler(const Control& control) const {
-  static const std::map<std::string_view, Handler> handlers = {
+  static const HandlerTable<TfControl> handlers = {
       {"Button1", &TfControl::Button1Click},
       {"BitBtn1", &TfControl::BitBtn1Click},
   };
-  auto it = handlers.find(control.name);
-  return it == handlers.end() ? nullptr : it->second;
+  return handlerOf(handlers, control);
 }
 
 }  // namespace tessarel

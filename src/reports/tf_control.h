@@ -38,7 +38,8 @@ class TfControl {
   Control BitBtn1;  // close (hide) the window
 
   const std::vector<Control*>& controls() const { return all_; }
-  Control* find(std::string_view name) const;
+  Control* find(std::string_view name);
+  const Control* find(std::string_view name) const;
 
   void Button1Click();  // the report anew from the working files
   void BitBtn1Click();  // close (hide) the window

@@ -230,8 +230,7 @@ class MainWindowTest : public QObject {
     QTimer::singleShot(0, [&] {
       QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      dialog->selectFile(picked);
-      QMetaObject::invokeMethod(dialog, "accept");
+      tessarel::test::chooseFile(dialog, picked);
     });
     QTest::mouseClick(run.widget<PickerWidget>("FileNameEdit1")->browseButton(), Qt::LeftButton);
 

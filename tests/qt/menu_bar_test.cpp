@@ -72,7 +72,7 @@ void onNextModal(std::function<void(QWidget*)> act) {
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, before, act] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == before) return;
+    if (!modal || modal == before || !modal->isVisible()) return;
     timer->stop();
     timer->deleteLater();
     act(modal);
@@ -173,12 +173,13 @@ class MenuBarTest : public QObject {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       QVERIFY(dialog);
       startedIn = dialog->directory().absolutePath();
+      tessarel::test::chooseFile(dialog, QDir(folder).filePath("job.gsi"));
+      // Waited for only once the file dialog is closed, so that it is never
+      // taken for the next one.
       onNextModal([&](QWidget* stationDialog) {
         askedForTheStation = qobject_cast<QInputDialog*>(stationDialog) != nullptr;
         qobject_cast<QDialog*>(stationDialog)->accept();
       });
-      dialog->selectFile(QDir(folder).filePath("job.gsi"));
-      static_cast<QDialog*>(dialog)->accept();
     });
     menuItem(run, tessarel::msg::kGsiCommand)->trigger();
     QCOMPARE(startedIn, folder);

@@ -25,8 +25,7 @@ QString browseAndChoose(PickerWidget* picker, const QString& name) {
     QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     shown = dialog->directory().absolutePath();
-    dialog->selectFile(name);
-    QMetaObject::invokeMethod(dialog, "accept");
+    tessarel::test::chooseFile(dialog, name);
   });
   QTest::mouseClick(picker->browseButton(), Qt::LeftButton);
   return shown;

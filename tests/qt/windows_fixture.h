@@ -5,6 +5,8 @@
 // opening modal dialogs, which would wait for a user; everything else is the
 // real Ui.
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QWidget>
 #include <QtGlobal>
 #include <deque>
@@ -18,6 +20,15 @@
 #include "support/temp_dir.h"
 
 namespace tessarel::test {
+
+// Chooses `path` in an open file dialog and accepts it. The name is typed
+// whole, so that accept() finds it even when a busy machine has not yet
+// brought the dialog's view to its folder.
+inline void chooseFile(QFileDialog* dialog, const QString& path) {
+  dialog->selectFile(path);
+  if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(path);
+  static_cast<QDialog*>(dialog)->accept();
+}
 
 class DialogFreeUi : public qt::QtUi {
  public:
