@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The whole job (survey and resection through the core, normalisers
 // included) side by side with the floor program, the least work the same job

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Large valid inputs for the benchmark: a catalog, a field file whose
 // stations chain through computed points, and a task file whose every task

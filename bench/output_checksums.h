@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // One checksum per output of a job: every file the survey, the resection and
 // their statements leave in the working folder (listings, coordinate lists,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // tessarel-plan-bench [N M K]: how fast the plan of a large job opens, pans
 // and zooms. Generates a catalog of N points, a field file of M rows and a
 // task file of K tasks (50 000 each by default), computes both (not timed),

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Tessarel_Rezona developers
+
 # Turns every file of DATA_DIR into a byte array in one generated source file.
 # Each file becomes an entry of tessarel::embedded::files(), keyed by its name.
 file(GLOB files RELATIVE ${DATA_DIR} ${DATA_DIR}/*)

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Tessarel_Rezona developers
+
 # What `cmake --install` puts on a desktop machine: the two programs, the
 # desktop entry, the icon, the AppStream metainfo, the manual pages and the
 # package's copyright and changelog; then the Debian package built from them

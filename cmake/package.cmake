@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Tessarel_Rezona developers
+
 # The Debian package of everything cmake/install.cmake installs, built by
 # `cpack -G DEB` (scripts/package.sh). Its dependencies come from
 # dpkg-shlibdeps, its version from the project's version.

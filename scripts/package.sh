@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Tessarel_Rezona developers
+
 # Builds the Debian package of the program in build-package (a Release build
 # with Debian's hardening flags) and prints the path of the .deb on standard
 # output; the build's messages go to standard error. Install the package with

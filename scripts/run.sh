@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Tessarel_Rezona developers
+
 # Installs what is missing, builds, and starts the program. Without a display
 # it runs the built-in test example headless through tessarel-batch instead.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Tessarel_Rezona developers
+
 # Installs, from Debian's packages, whatever the build and the tests need and
 # the machine does not have yet. Safe to run again: it installs nothing twice.
 set -euo pipefail

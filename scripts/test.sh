@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Tessarel_Rezona developers
+
 # Installs what is missing, builds, and runs every test: the normal build
 # (core, runner, Qt front end) and the core under AddressSanitizer and
 # UndefinedBehaviorSanitizer; and builds and checks the Debian package.

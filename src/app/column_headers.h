@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The column-header labels of the main window and what stands under each:
 // the columns of a working file shown in a pane, or a row of entry fields.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // One control of a window as the commands see it: a plain value that the
 // front ends render. Panes hold lines of bytes; fields and pickers hold text.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Conversion between the program's text form (UTF-8) and Windows-1251, the
 // 8-bit code page of the statement files. Statement files are always written

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // Exit and delivery of the results. The coordinate lists and the Word-ready
 // statements are copied into the report folder under their final names; the
 // other working files are only removed. A coordinate list that its

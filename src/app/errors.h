@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Errors that end the running command. Their text is shown to the user as it
 // stands, in one place (the command dispatch); the program then goes on.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The file layer: every file the program touches is read, written, copied
 // and deleted through these functions. Failures throw FileError with a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Whether a coordinate list (Taheo, Oluz) is one that a computation finished
 // writing. A computation first leaves its list with a placeholder or empty

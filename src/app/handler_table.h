@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The dispatch shared by the windows: each window keeps a table from the
 // name of a control to its handler, and looks a control up in it.

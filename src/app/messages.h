@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Every text the program shows or writes, in one place. UTF-8. The texts are
 // the program's own and are used byte for byte: mind doubled and trailing

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // How a message shows a text it quotes: a line of a user's file, a field's
 // text, a file name. Whatever the text holds, the message stays one readable

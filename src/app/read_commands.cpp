@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The commands that read the user's source files into their panes and
 // working copies (their steps are in source_steps.cpp), and the help command.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // One run of the program: the two windows and the command dispatch. The
 // front ends turn a user's click or edit into click() or type(); every

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The steps that open the commands working on the user's source files: the
 // read steps (file into pane into working copy) and the byte copy over a
 // working copy.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The main window: every control with its place, caption and start-up state,
 // and one handler per command. The handlers' bodies live with the subsystem

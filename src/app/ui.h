@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // What the commands need from the user interface beyond the window model.
 // The Qt front end implements it with real dialogs; tessarel-batch and the

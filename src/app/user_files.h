@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Reading the files the user picks. Before a command reads a picked file it
 // makes sure the file is one the program may take: not one of its own

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The one UTF-8 decoder of the program, used by the code-page converter, the
 // message quoting, the name check and the window's panes and controls.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The working files: the copies and results the commands write in the
 // working directory and the exit deletes. Their names ignore letter case.

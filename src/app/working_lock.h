@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // One run per working directory. Every run keeps its working files under
 // fixed names in the current directory, so two runs there would write into

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Runner verbs of the commands that take arguments instead of reading the
 // window (import, export, plan, ...). Each verb runs its command through

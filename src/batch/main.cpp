@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // tessarel-batch [SCRIPT]: runs a script of user actions headless, in the
 // current directory, and prints what the program shows. No argument or "-"
 // reads the script from standard input. --help and --version are its only

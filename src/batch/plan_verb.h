@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The runner verb "plan PATH [SCALE [PAPER]]": the plan sheet of the working
 // files as they stand, written headless (offscreen platform) to PATH (.pdf,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // tessarel-batch: runs a script of user actions against the program's core
 // and prints everything the program shows.

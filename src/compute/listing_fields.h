@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Pieces both listings are made of: the rule line, an angle in three fields,
 // captions in the listings' code page.

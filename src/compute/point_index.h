@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Looking points up by name, as a scan of the files from the top would: names
 // are compared as name fields of up to 8 bytes, padding and letter case

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The single inverse linear-angular resection: the instrument stands on a
 // new point, its horizontal circle set to 0 on a known mark, and measures

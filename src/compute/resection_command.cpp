@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // "ВЫЧИСЛИТЬ в файл OluzLeica.txt": one single inverse resection per task of
 // the picked task file, into the listing Oluz_Leica405.lst and the coordinate
 // list Oluz.

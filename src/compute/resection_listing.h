@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The lines of the resection listing Oluz_Leica405.lst: a block of six lines
 // per resected station, 99 columns while the values fit, with the X, Y and H

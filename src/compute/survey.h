@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The tacheometric survey (direct linear-angular intersection) of one
 // station: the instrument over a known point, its horizontal circle reading

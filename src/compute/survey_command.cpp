@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // "ВЫЧИСЛИТЬ в файл PluzLeica.txt": the tacheometric survey of the picked
 // field file, station by station, into the listing Taheo_Leica405.lst and the
 // coordinate list Taheo.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The lines of the survey listing Taheo_Leica405.lst, 99 columns while the
 // values fit: five header lines per station, one line per observation row,

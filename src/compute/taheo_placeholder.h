@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The placeholder record that the survey's list Taheo starts with as a run
 // begins. The survey searches it after the catalog and before the points

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // "Экспорт результатов…": the results of the run, read from the working
 // files, written through GDAL/OGR into a file that CAD and GIS programs
 // open. The working files are only read.

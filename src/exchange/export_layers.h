@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The layers of the export, built from the results of a run: plain values
 // in the axes of CAD and GIS (first coordinate east), ready for any writer.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // What the export is asked for, by the dialog of the window or by the
 // runner's verb: a format, a target, an optional coordinate reference system

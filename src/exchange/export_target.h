@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Where an export's files go. They are written first into a temporary
 // folder beside the target and renamed into place only when all of them are

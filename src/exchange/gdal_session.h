@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The use of GDAL by the export: its drivers registered once, and its error
 // reports caught while a call runs (instead of being printed), so that the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // What the plan shows, decided without a toolkit: marks (control points,
 // stations, surveyed points, resected stations) with their labels, the lines

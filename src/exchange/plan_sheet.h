@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The printable plan sheet, decided without a toolkit: the paper, the scale,
 // where the map, the legend and the title block lie on the page (millimetres

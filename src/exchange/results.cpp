@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // Reading the results of a run back from the working files: the catalog,
 // the survey (its field file paired row by row with Taheo) and the
 // resections (the task file paired task by task with Oluz).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // Catalog commands: normalise the catalog, add a point, delete a point, and
 // the change handlers of the add command's fields. They work on the working
 // copy ob.cat and write the result back over the user's catalog, which is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Reading the catalog working copy `ob.cat` as the computations read it:
 // after its count line, records of a name field, X, Y and H, each to the end

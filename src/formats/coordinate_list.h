@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The coordinate lists Taheo and Oluz: a count line (width 10), then one
 // record per point: name field (8), X (14), Y (14), H (10), 3 decimals each.

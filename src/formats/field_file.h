@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The field-measurement file: station blocks separated by blank lines. A
 // block is the station name; the instrument height and the zero place МО

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The field-measurement file normaliser: the picked file is copied to
 // Tah_Leica405.dat, tidied into Tah_Leica405.bak, marked and word-reversed
 // into Tah_Leica405_v.dat, laid out into Tah_Leica405.dat, and written back

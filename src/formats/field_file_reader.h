@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Reading the normalised field file `Tah_Leica405.dat` (layout in
 // field_file.h) station by station and row by row, as the survey reads it:

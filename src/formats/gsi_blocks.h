@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // GSI raw data as blocks and records. A block is the words of one line; a
 // line may hold several blocks, because a word 11 (the point name) and a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // GSI raw data turned into a field-measurement file and a resection task
 // file that the normalisers and computations take as they are.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The import of GSI raw data: the GSI file is read (never written), turned
 // into a field file and a task file beside it, and these are put into the
 // pickers as if the user had picked them. Nothing is written before the

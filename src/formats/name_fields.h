@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Names cut to their 8-byte field. The readers of the working files take the
 // first 8 bytes of a name, so a longer name is cut. A cut that falls inside

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The run shared by the three normalisers (catalog, field file, task file).
 // Each normaliser is a row of a table: which picker, pane and working files

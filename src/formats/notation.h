@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The shared notation of every file, pane and statement: angles, fixed
 // fields, number tokens, name fields and words. Formats and computations

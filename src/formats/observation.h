@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // One observation as the field file and the task file both write it: the
 // sighted point's name, the horizontal circle reading ГУ, the slope

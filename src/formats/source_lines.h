@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Lines on their way through the passes of a normaliser, and the user's file
 // they came from. Every line keeps the number of its line in the user's file,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Adding a resection task from the entry fields and deleting the tasks of a
 // new point. The add command appends the task in a loose layout that the

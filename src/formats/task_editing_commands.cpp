@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // Task editing: add the task typed into the entry fields, delete the tasks
 // of a new point, and the change handlers that enable the add command. Both
 // commands end by running the task-file normaliser.

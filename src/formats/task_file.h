@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The resection task file: tasks of three lines separated by one blank line.
 //   mark line       the mark's name, then anything (ignored)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Reading the normalised task file `Oluz_Leica405.dat` (layout in
 // task_file.h) task by task, as the resection reads it: numbers are tokens

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Reads a text file the way the formats are defined: numbers as tokens that
 // may run on over line ends, name fields of at most 8 bytes, the rest of a

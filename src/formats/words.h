@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Words, blanks and trimming. A blank is any byte with code 0 to 32 (blank,
 // tab, line ends and the other control characters); a word is a maximal run

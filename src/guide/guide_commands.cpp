@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // Commands of the guide window: showing one pane large and parking the
 // others, writing the test files, closing.
 

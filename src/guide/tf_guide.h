@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The guide window: the user's guide, the test example and the sample
 // statement in five panes, and the TEST command that writes the test files.

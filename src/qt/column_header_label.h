@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // A column-header label: a caption whose "|" marks separate the captions of
 // columns. Laid out over columns, each "|" is drawn centred at the x it is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The widgets of one window over its controls in the window model. A user's
 // click or edit goes to the session, which runs the command; the window then

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // One widget per control of the window model, drawn the way the control's
 // kind and look ask for. The widget carries the control's name as its

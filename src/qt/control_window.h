@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The window "Контроль" fControl: a fixed-size dialog over the controls of
 // TfControl (the tolerance and accuracy fields, the report pane, its

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The dialog of "Экспорт результатов…": a format, a target file, the
 // optional coordinate reference system and the layers. It only asks; the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The platform's file dialogs as every command of the window opens them: in
 // the folder of the name last chosen in any of them during this run (before

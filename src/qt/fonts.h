@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The fonts of the windows. Families are given in order of preference so that
 // a machine without the Windows fonts gets a metric-compatible substitute.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The dialogs of the GSI import: the GSI file and the name of the station
 // for measurements recorded before any set-up. The import itself is the

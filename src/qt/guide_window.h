@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The guide window fGuide: a fixed-size dialog over the guide's controls. It
 // is not modal; it shows when the model says it is shown, centred over the

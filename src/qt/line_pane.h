@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // A read-only text pane that paints only the rows it shows, straight from the
 // lines of its control in the window model. A listing of hundreds of

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // A pane's line as the screen shows it: the bytes read as UTF-8, one cell
 // per character, so that columns of a file line up on a fixed-pitch font.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // tessarel: the program's window. The working directory is the current
 // directory at start; nothing is read or written until a command runs. A
 // second run in a directory where one already works says so and ends.

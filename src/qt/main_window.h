@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The main window fMain: a fixed-size window with one widget per control of
 // the model, in the model's order, inside its client area; a menu bar above

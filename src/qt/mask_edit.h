@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The masked edit for a zero place "dd-dd-dd". Its text in the model is the
 // widget's displayText(): always 8 characters, a digit or '_' in each of the

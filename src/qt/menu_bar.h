@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The menu bar of the main window, above its client area: the commands that
 // open a window or a dialog of their own (the GSI import, the plan, the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Where the lines of a pane fall on the screen rows. Without wrapping each
 // line is one row; wrapping at a width of n cells, a line of m cells takes

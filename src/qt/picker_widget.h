@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // A file or folder picker: an edit field with a browse button beside it that
 // opens the file-open or the folder dialog. The widget holds no state of its

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The drawing surface of the plan window: paints the plan model through the
 // shared painter, zooms with the wheel around the pointer, pans by dragging,

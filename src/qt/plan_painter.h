@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Paints the plan model with a QPainter: the window's canvas and the sheet
 // (PDF, PNG, SVG) share it. Positions come from a PlanViewport in device

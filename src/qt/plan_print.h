@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // "Печать плана…": a dialog for the paper and the scale, then the PDF file
 // to write; the sheet carries the particulars of the main window's fields.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Writes the plan: the sheet (map with grid, scale bar and north arrow, the
 // legend, the title block) as PDF through Qt's PDF writer, or as a PNG or SVG

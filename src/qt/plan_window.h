@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The window "План": the plan of what the working files hold now, redrawn
 // from them when the window is shown and after every command of the main

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // What the commands need from the user interface, with real dialogs. It owns
 // nothing: it knows the main window (and through it the guide window) once

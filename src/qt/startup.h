@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // What the program sets up before its windows: the Russian texts of the
 // toolkit's standard buttons and the decimal separator of the user's locale.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The model's texts are UTF-8; the widgets' are QString. They are decoded by
 // the program's one decoder (app/utf8.h), so a control shows an invalid byte

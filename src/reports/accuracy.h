@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // A-priori accuracy of the computed points: the instrument's stated
 // accuracy carried through the formulas of the survey and of the resection

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The control report kept by the computations and the window "Контроль".
 
 #include "reports/control_commands.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The control report as the commands keep it: each computation, when it has
 // run to its end, rewrites its section of Kontrol from the working files it

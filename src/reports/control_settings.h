@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // What the control report is made with: the instrument's accuracy and the
 // limits the results are held against. Defaults for a survey at 1:500.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Control shots of the survey: a row whose point is already known (from the
 // catalog, or computed before from the same or another station) checks the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The particulars panel lies under the two statement panes. Button23 moves
 // the panes aside so that the eight particulars can be seen and edited;
 // Button11 puts them back over the panel and tells the next steps.

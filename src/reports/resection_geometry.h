@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The geometry of a resection triangle (mark M, reflector R, new station N):
 // its angles, a warning when it is weak, and the second station that fits

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The printable statement: a statement body (as the computations write it)
 // wrapped in a title, the project particulars, the column header and a

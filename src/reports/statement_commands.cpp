@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The printable statements of the survey (Button6) and of the resections
 // (Button17): one algorithm, the differences in a table.
 

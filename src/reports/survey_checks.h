@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The survey section of the control report, made from the working files the
 // survey computed from: the normalised field file and the catalog copy. Each

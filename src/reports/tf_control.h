@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The window "Контроль": the tolerances and the instrument's accuracy as
 // entry fields, a pane with the lines of the control report Kontrol, and a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The Word-ready copies of the printable statements (Button12 for the
 // survey, Button19 for the resections): one algorithm, the differences in a
 // table. The copy is the statement byte for byte under a .doc name.

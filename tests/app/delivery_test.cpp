@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // Delivery of the results: the twelve working files in their order, copy
 // then delete, and a failed step that stops the command where it failed.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The file layer: line ends, byte-exact round trips, errors that name the
 // file, copies that keep the time, working names that ignore letter case.
 

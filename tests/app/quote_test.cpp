@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // A text quoted in a message: control bytes and invalid UTF-8 shown as
 // escapes, long texts cut with "…", and the messages that quote keeping
 // their end.

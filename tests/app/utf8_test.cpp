@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The one UTF-8 decoder: well-formed characters of 1 to 4 bytes, and every
 // kind of ill-formed sequence taken one byte at a time as U+FFFD. The code
 // points below are worked out by hand from the bit patterns.

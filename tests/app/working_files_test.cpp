@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // Which names are working files: the same file, or the name of one (letter
 // case ignored) in the working directory; never a file elsewhere.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Tessarel_Rezona developers
+
 # The options of tessarel-batch: --help and --version, a wrong option, and a
 # script that still runs after them.
 #   options.sh BATCH VERSION MANPAGE

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The arithmetic of one survey row and one resection, bit for bit. Every
 // expected value was computed apart from this program, in Python (the same
 // IEEE doubles and C library), with the formulas in the order written in

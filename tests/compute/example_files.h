@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // The test example's catalog, field file and task file in their normalised
 // layouts, as the normalisers leave them, with CR LF line ends.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // Lookups in the catalog give what a scan of ob.cat from the top gives.
 
 #include "compute/point_index.h"

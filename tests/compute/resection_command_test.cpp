@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // "ВЫЧИСЛИТЬ в файл OluzLeica.txt" and "ОЛУЗ в ObCat.txt" through the
 // dispatch: runs that stop, a file without tasks, and the export.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The resection triangle: the worked tasks of the test example, stations that
 // reproduce their own measurements, and tasks with no triangle.
 

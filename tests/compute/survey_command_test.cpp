@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // "ВЫЧИСЛИТЬ в файл PluzLeica.txt" through the dispatch: preparation, the
 // order in which points are looked up, and runs that end early.
 

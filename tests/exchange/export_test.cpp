@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The export of the results: the axes, every format read back with GDAL,
 // the coordinate reference system, targets that cannot be written, and the
 // question before a file is replaced.

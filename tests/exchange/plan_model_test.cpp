@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The plan model: what the plan of a run shows, where, and what a view of it
 // picks (marks in view, the mark under a click, the labels that fit).
 

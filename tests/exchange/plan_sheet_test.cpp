@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The plan sheet's choices: the scale and paper a user names, the standard
 // scale that fits, where the sheet is centred, and its title block.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The results of a run read back from the working files: the test example
 // computed by both commands, then read as the export and the plan read it.
 

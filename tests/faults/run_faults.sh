@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Tessarel_Rezona developers
+
 # Fault fixtures through tessarel-batch: a hostile world (a full disk, a
 # second run in the same folder, odd encodings, names that cut into one,
 # pipes and device nodes picked as inputs). Each case checks that the user's

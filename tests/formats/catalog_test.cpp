@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The catalog format: free-layout rows to normalised and wide rows, the
 // reversal pass, and the rows the normaliser refuses.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The input-file commands in process: entry fields and their locale, the
 // enabling rules, and the user's files after refused input.
 

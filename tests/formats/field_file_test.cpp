@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The field-measurement file: tidy, marking and layout passes, and the
 // lines the normaliser refuses.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The fast path of fixed-field numbers against an independent rounding of the
 // exact decimal expansion, on millions of values, most of them near a half.
 

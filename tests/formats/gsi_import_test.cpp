@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The import of GSI raw data through the command: small hand-made files, one
 // per situation, imported and then computed by the survey and the resection;
 // the coordinates are checked against values worked out by hand. Then the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The test example's field file written as GSI by a small generator and
 // imported back; and a fuzz of the reader: mutated, truncated and junk
 // input is refused with a message or gives files the normalisers take.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // Single GSI words: every index the import reads, every unit digit, signs,
 // GSI-8 and GSI-16, and every malformed word with its message.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // Long names that their 8-byte cut would merge, or cut inside a letter.
 
 #include "formats/name_fields.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The three normalisers on randomised files, valid and broken: random
 // bytes, decimal commas, short rows, missing separators, CR-only and LF
 // line ends, tabs, long and non-ASCII names. Whatever the input, a command

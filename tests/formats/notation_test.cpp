@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The shared notation: angles, directions, display split, fixed fields,
 // number tokens, entry numbers and word reversal.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // Task editing: the lines the add command appends, its checks of the entry
 // fields, and the delete command's grouping of a task file.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The readers of the normalised working files, on the test example's files:
 // every value read back as the lines show it, the record structure (blocks,
 // tasks, the count lines passed over) and where a record that does not read

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The guide window's fixed texts: the user's guide and the sample statement,
 // checked against what the program really does.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Tessarel_Rezona developers
+
 # Builds the Debian package (scripts/package.sh) and checks it without
 # installing it: unpacked into a temporary folder, it holds the programs, the
 # desktop entry, the icon, the metainfo, the manual pages, the copyright and

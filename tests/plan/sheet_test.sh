@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Tessarel_Rezona developers
+
 # The plan sheet of the test example, written by the runner headless and read
 # back with poppler as a user's viewer would: point names, the scale, the
 # title block in Russian with the particulars typed in the main window,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The window "Контроль": hidden until its command shows it, its fields typed
 // into the model, its pane filled by its button, closed by its OK button.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The export dialog: what it is set to reaches the core's command, and the
 // file written holds the layers chosen.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The guide window: hidden until "ХЕЛП", panes moved and parked by its
 // buttons, closed by its OK button, Enter or its close box.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The main window over the window model: start-up state read from the
 // widgets, the read command driven through the real widgets, edits going to
 // the model, and the two ways the program ends.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The menu bar of the main window: every command is there and opens from the
 // keyboard, the export only once there is something to export, the window
 // "Контроль" follows the computations, and the file dialogs open where the

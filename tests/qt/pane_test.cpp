@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The panes: a line of bytes as cells on the screen, lines broken into rows,
 // selecting and copying, the keys that scroll, the view after a command that
 // only appended lines, and a listing of 300 000 lines shown at once.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // Where the pickers' dialogs open during a run, and the tooltips that tell a
 // newcomer where to begin and what each picked file is.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The plan window under the offscreen platform: opened from the menu bar,
 // redrawn from the working files after a command, fit-all, a click on a
 // mark, wheel zoom and drag, the saved view, and plans of odd inputs.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The main window as it is drawn, in three layouts: at start, after the test
 // example is computed, and with the particulars panel uncovered. In each:
 // every "|" of a column header stands in the gap between the two columns (of

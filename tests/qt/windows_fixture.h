@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // One run of the program for a test: a fresh working directory, the session
 // and its windows over it, with the main window shown. Messages and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The checks behind the control report: the geometry of hand-built
 // resection triangles, and the a-priori errors against a Monte-Carlo
 // simulation that perturbs the measurements and recomputes with the

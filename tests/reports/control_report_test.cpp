@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The control report Kontrol as the computations and the window "Контроль"
 // keep it, checked against hand computations.
 

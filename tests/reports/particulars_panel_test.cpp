@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The particulars panel under the statement panes: Button23 uncovers it,
 // Button11 covers it again.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The statement commands through the dispatch: the body file becomes the
 // printable statement, the pane shows it, and a second press rebuilds it.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // Statement bodies as the computations write them, built by hand from the
 // worked figures of the test example (Windows-1251, one line each), and the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The printable statement: its lines around the body, the particulars as
 // typed, and the rebuild from a statement that is already printable.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 // The Word-ready copies: the statement byte for byte under its .doc name with
 // its modification time, the statement file removed, the instructions shown.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
 #pragma once
 // A fresh temporary folder that becomes the working directory for the
 // lifetime of the object, as the program's working directory is for a run.

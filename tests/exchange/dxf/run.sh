@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Tessarel_Rezona developers
+
 # Exports the test example and a catalog with Cyrillic names to DXF through
 # tessarel-batch, then reads both with ezdxf (tests/exchange/dxf_audit.py).
 set -eu
