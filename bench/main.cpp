@@ -32,29 +32,13 @@
 
 #include "app/session.h"
 #include "app/ui.h"
+#include "silent_ui.h"
 #include "generate_inputs.h"
 #include "floor_compare.h"
 #include "output_checksums.h"
 
 namespace tessarel::bench {
 namespace {
-
-// Counts what a real user would have to answer; the runs expect nothing.
-class SilentUi : public Ui {
- public:
-  void message(const std::string& text) override { messages.push_back(text); }
-  void report(const std::string&, const std::vector<std::string>& lines) override {
-    messages.insert(messages.end(), lines.begin(), lines.end());
-  }
-  bool question(const std::string&, const std::string&) override { return false; }
-  void focus(const Control&) override {}
-  void showGuide() override {}
-  void hideGuide() override {}
-  void showControl() override {}
-  void hideControl() override {}
-  void quit() override {}
-  std::vector<std::string> messages;
-};
 
 enum class Command { Survey, Resection };
 

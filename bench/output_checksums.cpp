@@ -14,27 +14,12 @@
 #include "app/files.h"
 #include "app/session.h"
 #include "app/ui.h"
+#include "silent_ui.h"
 #include "guide/test_example.h"
 #include "reports/tf_control.h"
 
 namespace tessarel::bench {
 namespace {
-
-class RecordingUi : public Ui {
- public:
-  void message(const std::string& text) override { messages.push_back(text); }
-  void report(const std::string&, const std::vector<std::string>& lines) override {
-    messages.insert(messages.end(), lines.begin(), lines.end());
-  }
-  bool question(const std::string&, const std::string&) override { return false; }
-  void focus(const Control&) override {}
-  void showGuide() override {}
-  void hideGuide() override {}
-  void showControl() override {}
-  void hideControl() override {}
-  void quit() override {}
-  std::vector<std::string> messages;
-};
 
 // FNV-1a, 64 bits.
 struct Fnv {
@@ -69,7 +54,7 @@ void addFiles(const std::string& step, std::vector<std::pair<std::string, std::u
 // copy, in the order a user clicks them; every file after each click (a
 // statement replaces its listing), then every pane.
 bool runJob(const std::string& caseName, std::FILE* out) {
-  RecordingUi ui;
+  SilentUi ui;
   Session session(ui, '.');
   TfMain& w = session.fMain;
   w.FileNameEdit1.text = "ObCat.txt";
