@@ -12,27 +12,13 @@
 #include <filesystem>
 
 #include "app/session.h"
-#include "app/ui.h"
 #include "generate_inputs.h"
+#include "silent_ui.h"
 
 namespace tessarel::bench {
 namespace {
 
 namespace fs = std::filesystem;
-
-class QuietUi : public Ui {
- public:
-  void message(const std::string&) override { ++messages; }
-  void report(const std::string&, const std::vector<std::string>&) override { ++messages; }
-  bool question(const std::string&, const std::string&) override { return false; }
-  void focus(const Control&) override {}
-  void showGuide() override {}
-  void hideGuide() override {}
-  void showControl() override {}
-  void hideControl() override {}
-  void quit() override {}
-  int messages = 0;
-};
 
 struct Run {
   double cpuSeconds = 0;
@@ -64,7 +50,7 @@ Run inChild(const fs::path& folder, Child child) {
 }
 
 int runProgram(const fs::path& inputs) {
-  QuietUi ui;
+  SilentUi ui;
   Session session(ui, '.');
   TfMain& w = session.fMain;
   w.FileNameEdit1.text = (inputs / "ObCat.txt").string();
@@ -72,7 +58,8 @@ int runProgram(const fs::path& inputs) {
   w.FileNameEdit3.text = (inputs / "OluzLeicaDat.txt").string();
   session.click(w.Button3);
   session.click(w.Button16);
-  return ui.messages == 0 && w.Button6.enabled && w.Button17.enabled ? 0 : 1;
+  for (const std::string& text : ui.messages) std::fprintf(stderr, "message: %s\n", text.c_str());
+  return ui.messages.empty() && w.Button6.enabled && w.Button17.enabled ? 0 : 1;
 }
 
 int runFloor(const std::string& floor, const fs::path& inputs) {
@@ -91,6 +78,26 @@ void keepBest(Run& best, const Run& r, bool first) {
 }
 
 }  // namespace
+
+int runJobOnce(std::size_t n) {
+  const fs::path work = fs::temp_directory_path() / ("tessarel-job-" + std::to_string(::getpid()));
+  const fs::path inputs = work / "inputs", run = work / "run";
+  fs::create_directories(inputs);
+  fs::create_directories(run);
+  fs::current_path(inputs);
+  generateInputs({n, n, n}, Layout::Free);
+  fs::current_path(run);
+  const int status = runProgram(inputs);
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  std::printf("N = %zu: the whole job %s; process cpu %.3f s (generating the inputs included), peak %.1f MB\n", n,
+              status == 0 ? "done" : "FAILED",
+              usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6,
+              usage.ru_maxrss / 1024.0);
+  fs::current_path("/");
+  fs::remove_all(work);
+  return status;
+}
 
 bool compareWithFloor(const std::string& floorArgument, const std::vector<std::size_t>& sizes, int repeat) {
   const fs::path work = fs::temp_directory_path() / ("tessarel-floor-" + std::to_string(::getpid()));

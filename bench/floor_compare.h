@@ -7,6 +7,7 @@
 // costs on this machine: both run on the same generated inputs, interleaved,
 // each in a child process of its own, the fastest of several runs kept.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,10 @@ namespace tessarel::bench {
 // N tasks. Prints CPU time and peak memory of both, their ratio, and the
 // growth between consecutive sizes. Returns false when a run failed.
 bool compareWithFloor(const std::string& floor, const std::vector<std::size_t>& sizes, int repeat);
+
+// Runs the whole job once in this process on N points, rows and tasks
+// generated into a temporary folder, for a profiler (perf record, callgrind);
+// prints the process's CPU time and peak memory. Returns 0 when it ran clean.
+int runJobOnce(std::size_t n);
 
 }  // namespace tessarel::bench

@@ -4,6 +4,7 @@
 // tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K]
 // tessarel-bench --checksums [N M K]
 // tessarel-bench --floor FLOOR [--repeat R] [N...]
+// tessarel-bench --job N
 //
 // Times the survey and the resection through the core on generated inputs of
 // growing size: a Session with a silent user interface, the generated files
@@ -17,7 +18,8 @@
 // With --checksums it times nothing: it runs the whole job on the test example
 // and on generated inputs (N points, M rows, K tasks) and prints a checksum of
 // every output, to compare two builds. With --floor it runs the whole job
-// side by side with the floor program (see floor_compare.h).
+// side by side with the floor program (see floor_compare.h); with --job it
+// runs the whole job once in its own process, for a profiler.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -123,7 +125,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K]\n"
                "       tessarel-bench --checksums [N M K]\n"
-               "       tessarel-bench --floor FLOOR[.cpp] [--repeat R] [N...]\n");
+               "       tessarel-bench --floor FLOOR[.cpp] [--repeat R] [N...]\n"
+               "       tessarel-bench --job N\n");
   return 2;
 }
 
@@ -149,6 +152,7 @@ int main(int argc, char** argv) {
     }
     return printOutputChecksums(sizes, stdout) ? 0 : 1;
   }
+  if (args.size() == 2 && args.front() == "--job") return runJobOnce(std::stoul(args[1]));
   if (args.size() >= 2 && args.front() == "--floor") {
     const std::string floor = args[1];
     args.erase(args.begin(), args.begin() + 2);

@@ -59,10 +59,16 @@ Encoded fromUtf8(std::string_view utf8) {
 }
 
 std::string toUtf8(std::string_view bytes) {
-  // Sized for the longest form (three bytes each), written through a
-  // pointer, then cut to what was written.
-  std::string out;
-  out.resize(bytes.size() * 3);
+  // Measured first, so the text holds exactly its bytes: panes keep these
+  // strings, and a string sized for the longest form would keep its spare
+  // room for as long as the pane shows it.
+  std::size_t size = 0;
+  for (char c : bytes) {
+    const char32_t cp = codePointOf(static_cast<unsigned char>(c));
+    size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;  // an unmapped byte (0) is one '?'
+
+  }
+  std::string out(size, '\0');
   char* p = out.data();
   for (char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
@@ -82,7 +88,6 @@ std::string toUtf8(std::string_view bytes) {
       *p++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
   }
-  out.resize(static_cast<std::size_t>(p - out.data()));
   return out;
 }
 
