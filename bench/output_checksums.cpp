@@ -34,7 +34,7 @@ struct Fnv {
 
 std::uint64_t paneChecksum(const Control& pane) {
   Fnv f;
-  for (const std::string& line : pane.lines) {
+  for (std::string_view line : pane.lines) {
     f.add(line);
     f.add("\n");
   }

@@ -18,19 +18,21 @@ void Control::clear() {
   ++revision;
 }
 
-void Control::add(std::string line) {
-  lines.push_back(std::move(line));
+void Control::add(std::string_view line) {
+  lines.push_back(line);
   ++revision;
 }
 
-void Control::setLines(std::vector<std::string> newLines) {
+void Control::setLines(LineBlock newLines) {
   lines = std::move(newLines);
   ++revision;
 }
 
-void Control::load(const std::string& file) { setLines(files::loadLines(file)); }
+void Control::load(const std::string& file) { setLines(LineBlock::fromBytes(files::readAll(file))); }
 
-void Control::save(const std::string& file) const { files::saveLines(file, lines); }
+void Control::save(const std::string& file) const {
+  files::saveBlock(file, lines);
+}
 
 void Control::setText(std::string newText) {
   if (kind == Kind::MaskEdit) newText = applyDigitMask(newText);

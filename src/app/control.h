@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/line_block.h"
+
 namespace tessarel {
 
 // Left, top, width, height in pixels of the window's client area. A label's
@@ -53,7 +55,7 @@ struct Control {
   Place place;
   std::string caption;             // buttons and labels
   std::string text;                // edit fields, masked edit, pickers
-  std::vector<std::string> lines;  // panes: lines of bytes
+  LineBlock lines;                 // panes: lines of bytes
   std::size_t maxLength = 0;       // edit fields: characters, 0 = no limit
   bool rightAligned = false;       // edit fields
   bool wrap = true;                // panes: wrap long lines on screen
@@ -67,8 +69,8 @@ struct Control {
 
   // Pane operations.
   void clear();
-  void add(std::string line);
-  void setLines(std::vector<std::string> newLines);
+  void add(std::string_view line);
+  void setLines(LineBlock newLines);
   // Replaces the lines by those of a file; on a failed load the lines stay.
   void load(const std::string& file);
   // Writes every line followed by CR LF, creating or replacing the file.

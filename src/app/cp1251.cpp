@@ -66,7 +66,6 @@ std::string toUtf8(std::string_view bytes) {
   for (char c : bytes) {
     const char32_t cp = codePointOf(static_cast<unsigned char>(c));
     size += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;  // an unmapped byte (0) is one '?'
-
   }
   std::string out(size, '\0');
   char* p = out.data();
@@ -89,6 +88,40 @@ std::string toUtf8(std::string_view bytes) {
     }
   }
   return out;
+}
+
+void toUtf8InPlace(LineBlock& lines) {
+  std::string& text = lines.text_;
+  // Each line end moves right by what the letters before it add.
+  std::size_t grown = 0, line = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    while (line < lines.ends_.size() && lines.ends_[line] == i) lines.ends_[line++] += grown;
+    const char32_t cp = codePointOf(static_cast<unsigned char>(text[i]));
+    grown += cp < 0x80 ? 0 : cp < 0x800 ? 1 : 2;
+  }
+  for (; line < lines.ends_.size(); ++line) lines.ends_[line] += grown;
+  if (grown == 0) return;
+  // Then the bytes, from the back, so that none is overwritten before it is
+  // read.
+  const std::size_t size = text.size();
+  text.resize(size + grown);
+  char* out = text.data() + size + grown;
+  for (std::size_t i = size; i-- > 0;) {
+    const char c = text[i];
+    const char32_t cp = codePointOf(static_cast<unsigned char>(c));
+    if (cp == 0 && c != 0) {
+      *--out = '?';
+    } else if (cp < 0x80) {
+      *--out = c;
+    } else if (cp < 0x800) {
+      *--out = static_cast<char>(0x80 | (cp & 0x3F));
+      *--out = static_cast<char>(0xC0 | (cp >> 6));
+    } else {
+      *--out = static_cast<char>(0x80 | (cp & 0x3F));
+      *--out = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      *--out = static_cast<char>(0xE0 | (cp >> 12));
+    }
+  }
 }
 
 }  // namespace tessarel::cp1251

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/line_block.h"
+
 namespace tessarel::cp1251 {
 
 struct Encoded {
@@ -25,5 +27,8 @@ Encoded fromUtf8(std::string_view utf8);
 
 // Windows-1251 to UTF-8. The one undefined byte (0x98) becomes '?'.
 std::string toUtf8(std::string_view bytes);
+// The same for every line of a block, in place: the block grows by what the
+// letters need and nothing is copied when every byte is ASCII.
+void toUtf8InPlace(LineBlock& lines);
 
 }  // namespace tessarel::cp1251

@@ -294,6 +294,19 @@ void saveLines(const std::string& name, const Lines& lines) {
   });
 }
 
+void saveLines(const std::string& name, std::size_t count, const std::function<std::string_view(std::size_t)>& line) {
+  replaceFile(name, [&](BufferedWriter& out) {
+    for (std::size_t i = 0; i < count; ++i) {
+      out.add(line(i));
+      out.add("\r\n");
+    }
+  });
+}
+
+void saveBlock(const std::string& name, const LineBlock& lines) {
+  saveLines(name, lines.size(), [&lines](std::size_t i) { return lines[i]; });
+}
+
 void appendLines(const std::string& name, const Lines& lines) { appendAll(name, joinLines(lines)); }
 
 void copy(const std::string& from, const std::string& to, bool keepModificationTime) {

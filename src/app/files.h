@@ -18,9 +18,13 @@
 // Only regular files are read or written (symbolic links are followed): a
 // device, a pipe or a socket is refused before it is opened.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/line_block.h"
 
 namespace tessarel::files {
 
@@ -54,6 +58,9 @@ std::string joinLines(const Lines& lines);
 
 Lines loadLines(const std::string& name);
 void saveLines(const std::string& name, const Lines& lines);
+void saveBlock(const std::string& name, const LineBlock& lines);
+// Saves `count` lines, line i being `line(i)`, as saveLines does.
+void saveLines(const std::string& name, std::size_t count, const std::function<std::string_view(std::size_t)>& line);
 void appendLines(const std::string& name, const Lines& lines);
 
 // Byte copy of `from` over `to`, replacing it. With keepModificationTime the

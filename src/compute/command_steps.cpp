@@ -10,10 +10,8 @@
 
 namespace tessarel {
 
-void showListing(Control& pane, std::vector<std::string> listing) {
-  for (std::string& line : listing)
-    if (std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-      line = cp1251::toUtf8(line);
+void showListing(Control& pane, LineBlock listing) {
+  cp1251::toUtf8InPlace(listing);
   pane.setLines(std::move(listing));
 }
 

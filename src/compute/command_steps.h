@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/errors.h"
+#include "app/line_block.h"
 
 namespace tessarel {
 
@@ -17,8 +18,8 @@ class Ui;
 struct Control;
 
 // Shows a listing (Windows-1251 bytes) in a pane, every line converted to
-// the program's text.
-void showListing(Control& pane, std::vector<std::string> listing);
+// the program's text (in place: the pane takes the listing's block over).
+void showListing(Control& pane, LineBlock listing);
 
 // How a computation's pass over its file ended: at the end of the file, or
 // stopped early (the pass has said why), or with a read error that is to be

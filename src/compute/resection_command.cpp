@@ -28,12 +28,24 @@
 namespace tessarel {
 namespace {
 
+// A task of the normalised task file with its line ends, and the lines and
+// bytes of its block in the listing: size the tables of a run from the size
+// of the file. Room reserved and not used costs no memory: large blocks are
+// mapped by the page.
+constexpr std::size_t kNormalisedTaskBytes = 100;
+constexpr std::size_t kListingBlockLines = 6;
+constexpr std::size_t kListingBlockBytes = 560;
+
 // One pass over the normalised task file; mark and reflector come from the
 // catalog.
 class ResectionPass {
  public:
   ResectionPass(Ui& ui, TaskFileReader tasks, CatalogPoints catalog)
-      : ui_(ui), tasks_(std::move(tasks)), catalog_(std::move(catalog)) {}
+      : ui_(ui), tasks_(std::move(tasks)), catalog_(std::move(catalog)) {
+    const std::size_t expected = tasks_.size() / kNormalisedTaskBytes + 1;
+    listing.reserve(expected * kListingBlockLines + 2, expected * kListingBlockBytes);
+    records.reserve(expected, expected * kRecordBytes);
+  }
 
   // True when every task was computed; false when one stopped the pass (its
   // message shown, nothing of it written). A read error ends it with ReadError.
@@ -47,8 +59,8 @@ class ResectionPass {
     }
   }
 
-  std::vector<std::string> listing;
-  std::vector<std::string> records;  // of Oluz, as the station lines print them
+  LineBlock listing;
+  LineBlock records;  // of Oluz, as the station lines print them
   std::size_t stations = 0;
 
  private:
@@ -67,10 +79,9 @@ class ResectionPass {
         return false;
       }
       ++stations;
-      std::vector<std::string> block = resectionBlockLines(task, *mark, *reflector, *result);
       // The record's X, Y and H are the digits the station line prints.
       records.push_back(pointRecord(task.stationName, result->station));
-      for (std::string& line : block) listing.push_back(std::move(line));
+      for (const std::string& line : resectionBlockLines(task, *mark, *reflector, *result)) listing.push_back(line);
     }
     return true;
   }
@@ -110,15 +121,15 @@ void TfMain::Button16Click() {
 
   // A pass that did not complete keeps the blocks computed before, without the
   // closing lines, and leaves the result file with its count line only.
-  std::vector<std::string>& listing = pass.listing;
+  LineBlock& listing = pass.listing;
   if (end.completed)
-    for (std::string& line : resectionClosingLines(pass.stations)) listing.push_back(std::move(line));
-  files::saveLines(listingFile, listing);
+    for (const std::string& line : resectionClosingLines(pass.stations)) listing.push_back(line);
+  files::saveBlock(listingFile, listing);
   showListing(Memo5, std::move(listing));
-  std::vector<std::string> list{countLine(pass.stations)};
-  if (end.completed)
-    for (std::string& record : pass.records) list.push_back(std::move(record));
-  files::saveLines(resultFile, list);
+  const std::string count = countLine(pass.stations);
+  const std::size_t records = end.completed ? pass.records.size() : 0;
+  files::saveLines(resultFile, records + 1,
+                   [&](std::size_t i) { return i == 0 ? std::string_view(count) : pass.records[i - 1]; });
 
   if (end.readError) throw *end.readError;
   if (end.completed) {

@@ -29,9 +29,12 @@
 namespace tessarel {
 namespace {
 
-// An observation row of the normalised field file and its line end: sizes
-// the tables of a run from the size of the file.
+// An observation row of the normalised field file and its line end, and a
+// line of the listing with its line end: size the tables of a run from the
+// size of the file. Room reserved and not used costs no memory: large blocks
+// are mapped by the page.
 constexpr std::size_t kNormalisedRowBytes = 48;
+constexpr std::size_t kListingLineBytes = 110;
 
 // One pass over the normalised field file. A station and its orientation
 // point are looked up in the catalog first, then among the points computed so
@@ -42,8 +45,8 @@ class SurveyPass {
   SurveyPass(Ui& ui, FieldFileReader field, CatalogPoints catalog, std::size_t expectedRows)
       : ui_(ui), field_(std::move(field)), catalog_(std::move(catalog)) {
     computed_.reserve(expectedRows + 1);
-    listing.reserve(expectedRows + 3);
-    records.reserve(expectedRows);
+    listing.reserve(expectedRows + 3, (expectedRows + 3) * kListingLineBytes);
+    records.reserve(expectedRows, expectedRows * kRecordBytes);
     computed_.add(taheo::kPlaceholderName, taheo::kPlaceholderPoint);
   }
 
@@ -61,10 +64,10 @@ class SurveyPass {
     return true;
   }
 
-  ListingLines listing;
+  LineBlock listing;
   // The records of Taheo after its count line: name, X, Y and H of every row
   // as the listing prints them.
-  std::vector<std::string> records;
+  LineBlock records;
   std::size_t stations = 0;
   std::size_t points = 0;
 
@@ -90,9 +93,8 @@ class SurveyPass {
     header.orientationPoint = *orientationPoint;
 
     setup.orientation = orient(setup.station, header.orientationPoint);
-    std::vector<std::string> headerLines = stationHeaderLines(header, setup);
     ++stations;
-    for (std::string& line : headerLines) listing.push_back(std::move(line));
+    for (const std::string& line : stationHeaderLines(header, setup)) listing.push_back(line);
 
     while (const std::optional<FieldRow> row = field_.nextRow()) {
       rowLine_ = row->line;
@@ -144,16 +146,13 @@ void TfMain::Button3Click() {
 
   // Finishing steps, also after a stop or a read error: the stations done so
   // far stay in the listing, the pane and the coordinate list.
-  ListingLines& listing = pass.listing;
-  for (std::string& line : surveyEndLines(pass.stations, pass.points)) listing.push_back(std::move(line));
-  files::saveLines(listingFile, listing);
+  LineBlock& listing = pass.listing;
+  for (const std::string& line : surveyEndLines(pass.stations, pass.points)) listing.push_back(line);
+  files::saveBlock(listingFile, listing);
   showListing(Memo3, std::move(listing));
-  std::vector<std::string> list;
-  list.reserve(pass.records.size() + 1);
-  list.push_back(countLine(pass.points));
-  for (std::string& record : pass.records) list.push_back(std::move(record));
-  pass.records = {};
-  files::saveLines(taheo, list);
+  const std::string count = countLine(pass.points);
+  files::saveLines(taheo, pass.records.size() + 1,
+                   [&](std::size_t i) { return i == 0 ? std::string_view(count) : pass.records[i - 1]; });
 
   if (end.readError) throw *end.readError;
   if (end.completed) Button6.enabled = true;

@@ -15,6 +15,9 @@
 
 namespace tessarel {
 
+// Bytes of a record without its line end.
+inline constexpr std::size_t kRecordBytes = 8 + 14 + 14 + 10;
+
 std::string countLine(std::size_t count);
 std::string pointRecord(std::string_view nameField, const Point& point);
 

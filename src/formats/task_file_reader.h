@@ -49,6 +49,8 @@ class TaskFileReader {
   ResectionTask nextTask();
 
   const std::string& fileName() const { return reader_.fileName(); }
+  // Bytes of the file.
+  std::size_t size() const { return reader_.size(); }
 
  private:
   TextReader reader_;

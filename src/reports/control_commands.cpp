@@ -53,15 +53,15 @@ std::optional<ControlSection> resectionSection(const ControlSettings& settings) 
 }
 
 // Writes the report and shows it in the window's pane.
-void writeReport(TfControl* window, std::vector<std::string> lines) {
-  files::saveLines(working::file(working::kKontrol), lines);
+void writeReport(TfControl* window, LineBlock lines) {
+  files::saveBlock(working::file(working::kKontrol), lines);
   if (window) showListing(window->Memo1, std::move(lines));
 }
 
 void rewriteSection(TfMain& window, ControlPart part, ControlSection section) {
   const std::string name = working::file(working::kKontrol);
-  files::Lines previous = files::isRegularFile(name) ? files::loadLines(name) : files::Lines{};
-  writeReport(window.fControl, mergeControlReport(std::move(previous), part, std::move(section)));
+  const LineBlock previous = files::isRegularFile(name) ? LineBlock::fromBytes(files::readAll(name)) : LineBlock();
+  writeReport(window.fControl, mergeControlReport(previous, part, std::move(section)));
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void TfControl::BitBtn1Click() {
 
 void TfControl::show() {
   const std::string name = working::file(working::kKontrol);
-  if (files::isRegularFile(name)) showListing(Memo1, files::loadLines(name));
+  if (files::isRegularFile(name)) showListing(Memo1, LineBlock::fromBytes(files::readAll(name)));
   shown = true;
   ui.showControl();
 }

@@ -30,21 +30,20 @@ std::string_view markerOf(ControlPart part) {
 
 // The section of `part` in a report's lines, with the counts its last line
 // gives; nothing when it is not there whole.
-// Its lines are moved out of `lines`.
-std::optional<ControlSection> findSection(std::vector<std::string>& lines, ControlPart part) {
+std::optional<ControlSection> findSection(const LineBlock& lines, ControlPart part) {
   const std::string& marker = reportText(markerOf(part));
   const std::string& countsPrefix = reportText(msg::kControlSectionCounts);
   std::size_t i = 0;
   while (i < lines.size() && lines[i] != marker) ++i;
   ControlSection section;
   for (; i < lines.size(); ++i) {
-    section.lines.push_back(std::move(lines[i]));
-    const std::string& line = section.lines.back();
+    const std::string_view line = lines[i];
+    section.lines.push_back(line);
     if (!line.starts_with(countsPrefix)) continue;
     std::vector<int> numbers;
     // The counts are the numbers of the line, in the order written, each
     // followed by the comma before the next label.
-    for (std::string_view word : splitWords(std::string_view(line).substr(countsPrefix.size()))) {
+    for (std::string_view word : splitWords(line.substr(countsPrefix.size()))) {
       if (word.ends_with(',')) word.remove_suffix(1);
       if (std::optional<double> n = parseNumberToken(word)) numbers.push_back(static_cast<int>(*n));
     }
@@ -68,25 +67,28 @@ std::string totalCountsLine(const ControlCounts& c) {
   return counts(row, msg::kControlTotalCounts, c).str();
 }
 
-std::vector<std::string> controlReport(std::optional<ControlSection> survey,
-                                       std::optional<ControlSection> resection) {
-  std::vector<std::string> lines{reportText(msg::kControlTitle), ""};
-  lines.reserve((survey ? survey->lines.size() : 0) + (resection ? resection->lines.size() : 0) + 8);
+LineBlock controlReport(std::optional<ControlSection> survey, std::optional<ControlSection> resection) {
+  // The report is built in the block of its last section, the one the
+  // computation has just made: what goes before it is put in front, so the
+  // section, the longest part of a large report, is never copied.
+  LineBlock before{reportText(msg::kControlTitle), ""};
+  LineBlock report;
   ControlCounts total;
   for (std::optional<ControlSection>* section : {&survey, &resection}) {
     if (!*section) continue;
-    for (std::string& line : (*section)->lines) lines.push_back(std::move(line));
-    lines.push_back(sectionCountsLine((*section)->counts));
-    lines.push_back("");
+    for (std::string_view line : report) before.push_back(line);  // an earlier section goes in front
+    report = std::move((*section)->lines);
+    report.push_back(sectionCountsLine((*section)->counts));
+    report.push_back("");
     total += (*section)->counts;
   }
-  lines.push_back(std::string(msg::kControlEnd));
-  lines.push_back(totalCountsLine(total));
-  return lines;
+  report.prepend(before);
+  report.push_back(msg::kControlEnd);
+  report.push_back(totalCountsLine(total));
+  return report;
 }
 
-std::vector<std::string> mergeControlReport(std::vector<std::string> previous, ControlPart part,
-                                            ControlSection section) {
+LineBlock mergeControlReport(const LineBlock& previous, ControlPart part, ControlSection section) {
   if (part == ControlPart::Survey)
     return controlReport(std::move(section), findSection(previous, ControlPart::Resection));
   return controlReport(findSection(previous, ControlPart::Survey), std::move(section));

@@ -31,11 +31,9 @@ std::string totalCountsLine(const ControlCounts& counts);
 // The lines of the report with `section` as the part's section and the other
 // part's section taken from `previous` (the report's lines as they were; a
 // section that cannot be found there is left out).
-std::vector<std::string> mergeControlReport(std::vector<std::string> previous, ControlPart part,
-                                            ControlSection section);
+LineBlock mergeControlReport(const LineBlock& previous, ControlPart part, ControlSection section);
 
 // The report made of the given sections (either may be missing).
-std::vector<std::string> controlReport(std::optional<ControlSection> survey,
-                                       std::optional<ControlSection> resection);
+LineBlock controlReport(std::optional<ControlSection> survey, std::optional<ControlSection> resection);
 
 }  // namespace tessarel

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/line_block.h"
+
 #include "reports/accuracy.h"
 
 namespace tessarel {
@@ -41,7 +43,7 @@ struct ControlCounts {
 
 // A section of the report: lines of bytes in Windows-1251, and its counts.
 struct ControlSection {
-  std::vector<std::string> lines;
+  LineBlock lines;
   ControlCounts counts;
 };
 

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <string>
+#include <vector>
+
 namespace tessarel {
 namespace {
 
@@ -51,6 +54,22 @@ TEST(Cp1251, CharactersTheCodePageLacksBecomeOneQuestionMark) {
   EXPECT_TRUE(lossy.lossy);
   EXPECT_EQ(cp1251::toUtf8("\x98"), "?");
   EXPECT_EQ(cp1251::fromUtf8("№ Ёё").bytes, "\xB9 \xA8\xB8");
+}
+
+TEST(Cp1251, ABlockRecodedInPlaceHoldsEachLineAsRecodedAlone) {
+  // Every byte once, in lines of different lengths (an empty one, one that
+  // is ASCII only, the undefined byte), so that each line end has to move by
+  // what the lines before it grew.
+  std::vector<std::string> lines = {"", "plain ASCII", "\xD1\xF2\xE0\xED\xF6\xE8\xE9:    4", "\x98", ""};
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  for (std::size_t i = 0; i < all.size(); i += 37) lines.push_back(all.substr(i, 37));
+  for (const std::vector<std::string>& input : {lines, std::vector<std::string>{"ascii", ""}, std::vector<std::string>{}}) {
+    LineBlock block(input);
+    cp1251::toUtf8InPlace(block);
+    ASSERT_EQ(block.size(), input.size());
+    for (std::size_t i = 0; i < input.size(); ++i) EXPECT_EQ(block[i], cp1251::toUtf8(input[i])) << i;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // file, copies that keep the time, working names that ignore letter case.
 
 #include "app/files.h"
+#include "app/line_block.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -38,6 +39,9 @@ TEST(Lines, EveryLineEndEndsALine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
     EXPECT_EQ(files::splitLines(c.bytes), c.lines);
+    const LineBlock block = LineBlock::fromBytes(c.bytes);  // the panes' reader splits the same way
+    EXPECT_EQ(block, c.lines);
+    EXPECT_EQ(block, LineBlock(c.lines));
   }
 }
 

@@ -296,7 +296,7 @@ void runCommand(const Normaliser& normaliser, unsigned seed, int runs) {
       continue;
     }
     const std::string once = test::slurp("user.txt");
-    const Lines pane = (w.*normaliser.pane).lines;
+    const LineBlock pane = (w.*normaliser.pane).lines;
     session.click(w.*normaliser.button);
     ASSERT_EQ(ui.take(), std::vector<std::string>{});
     ASSERT_EQ(test::slurp("user.txt"), once);

@@ -89,7 +89,7 @@ TEST_F(WordCopy, SecondPressIsRefusedAndTheCopyStays) {
     SCOPED_TRACE(v.copy);
     spit(v.statement, kStatement);
     ASSERT_NO_FATAL_FAILURE(press(v));
-    const files::Lines paneAfterFirst = (main.*v.pane).lines;
+    const LineBlock paneAfterFirst = (main.*v.pane).lines;
     ASSERT_NO_FATAL_FAILURE(press(v));
     EXPECT_EQ(ui.take(), (std::vector<std::string>{"message: " + std::string(v.missing),
                                                    "message: " + std::string(v.howTo)}));

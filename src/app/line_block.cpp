@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+#include "app/line_block.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace tessarel {
+
+LineBlock::LineBlock(std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) push_back(line);
+}
+
+LineBlock::LineBlock(const std::vector<std::string>& lines) {
+  std::size_t bytes = 0;
+  for (const std::string& line : lines) bytes += line.size();
+  reserve(lines.size(), bytes);
+  for (const std::string& line : lines) push_back(line);
+}
+
+LineBlock LineBlock::fromBytes(std::string bytes) {
+  LineBlock lines;
+  // Each line moves left over the line ends before it; `kept` is where the
+  // next line's bytes go.
+  const std::size_t n = bytes.size();
+  char* data = bytes.data();
+  std::size_t start = 0, kept = 0;
+  auto close = [&](std::size_t end) {
+    const std::size_t length = end - start;
+    if (kept != start && length > 0) std::memmove(data + kept, data + start, length);
+    kept += length;
+    lines.ends_.push_back(kept);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = data[i];
+    if (c != '\r' && c != '\n') continue;
+    close(i);
+    if (c == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) close(n);
+  bytes.resize(kept);
+  lines.text_ = std::move(bytes);
+  return lines;
+}
+
+std::string_view LineBlock::at(std::size_t i) const {
+  if (i >= size()) throw std::out_of_range("LineBlock::at");
+  return (*this)[i];
+}
+
+void LineBlock::push_back(std::string_view line) {
+  text_.append(line);
+  ends_.push_back(text_.size());
+}
+
+void LineBlock::pop_back() {
+  ends_.pop_back();
+  text_.resize(ends_.empty() ? 0 : ends_.back());
+}
+
+void LineBlock::prepend(const LineBlock& head) {
+  if (head.empty()) return;
+  text_.insert(0, head.text_);
+  for (std::size_t& end : ends_) end += head.text_.size();
+  ends_.insert(ends_.begin(), head.ends_.begin(), head.ends_.end());
+}
+
+void LineBlock::clear() {
+  // Gives the memory back: a cleared pane may have held a large listing.
+  std::string().swap(text_);
+  std::vector<std::size_t>().swap(ends_);
+}
+
+void LineBlock::reserve(std::size_t lines, std::size_t bytes) {
+  ends_.reserve(ends_.size() + lines);
+  text_.reserve(text_.size() + bytes);
+}
+
+bool operator==(const LineBlock& a, const std::vector<std::string>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < b.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace tessarel
