@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "app/utf8.h"
 
@@ -24,11 +25,22 @@ constexpr std::array<char32_t, 64> kHigh = {
     0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // B8
 };
 
-char32_t codePointOf(unsigned char byte) {
+constexpr char32_t codePointOf(unsigned char byte) {
   if (byte < 0x80) return byte;
   if (byte >= 0xC0) return 0x0410 + (byte - 0xC0);
   return kHigh[byte - 0x80];
 }
+
+// How many bytes more than one each byte takes in UTF-8 (the undefined byte
+// becomes one '?').
+constexpr std::array<unsigned char, 256> kGrowth = [] {
+  std::array<unsigned char, 256> growth{};
+  for (int b = 0x80; b < 256; ++b) {
+    const char32_t cp = codePointOf(static_cast<unsigned char>(b));
+    growth[b] = cp == 0 ? 0 : cp < 0x800 ? 1 : 2;
+  }
+  return growth;
+}();
 
 // The Windows-1251 byte of a code point, or -1.
 int byteOf(char32_t cp) {
@@ -92,27 +104,33 @@ std::string toUtf8(std::string_view bytes) {
 
 void toUtf8InPlace(LineBlock& lines) {
   std::string& text = lines.text_;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   // Each line end moves right by what the letters before it add.
-  std::size_t grown = 0, line = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    while (line < lines.ends_.size() && lines.ends_[line] == i) lines.ends_[line++] += grown;
-    const char32_t cp = codePointOf(static_cast<unsigned char>(text[i]));
-    grown += cp < 0x80 ? 0 : cp < 0x800 ? 1 : 2;
+  std::size_t grown = 0, begin = 0;
+  for (std::size_t& end : lines.ends_) {
+    for (std::size_t i = begin; i < end; ++i) grown += kGrowth[bytes[i]];
+    begin = end;
+    end += grown;
   }
-  for (; line < lines.ends_.size(); ++line) lines.ends_[line] += grown;
   if (grown == 0) return;
   // Then the bytes, from the back, so that none is overwritten before it is
-  // read.
+  // read; runs of ASCII move as a whole.
   const std::size_t size = text.size();
   text.resize(size + grown);
-  char* out = text.data() + size + grown;
-  for (std::size_t i = size; i-- > 0;) {
-    const char c = text[i];
-    const char32_t cp = codePointOf(static_cast<unsigned char>(c));
-    if (cp == 0 && c != 0) {
+  char* data = text.data();
+  char* out = data + size + grown;
+  std::size_t i = size;
+  while (out != data + i) {
+    std::size_t run = i;
+    while (run > 0 && static_cast<unsigned char>(data[run - 1]) < 0x80) --run;
+    out -= i - run;
+    std::memmove(out, data + run, i - run);
+    i = run;
+    if (i == 0) break;
+    const auto byte = static_cast<unsigned char>(data[--i]);
+    const char32_t cp = codePointOf(byte);
+    if (cp == 0) {
       *--out = '?';
-    } else if (cp < 0x80) {
-      *--out = c;
     } else if (cp < 0x800) {
       *--out = static_cast<char>(0x80 | (cp & 0x3F));
       *--out = static_cast<char>(0xC0 | (cp >> 6));

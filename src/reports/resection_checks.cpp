@@ -18,6 +18,15 @@ namespace {
 
 constexpr double kMm = 1000;
 
+// A task of the normalised task file with its line ends, and the bytes its
+// lines take in the section, and again when its letters are recoded to UTF-8
+// for the pane: size the section's block from the size of the file, so that
+// it is never copied to grow. Room reserved and not used costs no memory:
+// large blocks are mapped by the page.
+constexpr std::size_t kNormalisedTaskBytes = 100;
+constexpr std::size_t kSectionTaskLines = 7;
+constexpr std::size_t kSectionTaskBytes = 520 + 200;
+
 Row& angle(Row& row, double degrees) {
   const Dms a = DegreesToDms(degrees);
   return row.number(a.degrees, 4, 0).number(a.minutes, 3, 0).number(a.seconds, 3, 0);
@@ -26,7 +35,10 @@ Row& angle(Row& row, double degrees) {
 class ResectionChecks {
  public:
   ResectionChecks(TaskFileReader tasks, CatalogPoints catalog, const ControlSettings& settings)
-      : tasks_(std::move(tasks)), catalog_(std::move(catalog)), settings_(settings) {}
+      : tasks_(std::move(tasks)), catalog_(std::move(catalog)), settings_(settings) {
+    const std::size_t expected = tasks_.size() / kNormalisedTaskBytes + 1;
+    section_.lines.reserve(expected * kSectionTaskLines + 16, expected * kSectionTaskBytes);
+  }
 
   ControlSection run() {
     section_.lines.push_back(reportText(msg::kControlResectionMarker));
