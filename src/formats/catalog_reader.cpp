@@ -21,6 +21,7 @@ CatalogFile readCatalog(const std::string& fileName) {
   try {
     while (!reader.eof()) {
       NamedPoint p;
+      p.line = reader.lineNumber();
       p.name = reader.nameField();
       p.point.x = reader.number();
       p.point.y = reader.number();

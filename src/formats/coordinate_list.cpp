@@ -35,6 +35,7 @@ std::vector<NamedPoint> readCoordinateList(const std::string& fileName) {
   std::vector<NamedPoint> points;
   while (!reader.eof()) {
     NamedPoint p;
+    p.line = reader.lineNumber();
     p.name = reader.nameField();
     p.point.x = reader.number();
     p.point.y = reader.number();

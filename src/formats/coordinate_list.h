@@ -25,6 +25,7 @@ Point asRecorded(const Point& point);
 // Reads a coordinate list as the computations read their files: after the
 // count line, records of a name field (8 bytes with its padding), X, Y and H
 // in metres, each to the end of its line; numbers may run on over line ends.
+// A point's `line` is the line of its record's name field.
 // The survey's list Taheo holds a placeholder record "     jkt" 555 555 555
 // in front of the surveyed points (it is returned like any record).
 // FileError when the file cannot be opened, ReadError (naming the file and
