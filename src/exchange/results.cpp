@@ -9,14 +9,13 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "app/errors.h"
 #include "app/files.h"
 #include "app/messages.h"
 #include "app/working_files.h"
-#include "compute/taheo_placeholder.h"
+#include "compute/known_points.h"
 #include "formats/catalog.h"
 #include "formats/catalog_reader.h"
 #include "formats/coordinate_list.h"
@@ -67,10 +66,6 @@ std::vector<NamedPoint> catalogRecords(const std::string& fileName) {
   return records;
 }
 
-// Indexes of `points` by name field; the first point of a name wins, as in a
-// scan from the top.
-using NameIndex = std::unordered_map<std::string, std::size_t>;
-
 class Reader {
  public:
   Results results;
@@ -78,10 +73,12 @@ class Reader {
   void readControlPoints() {
     const std::string name = working::file(working::kObCat);
     if (!files::isRegularFile(name)) return;
-    for (const NamedPoint& r : catalogRecords(name)) {
-      const std::size_t index = add(r, PointKind::Control, {}, std::string(working::kObCat), r.line);
-      catalog_.try_emplace(r.name, index);
-    }
+    // The control points come first in `points`: a catalog point's place
+    // among the catalog's points is its index there.
+    CatalogFile catalog{catalogRecords(name), std::nullopt};
+    for (const NamedPoint& r : catalog.points)
+      add(r, PointKind::Control, {}, std::string(working::kObCat), r.line);
+    known_ = KnownPoints(CatalogPoints::from(std::move(catalog)));
   }
 
   void readSurvey() {
@@ -116,48 +113,48 @@ class Reader {
         // The resection ended at this task with its read error: it has no record.
         throw disagreement(listName, r.line);
       }
-      const auto mark = catalog_.find(task.markName);
-      const auto reflector = catalog_.find(task.reflectorName);
-      if (task.stationName != r.name || mark == catalog_.end() || reflector == catalog_.end())
-        throw disagreement(listName, r.line);
+      // Mark and reflector come from the catalog only, as the resection takes them.
+      const PointIndex::Entry* mark = known_.catalog().entry(task.markName);
+      const PointIndex::Entry* reflector = known_.catalog().entry(task.reflectorName);
+      if (task.stationName != r.name || !mark || !reflector) throw disagreement(listName, r.line);
       const std::size_t station =
           add(r, PointKind::Resected, trim(task.markName), std::string(working::kOluz), r.line);
-      results.triangles.push_back({mark->second, reflector->second, station});
-      results.lines.push_back({mark->second, reflector->second, LineKind::Triangle});
-      results.lines.push_back({reflector->second, station, LineKind::Triangle});
-      results.lines.push_back({station, mark->second, LineKind::Triangle});
+      results.triangles.push_back({mark->tag, reflector->tag, station});
+      results.lines.push_back({mark->tag, reflector->tag, LineKind::Triangle});
+      results.lines.push_back({reflector->tag, station, LineKind::Triangle});
+      results.lines.push_back({station, mark->tag, LineKind::Triangle});
     }
   }
 
  private:
   std::size_t add(const NamedPoint& r, PointKind kind, std::string reference, std::string sourceFile,
                   std::size_t line) {
-    results.points.push_back(
-        {trim(r.name), r.point, kind, std::move(reference), std::move(sourceFile), line});
+    results.points.push_back({trim(r.name), r.point, kind, std::move(reference), std::move(sourceFile), line});
     return results.points.size() - 1;
   }
 
   // The survey's walk over the normalised field file, read as the survey
-  // reads it. The n-th row computed is the n-th record of Taheo. A station or
+  // reads it, its points looked up as the survey looks them up (a computed
+  // point with the values of its Taheo record, its index in `points` as its
+  // tag). The n-th row computed is the n-th record of Taheo. A station or
   // orientation point that cannot be found ends the walk where the survey
   // stopped; so does the end of Taheo's records, and so does a station or
   // row that does not read (the survey ended with that read error).
   void pairSurvey(FieldFileReader field, const std::vector<NamedPoint>& list, const std::string& listName) {
-    NameIndex computed;
     std::size_t next = 0;  // the next record of Taheo
     try {
       while (!field.atEnd()) {
         const FieldStation read = field.nextStation();
-        Point stationPoint, orientationPoint;
-        std::size_t orientation = kNone;
-        if (!lookup(read.nameField, computed, stationPoint, nullptr) ||
-            !lookup(read.orientationNameField, computed, orientationPoint, &orientation)) {
-          break;
-        }
-        results.points.push_back({trim(read.nameField), stationPoint, PointKind::Station,
+        const KnownPoint stationPoint = known_.find(read.nameField);
+        if (!stationPoint) break;
+        const KnownPoint orientation = known_.find(read.orientationNameField);
+        if (!orientation) break;
+        results.points.push_back({trim(read.nameField), *stationPoint.point, PointKind::Station,
                                   trim(read.orientationNameField), std::string(working::kTahDat), read.line});
         const std::size_t station = results.points.size() - 1;
-        if (orientation != kNone) results.lines.push_back({station, orientation, LineKind::Orientation});
+        // The placeholder is no point of the results: no line to it.
+        if (orientation.source != KnownPoint::Source::Placeholder)
+          results.lines.push_back({station, orientation.tag, LineKind::Orientation});
 
         while (const std::optional<FieldRow> row = field.nextRow()) {
           if (next == list.size()) return;  // the survey stopped at this row
@@ -165,7 +162,7 @@ class Reader {
           if (r.name != row->nameField) throw disagreement(listName, r.line);
           const std::size_t point =
               add(r, PointKind::Surveyed, trim(read.nameField), std::string(working::kTaheo), row->line);
-          computed.try_emplace(r.name, point);
+          known_.addComputed(r.name, r.point, point);
           results.lines.push_back({station, point, LineKind::Sight});
         }
       }
@@ -176,32 +173,11 @@ class Reader {
     if (next != list.size()) throw disagreement(listName, list[next].line);
   }
 
-  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-  // The catalog first, then the points computed so far (the placeholder
-  // record before them). `index` receives the point's index in `points`,
-  // kNone for the placeholder.
-  bool lookup(const std::string& nameField, const NameIndex& computed, Point& point, std::size_t* index) const {
-    auto found = catalog_.find(nameField);
-    if (found == catalog_.end()) {
-      if (nameField == taheo::kPlaceholderName) {
-        point = taheo::kPlaceholderPoint;
-        if (index) *index = kNone;
-        return true;
-      }
-      found = computed.find(nameField);
-      if (found == computed.end()) return false;
-    }
-    point = results.points[found->second].position;
-    if (index) *index = found->second;
-    return true;
-  }
-
   static CommandError disagreement(const std::string& listName, std::size_t line) {
     return CommandError(msg::resultsDisagree(listName, line));
   }
 
-  NameIndex catalog_;
+  KnownPoints known_;
 };
 
 }  // namespace
