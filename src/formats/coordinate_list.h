@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "formats/point.h"
+#include "formats/text_reader.h"
 
 namespace tessarel {
 
@@ -21,6 +22,12 @@ std::string pointRecord(std::string_view nameField, const Point& point);
 // The point as a record gives it back when read: each value rounded to the
 // 3 decimals it is written with.
 Point asRecorded(const Point& point);
+
+// Reads one record where `reader` stands, to the end of its line: name field
+// (8 bytes with its padding), X, Y and H, numbers that may run on over line
+// ends. The catalog copy ob.cat holds its records in the same layout.
+// ReadError (naming the file and line) when a number does not read.
+NamedPoint readPointRecord(TextReader& reader);
 
 // Reads a coordinate list as the computations read their files: after the
 // count line, records of a name field (8 bytes with its padding), X, Y and H
