@@ -3,8 +3,6 @@
 
 #include "compute/point_index.h"
 
-#include "formats/catalog_reader.h"
-
 namespace tessarel {
 namespace {
 
@@ -37,31 +35,33 @@ void PointIndex::reserve(std::size_t count) {
   if (slots > slots_.size()) rehash(slots);
 }
 
-void PointIndex::add(const std::string& nameField, const Point& point) {
+void PointIndex::add(const std::string& nameField, const Point& point, std::size_t tag) {
   if (2 * (entries_.size() + 1) > slots_.size()) rehash(slots_.empty() ? 16 : 2 * slots_.size());
   const std::size_t slot = slotOf(nameField);
   if (slots_[slot] != 0) return;  // the first point of the name stays
-  entries_.push_back({nameField, point});
+  entries_.push_back({nameField, point, tag});
   slots_[slot] = static_cast<std::uint32_t>(entries_.size());
 }
 
-const Point* PointIndex::find(const std::string& nameField) const {
+const PointIndex::Entry* PointIndex::entry(const std::string& nameField) const {
   if (slots_.empty()) return nullptr;
   const std::uint32_t index = slots_[slotOf(nameField)];
-  return index == 0 ? nullptr : &entries_[index - 1].point;
+  return index == 0 ? nullptr : &entries_[index - 1];
 }
 
-CatalogPoints CatalogPoints::read(const std::string& fileName) {
-  CatalogFile file = readCatalog(fileName);
+CatalogPoints CatalogPoints::read(const std::string& fileName) { return from(readCatalog(fileName)); }
+
+CatalogPoints CatalogPoints::from(CatalogFile file) {
   CatalogPoints catalog;
   catalog.points_.reserve(file.points.size());
-  for (const NamedPoint& p : file.points) catalog.points_.add(p.name, p.point);
+  for (std::size_t i = 0; i < file.points.size(); ++i)
+    catalog.points_.add(file.points[i].name, file.points[i].point, i);
   catalog.error_ = std::move(file.unreadable);
   return catalog;
 }
 
-const Point* CatalogPoints::find(const std::string& nameField) const {
-  if (const Point* p = points_.find(nameField)) return p;
+const PointIndex::Entry* CatalogPoints::entry(const std::string& nameField) const {
+  if (const PointIndex::Entry* e = points_.entry(nameField)) return e;
   if (error_) throw *error_;
   return nullptr;
 }

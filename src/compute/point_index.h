@@ -13,25 +13,35 @@
 #include <vector>
 
 #include "app/errors.h"
+#include "formats/catalog_reader.h"
 #include "formats/point.h"
 
 namespace tessarel {
 
 class PointIndex {
  public:
+  // A point and the tag its caller gave it (e.g. its place in a list of the
+  // caller's own).
+  struct Entry {
+    std::string name;
+    Point point;
+    std::size_t tag = 0;
+  };
+
   // Adds a point; a later point of a name already present is never found.
-  void add(const std::string& nameField, const Point& point);
+  void add(const std::string& nameField, const Point& point, std::size_t tag = 0);
+  // The point's entry, or nullptr; valid until the next add.
+  const Entry* entry(const std::string& nameField) const;
   // The point, or nullptr; valid until the next add.
-  const Point* find(const std::string& nameField) const;
+  const Point* find(const std::string& nameField) const {
+    const Entry* e = entry(nameField);
+    return e ? &e->point : nullptr;
+  }
   std::size_t size() const { return entries_.size(); }
   // Room for `count` points without growing.
   void reserve(std::size_t count);
 
  private:
-  struct Entry {
-    std::string name;
-    Point point;
-  };
   // Open addressing over the entries: a slot holds an entry's index plus
   // one, 0 when free. One allocation per growth, none per point.
   std::size_t slotOf(const std::string& nameField) const;
@@ -49,10 +59,18 @@ class CatalogPoints {
  public:
   // Reads the whole file (FileError when it cannot be opened).
   static CatalogPoints read(const std::string& fileName);
+  // The points of a catalog already read.
+  static CatalogPoints from(CatalogFile file);
 
   // The first point of that name, or nullptr; ReadError when the name is not
   // found before an unreadable record.
-  const Point* find(const std::string& nameField) const;
+  const Point* find(const std::string& nameField) const {
+    const PointIndex::Entry* e = entry(nameField);
+    return e ? &e->point : nullptr;
+  }
+  // The same, with the point's place among the catalog's points (0 for the
+  // first record) as its tag.
+  const PointIndex::Entry* entry(const std::string& nameField) const;
 
   std::size_t size() const { return points_.size(); }
 

@@ -16,7 +16,7 @@
 #include "app/ui.h"
 #include "app/working_files.h"
 #include "compute/command_steps.h"
-#include "compute/point_index.h"
+#include "compute/known_points.h"
 #include "compute/survey.h"
 #include "compute/survey_listing.h"
 #include "compute/taheo_placeholder.h"
@@ -37,17 +37,16 @@ constexpr std::size_t kNormalisedRowBytes = 48;
 constexpr std::size_t kListingLineBytes = 110;
 
 // One pass over the normalised field file. A station and its orientation
-// point are looked up in the catalog first, then among the points computed so
-// far (a point is known from the row that computes it on, with the values its
-// Taheo record gives back).
+// point are looked up as KnownPoints orders them (a computed point is known
+// from the row that computes it on, with the values its Taheo record gives
+// back).
 class SurveyPass {
  public:
   SurveyPass(Ui& ui, FieldFileReader field, CatalogPoints catalog, std::size_t expectedRows)
-      : ui_(ui), field_(std::move(field)), catalog_(std::move(catalog)) {
-    computed_.reserve(expectedRows + 1);
+      : ui_(ui), field_(std::move(field)), known_(std::move(catalog)) {
+    known_.reserve(expectedRows);
     listing.reserve(expectedRows + 3, (expectedRows + 3) * kListingLineBytes);
     records.reserve(expectedRows, expectedRows * kRecordBytes);
-    computed_.add(taheo::kPlaceholderName, taheo::kPlaceholderPoint);
   }
 
   // True when the whole file was computed; false when it stopped at an
@@ -101,7 +100,7 @@ class SurveyPass {
       rowName_ = row->nameField;
       const SightedPoint sighted = observe(setup, row->observation);
       ++points;
-      computed_.add(padLeft(row->nameField, kNameWidth), asRecorded(sighted.point));
+      known_.addComputed(padLeft(row->nameField, kNameWidth), asRecorded(sighted.point));
       listing.push_back(observationLine(row->nameField, row->observation, sighted));
       records.push_back(pointRecord(row->nameField, sighted.point));
     }
@@ -109,16 +108,14 @@ class SurveyPass {
   }
 
   const Point* lookup(const std::string& nameField) {
-    if (const Point* p = catalog_.find(nameField)) return p;
-    if (const Point* p = computed_.find(nameField)) return p;
+    if (const KnownPoint known = known_.find(nameField)) return known.point;
     ui_.message(msg::surveyPointMissing(nameField));
     return nullptr;
   }
 
   Ui& ui_;
   FieldFileReader field_;
-  CatalogPoints catalog_;
-  PointIndex computed_;
+  KnownPoints known_;
   // The line and name field of the station or row being computed.
   std::size_t rowLine_ = 0;
   std::string rowName_;

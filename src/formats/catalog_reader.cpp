@@ -3,6 +3,7 @@
 
 #include "formats/catalog_reader.h"
 
+#include "formats/coordinate_list.h"
 #include "formats/text_reader.h"
 
 namespace tessarel {
@@ -19,15 +20,7 @@ CatalogFile readCatalog(const std::string& fileName) {
   catalog.points.reserve(reader.size() / kTypicalRowBytes);
   reader.nextLine();  // the count line
   try {
-    while (!reader.eof()) {
-      NamedPoint p;
-      p.name = reader.nameField();
-      p.point.x = reader.number();
-      p.point.y = reader.number();
-      p.point.h = reader.number();
-      reader.nextLine();
-      catalog.points.push_back(std::move(p));
-    }
+    while (!reader.eof()) catalog.points.push_back(readPointRecord(reader));
   } catch (const ReadError& error) {
     catalog.unreadable = error;
   }

@@ -17,7 +17,8 @@ namespace tessarel {
 
 struct CatalogFile {
   // The points in file order; a name is the record's 8-byte name field with
-  // its padding ("  pp1111"). X, Y and H in metres.
+  // its padding ("  pp1111"). X, Y and H in metres; `line` is the line of
+  // the record's name.
   std::vector<NamedPoint> points;
   // The read error of the first record that does not read; the points end
   // before it. A lookup that does not find its name among the points meets

@@ -5,7 +5,6 @@
 
 #include "formats/fields.h"
 #include "formats/numbers.h"
-#include "formats/text_reader.h"
 
 namespace tessarel {
 namespace {
@@ -29,19 +28,22 @@ std::string pointRecord(std::string_view nameField, const Point& point) {
 
 Point asRecorded(const Point& point) { return {recorded(point.x), recorded(point.y), recorded(point.h)}; }
 
+NamedPoint readPointRecord(TextReader& reader) {
+  NamedPoint p;
+  p.line = reader.lineNumber();
+  p.name = reader.nameField();
+  p.point.x = reader.number();
+  p.point.y = reader.number();
+  p.point.h = reader.number();
+  reader.nextLine();
+  return p;
+}
+
 std::vector<NamedPoint> readCoordinateList(const std::string& fileName) {
   TextReader reader = TextReader::open(fileName);
   reader.nextLine();  // the count line
   std::vector<NamedPoint> points;
-  while (!reader.eof()) {
-    NamedPoint p;
-    p.name = reader.nameField();
-    p.point.x = reader.number();
-    p.point.y = reader.number();
-    p.point.h = reader.number();
-    reader.nextLine();
-    points.push_back(std::move(p));
-  }
+  while (!reader.eof()) points.push_back(readPointRecord(reader));
   return points;
 }
 

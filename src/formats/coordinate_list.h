@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "formats/point.h"
+#include "formats/text_reader.h"
 
 namespace tessarel {
 
@@ -25,9 +26,16 @@ std::string pointRecord(std::string_view nameField, const Point& point);
 // 3 decimals it is written with.
 Point asRecorded(const Point& point);
 
+// Reads one record where `reader` stands, to the end of its line: name field
+// (8 bytes with its padding), X, Y and H, numbers that may run on over line
+// ends. The catalog copy ob.cat holds its records in the same layout.
+// ReadError (naming the file and line) when a number does not read.
+NamedPoint readPointRecord(TextReader& reader);
+
 // Reads a coordinate list as the computations read their files: after the
 // count line, records of a name field (8 bytes with its padding), X, Y and H
 // in metres, each to the end of its line; numbers may run on over line ends.
+// A point's `line` is the line of its record's name field.
 // The survey's list Taheo holds a placeholder record "     jkt" 555 555 555
 // in front of the surveyed points (it is returned like any record).
 // FileError when the file cannot be opened, ReadError (naming the file and

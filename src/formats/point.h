@@ -5,6 +5,7 @@
 // A point of known or computed position, a named point as the files list
 // it, and an angle as three numbers read from a file.
 
+#include <cstddef>
 #include <string>
 
 #include "formats/angles.h"
@@ -25,6 +26,7 @@ struct Point {
 struct NamedPoint {
   std::string name;
   Point point;
+  std::size_t line = 0;  // 1-based line of its name in the file read; 0 when not read from a file
 };
 
 // A circle reading or zero place as the file gives it: degrees, minutes and

@@ -5,13 +5,12 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "app/messages.h"
 #include "compute/coordinate_list.h"
-#include "compute/point_index.h"
+#include "compute/known_points.h"
 #include "compute/survey.h"
-#include "compute/taheo_placeholder.h"
 #include "formats/field_file_reader.h"
 #include "formats/fields.h"
 #include "formats/words.h"
@@ -26,16 +25,15 @@ constexpr double kMm = 1000;
 struct Known {
   const Point* point = nullptr;
   PointError error;
-  std::string computedAt;  // the station that computed it; empty for the catalog
+  // The station that computed it; the placeholder's own name for the
+  // placeholder (it has no error of its own); empty for the catalog.
+  std::string computedAt;
 };
 
 class SurveyChecks {
  public:
   SurveyChecks(FieldFileReader field, CatalogPoints catalog, const ControlSettings& settings)
-      : field_(std::move(field)), catalog_(std::move(catalog)), settings_(settings) {
-    computed_.add(taheo::kPlaceholderName, taheo::kPlaceholderPoint);
-    computedAt_.emplace(taheo::kPlaceholderName, Computed{});  // found with no error of its own
-  }
+      : field_(std::move(field)), known_(std::move(catalog)), settings_(settings) {}
 
   ControlSection run() {
     section_.lines.push_back(reportText(msg::kControlSurveyMarker));
@@ -92,8 +90,8 @@ class SurveyChecks {
       const Known known = lookup(name);
       if (known.point) controlLines(name, setup, sighted, known, orientationName);
 
-      computed_.add(name, asRecorded(sighted.point));
-      computedAt_.emplace(name, Computed{error, stationName});
+      known_.addComputed(name, asRecorded(sighted.point), computed_.size());
+      computed_.push_back({error, stationName});
     }
     return true;
   }
@@ -153,14 +151,16 @@ class SurveyChecks {
   }
 
   Known lookup(const std::string& nameField) const {
+    const KnownPoint found = known_.find(nameField);
     Known k;
-    if ((k.point = catalog_.find(nameField))) return k;
-    if ((k.point = computed_.find(nameField))) {
-      const Computed& c = computedAt_.at(nameField);
+    k.point = found.point;
+    if (!found || found.source == KnownPoint::Source::Catalog) return k;
+    if (found.source == KnownPoint::Source::Computed) {
+      const Computed& c = computed_[found.tag];
       k.error = c.error;
       k.computedAt = c.station;
-      if (k.computedAt.empty()) k.computedAt = nameField;
     }
+    if (k.computedAt.empty()) k.computedAt = nameField;
     return k;
   }
 
@@ -170,16 +170,15 @@ class SurveyChecks {
   }
 
   FieldFileReader field_;
-  CatalogPoints catalog_;
+  KnownPoints known_;
   const ControlSettings& settings_;
-  PointIndex computed_;
-  // The error of a computed point and the station that computed it; the
-  // first one of a name, as the index keeps it.
+  // The error of every computed point and the station that computed it, in
+  // the order of the rows; a point's tag in known_ is its place here.
   struct Computed {
     PointError error;
     std::string station;
   };
-  std::unordered_map<std::string, Computed> computedAt_;
+  std::vector<Computed> computed_;
   ControlSection section_;
 };
 

@@ -5,8 +5,9 @@
 // The survey section of the control report, made from the working files the
 // survey computed from: the normalised field file and the catalog copy. Each
 // station and row is computed again with the survey's own functions, points
-// computed before are found as the survey finds them (catalog first, then
-// the computed points, first one of a name wins, as their list records them).
+// computed before are found as the survey finds them (KnownPoints: catalog
+// first, then the placeholder, then the computed points, first one of a name
+// wins, as their list records them).
 
 #include <string>
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -153,6 +154,28 @@ TEST(Results, OnlyWhatWasComputedIsRead) {
     const Results r = readResults();
     EXPECT_EQ(countKind(r, PointKind::Station), 0u);
     EXPECT_EQ(countKind(r, PointKind::Surveyed), 0u);
+  }
+  {
+    // A survey that ended with a read error at the first row of its second
+    // station (a name running past its 8 columns leaves letters where a
+    // number is read): the rows of the first station, and the second station.
+    ExampleRun run;
+    std::vector<std::string> field = guide::testFieldFile();
+    const std::size_t firstBlockEnd = static_cast<std::size_t>(
+        std::find(field.begin(), field.end(), std::string()) - field.begin());
+    std::string& row = field.at(firstBlockEnd + 4);
+    ASSERT_EQ(row.substr(0, 6), "T1_JKT");
+    row.replace(0, 6, "T1_JKT_long");
+    files::saveLines("PluzLeicaDat.txt", field);
+    run.survey();
+    const Results r = readResults();
+    EXPECT_EQ(countKind(r, PointKind::Station), 2u);
+    EXPECT_EQ(countKind(r, PointKind::Surveyed), firstBlockEnd - 3);
+    const PlacedPoint& station = r.points.back();
+    EXPECT_EQ(station.kind, PointKind::Station);
+    EXPECT_EQ(station.name, "T1");
+    EXPECT_EQ(station.sourceLine, firstBlockEnd + 2);  // after the empty line
+    EXPECT_EQ(r.points[r.points.size() - 2].name, "T1");  // the first station's last row
   }
 }
 

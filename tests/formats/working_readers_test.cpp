@@ -43,6 +43,8 @@ TEST(WorkingReaders, CatalogPointsWithTheirNameFields) {
   expectPoint(catalog.points[0], "   Helen", 588240.0, 2254100.0, 325.0);
   expectPoint(catalog.points[2], "  pp1111", 593718.950, 2324953.470, 225.123);
   expectPoint(catalog.points[6], "  pp5555", 593350.650, 2325201.120, 235.222);
+  EXPECT_EQ(catalog.points[0].line, 2u);  // after the count line
+  EXPECT_EQ(catalog.points[6].line, 8u);
 
   // A record that does not read ends the points; its error names the file.
   std::vector<std::string> lines = test::kCatalogLines;
@@ -146,6 +148,17 @@ TEST(WorkingReaders, CoordinateListWrittenThenRead) {
   expectPoint(points[0], "HelenJKT", a.x, a.y, a.h);
   // Written with 3 decimals: read back as the record gives it.
   expectPoint(points[1], "       2", -1.5, 0.063, 1000.0);
+  EXPECT_EQ(points[0].line, 2u);
+  EXPECT_EQ(points[1].line, 3u);
+  // A record whose numbers run on over a line end: each record is at the
+  // line of its name.
+  test::spit("Taheo", crlf({countLine(2), "       2 1.0 2.0", "3.0", "       4 5.0 6.0 7.0"}));
+  const std::vector<NamedPoint> runOn = readCoordinateList("Taheo");
+  ASSERT_EQ(runOn.size(), 2u);
+  expectPoint(runOn[0], "       2", 1.0, 2.0, 3.0);
+  EXPECT_EQ(runOn[0].line, 2u);
+  expectPoint(runOn[1], "       4", 5.0, 6.0, 7.0);
+  EXPECT_EQ(runOn[1].line, 4u);
   test::spit("Taheo", crlf({countLine(1), "       2 1.0 2.0"}));
   EXPECT_THROW(readCoordinateList("Taheo"), ReadError);
 }
