@@ -25,7 +25,7 @@ namespace {
 
 // A digest of the first `count` lines: tells whether a pane still begins
 // with the lines it showed before.
-std::uint64_t digestOf(const std::vector<std::string>& lines, std::size_t count) {
+std::uint64_t digestOf(const LineBlock& lines, std::size_t count) {
   std::uint64_t digest = 14695981039346656037ull;
   for (std::size_t i = 0; i < count && i < lines.size(); ++i)
     digest = (digest ^ std::hash<std::string_view>{}(lines[i])) * 1099511628211ull;

@@ -10,7 +10,7 @@
 
 namespace tessarel::qt {
 
-void PaneRows::measure(const std::vector<std::string>& lines) {
+void PaneRows::measure(const LineBlock& lines) {
   cells_.resize(lines.size());
   widest_ = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/line_block.h"
+
 namespace tessarel::qt {
 
 class PaneRows {
@@ -23,7 +25,7 @@ class PaneRows {
   };
 
   // Counts the cells of every line, in one pass over their bytes.
-  void measure(const std::vector<std::string>& lines);
+  void measure(const LineBlock& lines);
 
   // Breaks the lines into rows of `columns` cells; 0 keeps every line in one
   // row.

@@ -69,8 +69,8 @@ const QSet<QString> kPanel = {"Label9",  "Label10", "Label11", "Label12", "Label
                               "Label16", "Label17", "Label18", "Label19", "Edit6",   "Edit7",   "Edit8",
                               "Edit9",   "Edit10",  "Edit11",  "Edit12",  "Edit13",  "Button11"};
 
-std::size_t wordCount(const std::string& line) {
-  std::istringstream words(line);
+std::size_t wordCount(std::string_view line) {
+  std::istringstream words{std::string(line)};
   std::size_t count = 0;
   for (std::string word; words >> word;) ++count;
   return count;
@@ -155,7 +155,7 @@ void checkPaneHeaders(const Run& run, bool withData) {
     const QList<qreal> bars = run.bars(h.label);
     QCOMPARE(static_cast<std::size_t>(bars.size()), h.gapCells.size());
     auto* pane = run.widget<LinePane>(h.pane);
-    const std::vector<std::string>& lines = run.session.fMain.find(h.pane)->lines;
+    const tessarel::LineBlock& lines = run.session.fMain.find(h.pane)->lines;
     // The cells of the gaps: in the data rows, where they are blank; before
     // any data, in the pane's first row.
     std::size_t rows = 0;
