@@ -13,6 +13,7 @@
 
 #include "app/column_headers.h"
 #include "app/session.h"
+#include "qt/busy_cursor.h"
 #include "qt/column_header_label.h"
 #include "qt/control_widgets.h"
 #include "qt/line_pane.h"
@@ -84,7 +85,10 @@ void ControlViews::connectEvents(View& view) {
 }
 
 void ControlViews::click(Control& control) {
-  session_.click(control);
+  {
+    const BusyCursor busy;
+    session_.click(control);
+  }
   emit commandRan();
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/messages.h"
 #include "app/session.h"
+#include "qt/busy_cursor.h"
 #include "exchange/export_request.h"
 #include "qt/file_dialogs.h"
 #include "qt/utf8.h"
@@ -99,7 +100,10 @@ void ExportDialog::run() {
   request.layers.survey = survey_->isChecked();
   request.layers.sightlines = sightlines_->isChecked();
   request.layers.resection = resection_->isChecked();
-  session_.command([&] { session_.fMain.MenuExportClick(request); });
+  {
+    const BusyCursor busy;
+    session_.command([&] { session_.fMain.MenuExportClick(request); });
+  }
   accept();
 }
 

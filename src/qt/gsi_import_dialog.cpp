@@ -8,6 +8,7 @@
 
 #include "app/messages.h"
 #include "app/session.h"
+#include "qt/busy_cursor.h"
 #include "qt/file_dialogs.h"
 #include "qt/main_window.h"
 #include "qt/utf8.h"
@@ -26,7 +27,10 @@ void runGsiImportDialog(MainWindow& window, Session& session) {
 
   const std::string gsiPath = path.toStdString();
   const std::string stationName = station.trimmed().toStdString();
-  session.command([&] { session.fMain.MenuImportGsiClick(gsiPath, stationName); });
+  {
+    const BusyCursor busy;
+    session.command([&] { session.fMain.MenuImportGsiClick(gsiPath, stationName); });
+  }
   window.render();
 }
 

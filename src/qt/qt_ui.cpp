@@ -8,6 +8,7 @@
 
 #include "app/control.h"
 #include "app/version.h"
+#include "qt/busy_cursor.h"
 #include "qt/control_window.h"
 #include "qt/guide_window.h"
 #include "qt/main_window.h"
@@ -29,11 +30,13 @@ void QtUi::renderBeforeDialog() const {
 
 void QtUi::message(const std::string& text) {
   renderBeforeDialog();
+  const DialogCursor arrow;
   QMessageBox::information(dialogParent(), fromUtf8(kProgramName), fromUtf8(text), QMessageBox::Ok);
 }
 
 void QtUi::report(const std::string& caption, const std::vector<std::string>& lines) {
   renderBeforeDialog();
+  const DialogCursor arrow;
   QString text;
   for (const std::string& line : lines) {
     if (!text.isEmpty()) text += QLatin1Char('\n');
@@ -44,6 +47,7 @@ void QtUi::report(const std::string& caption, const std::vector<std::string>& li
 
 bool QtUi::question(const std::string& caption, const std::string& text) {
   renderBeforeDialog();
+  const DialogCursor arrow;
   return QMessageBox::question(dialogParent(), fromUtf8(caption), fromUtf8(text),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }

@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "qt/busy_cursor.h"
 #include "qt/line_pane.h"
 #include "qt/picker_widget.h"
 #include "qt/windows_fixture.h"
@@ -156,6 +157,27 @@ class MainWindowTest : public QObject {
     QVERIFY(run.widget("FileNameEdit1")->hasFocus());
     QVERIFY(!tessarel::test::exists("ob.cat"));
     QVERIFY(run.widget("FileNameEdit1")->isEnabled());
+    // The command ran under the wait cursor, and it is gone afterwards.
+    QCOMPARE(run.ui.cursorsAtMessages, std::vector<Qt::CursorShape>{Qt::WaitCursor});
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void aDialogOfACommandShowsTheArrow() {
+    TempWorkDir workDir;
+    tessarel::qt::QtUi ui;
+    Qt::CursorShape atDialog = Qt::BlankCursor;
+    {
+      const tessarel::qt::BusyCursor busy;
+      QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        atDialog = QApplication::overrideCursor()->shape();
+        QApplication::activeModalWidget()->close();
+      });
+      ui.message("сообщение");
+      QCOMPARE(atDialog, Qt::ArrowCursor);
+      QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    QVERIFY(!QApplication::overrideCursor());
   }
 
   void theWindowsWorkOverAnyUi() {

@@ -35,7 +35,11 @@ inline void chooseFile(QFileDialog* dialog, const QString& path) {
 
 class DialogFreeUi : public qt::QtUi {
  public:
-  void message(const std::string& text) override { events.push_back("message: " + text); }
+  void message(const std::string& text) override {
+    events.push_back("message: " + text);
+    const QCursor* cursor = QApplication::overrideCursor();
+    cursorsAtMessages.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+  }
   void report(const std::string& caption, const std::vector<std::string>& lines) override {
     events.push_back("report [" + caption + "]");
     for (const std::string& line : lines) events.push_back("message: " + line);
@@ -49,6 +53,9 @@ class DialogFreeUi : public qt::QtUi {
 
   std::deque<bool> answers;
   std::vector<std::string> events;
+  // The cursor set over the windows when each message came (the arrow when
+  // none was set).
+  std::vector<Qt::CursorShape> cursorsAtMessages;
 };
 
 // The widget of a control, found by its name among a window's children.
