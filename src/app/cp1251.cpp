@@ -42,6 +42,38 @@ constexpr std::array<unsigned char, 256> kGrowth = [] {
   return growth;
 }();
 
+// The UTF-8 form of each byte (the undefined byte becomes '?').
+struct Utf8Form {
+  char bytes[3];
+  unsigned char length;
+};
+constexpr std::array<Utf8Form, 256> kForms = [] {
+  std::array<Utf8Form, 256> forms{};
+  for (int b = 0; b < 256; ++b) {
+    const char32_t cp = codePointOf(static_cast<unsigned char>(b));
+    Utf8Form& f = forms[b];
+    if (b >= 0x80 && cp == 0) {
+      f = {{'?', 0, 0}, 1};
+    } else if (cp < 0x80) {
+      f = {{static_cast<char>(b), 0, 0}, 1};
+    } else if (cp < 0x800) {
+      f = {{static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F)), 0}, 2};
+    } else {
+      f = {{static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (cp & 0x3F))},
+           3};
+    }
+  }
+  return forms;
+}();
+
+// True when one of the eight bytes at `p` is not ASCII.
+bool hasHighByte(const unsigned char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return (word & 0x8080808080808080ull) != 0;
+}
+
 // The Windows-1251 byte of a code point, or -1.
 int byteOf(char32_t cp) {
   if (cp < 0x80) return static_cast<int>(cp);
@@ -105,39 +137,41 @@ std::string toUtf8(std::string_view bytes) {
 void toUtf8InPlace(LineBlock& lines) {
   std::string& text = lines.text_;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  // Each line end moves right by what the letters before it add.
+  // Each line end moves right by what the letters before it add; eight
+  // bytes of ASCII at a time are passed over at once.
   std::size_t grown = 0, begin = 0;
   for (std::size_t& end : lines.ends_) {
-    for (std::size_t i = begin; i < end; ++i) grown += kGrowth[bytes[i]];
+    std::size_t i = begin;
+    while (i < end) {
+      if (end - i >= 8 && !hasHighByte(bytes + i)) {
+        i += 8;
+        continue;
+      }
+      grown += kGrowth[bytes[i++]];
+    }
     begin = end;
     end += grown;
   }
   if (grown == 0) return;
   // Then the bytes, from the back, so that none is overwritten before it is
-  // read; runs of ASCII move as a whole.
+  // read: runs of ASCII move as a whole, letters take their UTF-8 forms.
+  // Where the output meets the input, the bytes in front are already where
+  // they belong.
   const std::size_t size = text.size();
   text.resize(size + grown);
   char* data = text.data();
-  char* out = data + size + grown;
-  std::size_t i = size;
-  while (out != data + i) {
+  std::size_t i = size, out = size + grown;
+  while (out > i) {
     std::size_t run = i;
+    while (run >= 8 && !hasHighByte(reinterpret_cast<const unsigned char*>(data) + run - 8)) run -= 8;
     while (run > 0 && static_cast<unsigned char>(data[run - 1]) < 0x80) --run;
     out -= i - run;
-    std::memmove(out, data + run, i - run);
+    std::memmove(data + out, data + run, i - run);
     i = run;
-    if (i == 0) break;
-    const auto byte = static_cast<unsigned char>(data[--i]);
-    const char32_t cp = codePointOf(byte);
-    if (cp == 0) {
-      *--out = '?';
-    } else if (cp < 0x800) {
-      *--out = static_cast<char>(0x80 | (cp & 0x3F));
-      *--out = static_cast<char>(0xC0 | (cp >> 6));
-    } else {
-      *--out = static_cast<char>(0x80 | (cp & 0x3F));
-      *--out = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      *--out = static_cast<char>(0xE0 | (cp >> 12));
+    while (i > 0 && out > i && static_cast<unsigned char>(data[i - 1]) >= 0x80) {
+      const Utf8Form& form = kForms[static_cast<unsigned char>(data[--i])];
+      out -= form.length;
+      for (unsigned k = 0; k < form.length; ++k) data[out + k] = form.bytes[k];
     }
   }
 }
