@@ -3,6 +3,8 @@
 
 #include "app/session.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <locale>
 #include <new>
@@ -37,6 +39,10 @@ void Session::command(const std::function<void()>& body) {
   } catch (const std::exception& error) {
     ui_.message(msg::internalError(error.what()));
   }
+  // A command on a large job frees far more than it keeps (files read,
+  // indexes, the lines of a report on their way to the pane); the free
+  // pages go back to the system, not kept for the next command.
+  ::malloc_trim(0);
 }
 
 Session::Outcome Session::click(Control& control) {

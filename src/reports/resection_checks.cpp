@@ -19,13 +19,14 @@ namespace {
 constexpr double kMm = 1000;
 
 // A task of the normalised task file with its line ends, and the bytes its
-// lines take in the section, and again when its letters are recoded to UTF-8
-// for the pane: size the section's block from the size of the file, so that
-// it is never copied to grow. Room reserved and not used costs no memory:
-// large blocks are mapped by the page.
+// lines take in the section, again when its letters are recoded to UTF-8 for
+// the pane, and a share of the survey section that the report puts in front
+// of it: size the section's block from the size of the file, so that it is
+// never copied to grow. Room reserved and not used costs no memory: large
+// blocks are mapped by the page.
 constexpr std::size_t kNormalisedTaskBytes = 100;
 constexpr std::size_t kSectionTaskLines = 7;
-constexpr std::size_t kSectionTaskBytes = 520 + 200;
+constexpr std::size_t kSectionTaskBytes = 520 + 200 + 300;
 
 Row& angle(Row& row, double degrees) {
   const Dms a = DegreesToDms(degrees);
