@@ -37,11 +37,12 @@ constexpr std::size_t kListingBlockLines = 6;
 constexpr std::size_t kListingBlockBytes = 560;
 
 // One pass over the normalised task file; mark and reflector come from the
-// catalog.
+// catalog. Each task solved also goes into the control report's section,
+// when there is one to make.
 class ResectionPass {
  public:
-  ResectionPass(Ui& ui, TaskFileReader tasks, CatalogPoints catalog)
-      : ui_(ui), tasks_(std::move(tasks)), catalog_(std::move(catalog)) {
+  ResectionPass(Ui& ui, TaskFileReader tasks, CatalogPoints catalog, std::optional<ResectionSection>& checks)
+      : ui_(ui), tasks_(std::move(tasks)), catalog_(std::move(catalog)), checks_(checks) {
     const std::size_t expected = tasks_.size() / kNormalisedTaskBytes + 1;
     listing.reserve(expected * kListingBlockLines + 2, expected * kListingBlockBytes);
     records.reserve(expected, expected * kRecordBytes);
@@ -81,6 +82,7 @@ class ResectionPass {
       ++stations;
       // The record's X, Y and H are the digits the station line prints.
       records.push_back(pointRecord(task.stationName, result->station));
+      if (checks_) checks_->add(task, *mark, *reflector, *result);
       for (const std::string& line : resectionBlockLines(task, *mark, *reflector, *result)) listing.push_back(line);
     }
     return true;
@@ -95,6 +97,7 @@ class ResectionPass {
   Ui& ui_;
   TaskFileReader tasks_;
   CatalogPoints catalog_;
+  std::optional<ResectionSection>& checks_;
   // The first line and the station name of the task being computed.
   std::size_t taskLine_ = 0;
   std::string stationName_;
@@ -115,7 +118,8 @@ void TfMain::Button16Click() {
   files::writeAll(resultFile, "");
   const std::string listingFile = working::file(working::kOluzLst);
   files::writeAll(listingFile, "");
-  ResectionPass pass(ui, std::move(tasks), CatalogPoints::read(working::file(working::kObCat)));
+  std::optional<ResectionSection> checks = resectionSectionFor(*this, tasks.size());
+  ResectionPass pass(ui, std::move(tasks), CatalogPoints::read(working::file(working::kObCat)), checks);
 
   const PassEnd end = runPass(pass);
 
@@ -136,7 +140,7 @@ void TfMain::Button16Click() {
     Button20.enabled = true;
     Button17.enabled = true;
   }
-  if (end.completed) rewriteResectionControl(*this);
+  if (end.completed) rewriteResectionControl(*this, std::move(checks));
 }
 
 }  // namespace tessarel

@@ -93,6 +93,19 @@ void rewriteResectionControl(TfMain& window) {
                  resectionChecks(working::file(working::kOluzDat), working::file(working::kObCat), settings));
 }
 
+std::optional<ResectionSection> resectionSectionFor(const TfMain& window, std::size_t taskFileBytes) {
+  try {
+    return ResectionSection(settingsOf(window), taskFileBytes);
+  } catch (const CommandError&) {
+    return std::nullopt;
+  }
+}
+
+void rewriteResectionControl(TfMain& window, std::optional<ResectionSection> section) {
+  if (!section) return rewriteResectionControl(window);
+  rewriteSection(window, ControlPart::Resection, std::move(*section).finish());
+}
+
 void TfControl::Button1Click() {
   const ControlSettings settings = controlSettings(*this);
   std::optional<ControlSection> survey = surveySection(settings);

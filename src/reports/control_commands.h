@@ -7,7 +7,11 @@
 // computed from, with the settings of the window "Контроль", and the window's
 // pane shows the report.
 
+#include <cstddef>
+#include <optional>
+
 #include "reports/control_settings.h"
+#include "reports/resection_checks.h"
 
 namespace tessarel {
 
@@ -22,5 +26,14 @@ ControlSettings controlSettings(const TfControl& window);
 void rewriteSurveyControl(TfMain& window);
 // After "ВЫЧИСЛИТЬ в файл OluzLeica.txt": the resection section.
 void rewriteResectionControl(TfMain& window);
+
+// The resection section to be built task by task as the resection solves
+// them (sized from the task file's bytes), with the window's settings;
+// nothing when a field of the window holds no number.
+std::optional<ResectionSection> resectionSectionFor(const TfMain& window, std::size_t taskFileBytes);
+// After the resection has run to its end: writes the section it built. With
+// none, the section is made from the files as above, and a field that holds
+// no number is reported as it is there.
+void rewriteResectionControl(TfMain& window, std::optional<ResectionSection> section);
 
 }  // namespace tessarel

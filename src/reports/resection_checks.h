@@ -7,11 +7,40 @@
 // resection's own function: its triangle, weak-geometry warnings, the second
 // solution of an ambiguous task, and the a-priori error of the station.
 
+#include <cstddef>
 #include <string>
 
+#include "compute/resection.h"
+#include "formats/point.h"
+#include "formats/task_file_reader.h"
 #include "reports/control_settings.h"
 
 namespace tessarel {
+
+// The section built task by task: by the resection as it solves the tasks,
+// or by resectionChecks() below from the files.
+class ResectionSection {
+ public:
+  // `taskFileBytes`, the size of the task file, sizes the section's lines.
+  ResectionSection(const ControlSettings& settings, std::size_t taskFileBytes);
+
+  // A task solved: its heading, then what solved() adds.
+  void add(const ResectionTask& task, const Point& mark, const Point& reflector, const ResectedStation& station);
+  // The heading of a task: a rule and the names of station, mark and
+  // reflector.
+  void begin(const ResectionTask& task);
+  // The triangle of a solved task, its warnings, the other station of an
+  // ambiguous one and the station's a-priori error.
+  void solved(const ResectionMeasurement& measured, const Point& mark, const Point& reflector,
+              const ResectedStation& station);
+  // A last line saying why the section ends at this task.
+  void stop(std::string line);
+  ControlSection finish() &&;
+
+ private:
+  ControlSettings settings_;
+  ControlSection section_;
+};
 
 // Reads `taskFile` (layout of Oluz_Leica405.dat) and `catalogFile` (ob.cat):
 // FileError when one cannot be opened, ReadError for a token that is not a

@@ -228,6 +228,30 @@ TEST_F(ControlReport, FieldsOfTheWindowAreReadInTheLocaleAndRefusedWhenNotANumbe
   }
 }
 
+// The resection writes the section it built while solving the tasks; the
+// window's button makes it from the files. Both must give the same lines,
+// with the window's settings; a field that holds no number stops the
+// report after the computation, as the button does.
+TEST_F(ControlReport, TheSectionOfAComputationIsTheOneTheFilesGive) {
+  pick(test::kCatalogLines, test::kFirstStationLines, test::kTaskLines);
+  TfControl& w = session.fControl;
+  w.Edit1.text = "2,5";
+  w.Edit7.text = "1";
+  press(main.Button16);
+  const std::string computed = test::slurp("Kontrol");
+  EXPECT_TRUE(startingWith(report(), "Прибор: углы 2.5\""));
+  ui.take();
+  std::remove("Kontrol");
+  ASSERT_EQ(session.click(w.Button1), Session::Outcome::Ran);
+  EXPECT_EQ(test::slurp("Kontrol"), computed);
+
+  w.Edit1.text = "abc";
+  press(main.Button16);
+  EXPECT_EQ(ui.take(), Lines{"message: " + msg::controlFieldInvalid(w.Label1.caption, "abc")});
+  EXPECT_EQ(test::slurp("Kontrol"), computed);
+  EXPECT_TRUE(main.Button17.enabled);  // the computation itself ran to its end
+}
+
 TEST_F(ControlReport, WindowShowsTheReportAndIsDeliveredAtExit) {
   pick(test::kCatalogLines, test::kFirstStationLines, test::kTaskLines);
   press(main.Button16);
