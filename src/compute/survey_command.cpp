@@ -39,11 +39,13 @@ constexpr std::size_t kListingLineBytes = 110;
 // One pass over the normalised field file. A station and its orientation
 // point are looked up as KnownPoints orders them (a computed point is known
 // from the row that computes it on, with the values its Taheo record gives
-// back).
+// back). Each station and row also goes into the control report's section,
+// when there is one to make.
 class SurveyPass {
  public:
-  SurveyPass(Ui& ui, FieldFileReader field, CatalogPoints catalog, std::size_t expectedRows)
-      : ui_(ui), field_(std::move(field)), known_(std::move(catalog)) {
+  SurveyPass(Ui& ui, FieldFileReader field, CatalogPoints catalog, std::size_t expectedRows,
+             std::optional<SurveySection>& checks)
+      : ui_(ui), field_(std::move(field)), known_(std::move(catalog)), checks_(checks) {
     known_.reserve(expectedRows);
     listing.reserve(expectedRows + 3, (expectedRows + 3) * kListingLineBytes);
     records.reserve(expectedRows, expectedRows * kRecordBytes);
@@ -92,6 +94,7 @@ class SurveyPass {
     header.orientationPoint = *orientationPoint;
 
     setup.orientation = orient(setup.station, header.orientationPoint);
+    if (checks_) checks_->station(read, known_);
     ++stations;
     for (const std::string& line : stationHeaderLines(header, setup)) listing.push_back(line);
 
@@ -100,7 +103,10 @@ class SurveyPass {
       rowName_ = row->nameField;
       const SightedPoint sighted = observe(setup, row->observation);
       ++points;
-      known_.addComputed(padLeft(row->nameField, kNameWidth), asRecorded(sighted.point));
+      // The control report looks the row's point up among those computed
+      // before it, so it goes first; the tag is the row's place.
+      if (checks_) checks_->row(*row, sighted, known_);
+      known_.addComputed(padLeft(row->nameField, kNameWidth), asRecorded(sighted.point), points - 1);
       listing.push_back(observationLine(row->nameField, row->observation, sighted));
       records.push_back(pointRecord(row->nameField, sighted.point));
     }
@@ -116,6 +122,7 @@ class SurveyPass {
   Ui& ui_;
   FieldFileReader field_;
   KnownPoints known_;
+  std::optional<SurveySection>& checks_;
   // The line and name field of the station or row being computed.
   std::size_t rowLine_ = 0;
   std::string rowName_;
@@ -137,7 +144,8 @@ void TfMain::Button3Click() {
   files::saveLines(taheo, taheo::kInitialLines);
   const std::string listingFile = working::file(working::kTaheoLst);
   files::writeAll(listingFile, "");
-  SurveyPass pass(ui, std::move(field), CatalogPoints::read(working::file(working::kObCat)), expectedRows);
+  std::optional<SurveySection> checks = surveySectionFor(*this, field.size());
+  SurveyPass pass(ui, std::move(field), CatalogPoints::read(working::file(working::kObCat)), expectedRows, checks);
 
   const PassEnd end = runPass(pass);
 
@@ -153,7 +161,7 @@ void TfMain::Button3Click() {
 
   if (end.readError) throw *end.readError;
   if (end.completed) Button6.enabled = true;
-  if (end.completed) rewriteSurveyControl(*this);
+  if (end.completed) rewriteSurveyControl(*this, std::move(checks));
 }
 
 }  // namespace tessarel

@@ -93,6 +93,19 @@ void rewriteResectionControl(TfMain& window) {
                  resectionChecks(working::file(working::kOluzDat), working::file(working::kObCat), settings));
 }
 
+std::optional<SurveySection> surveySectionFor(const TfMain& window, std::size_t fieldFileBytes) {
+  try {
+    return SurveySection(settingsOf(window), fieldFileBytes);
+  } catch (const CommandError&) {
+    return std::nullopt;
+  }
+}
+
+void rewriteSurveyControl(TfMain& window, std::optional<SurveySection> section) {
+  if (!section) return rewriteSurveyControl(window);
+  rewriteSection(window, ControlPart::Survey, std::move(*section).finish());
+}
+
 std::optional<ResectionSection> resectionSectionFor(const TfMain& window, std::size_t taskFileBytes) {
   try {
     return ResectionSection(settingsOf(window), taskFileBytes);

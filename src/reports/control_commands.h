@@ -12,6 +12,7 @@
 
 #include "reports/control_settings.h"
 #include "reports/resection_checks.h"
+#include "reports/survey_checks.h"
 
 namespace tessarel {
 
@@ -26,6 +27,15 @@ ControlSettings controlSettings(const TfControl& window);
 void rewriteSurveyControl(TfMain& window);
 // After "ВЫЧИСЛИТЬ в файл OluzLeica.txt": the resection section.
 void rewriteResectionControl(TfMain& window);
+
+// The survey section to be built station by station as the survey computes
+// them (sized from the field file's bytes), with the window's settings;
+// nothing when a field of the window holds no number.
+std::optional<SurveySection> surveySectionFor(const TfMain& window, std::size_t fieldFileBytes);
+// After the survey has run to its end: writes the section it built. With
+// none, the section is made from the files, and a field that holds no number
+// is reported as it is there.
+void rewriteSurveyControl(TfMain& window, std::optional<SurveySection> section);
 
 // The resection section to be built task by task as the resection solves
 // them (sized from the task file's bytes), with the window's settings;

@@ -228,28 +228,44 @@ TEST_F(ControlReport, FieldsOfTheWindowAreReadInTheLocaleAndRefusedWhenNotANumbe
   }
 }
 
-// The resection writes the section it built while solving the tasks; the
-// window's button makes it from the files. Both must give the same lines,
-// with the window's settings; a field that holds no number stops the
-// report after the computation, as the button does.
-TEST_F(ControlReport, TheSectionOfAComputationIsTheOneTheFilesGive) {
-  pick(test::kCatalogLines, test::kFirstStationLines, test::kTaskLines);
+// The survey and the resection write the sections they built while
+// computing; the window's button makes them from the files. Both must give
+// the same bytes, with the window's settings; a field that holds no number
+// stops the report after the computation, as the button does.
+TEST_F(ControlReport, TheSectionsOfTheComputationsAreTheOnesTheFilesGive) {
+  // A second station set up on a point the first computed sights a point of
+  // the first again and a catalog point: control shots of both kinds, and a
+  // station with an error of its own.
+  Lines field = test::kFirstStationLines;
+  for (const char* line : {"", "       2", " 1.500     90  0  0", "BazaJKT0",
+                           "       3  10  0  0    50.000   1.500  90  0  0",
+                           "  pp1111  20  0  0   100.000   1.500  90  0  0"})
+    field.push_back(line);
+  pick(test::kCatalogLines, field, test::kTaskLines);
   TfControl& w = session.fControl;
   w.Edit1.text = "2,5";
   w.Edit7.text = "1";
+  press(main.Button3);
   press(main.Button16);
   const std::string computed = test::slurp("Kontrol");
-  EXPECT_TRUE(startingWith(report(), "Прибор: углы 2.5\""));
+  const Lines lines = report();
+  EXPECT_TRUE(startingWith(lines, "Прибор: углы 2.5\""));
+  EXPECT_TRUE(startingWith(lines, "  контроль по    каталогу"));
+  EXPECT_TRUE(startingWith(lines, "  контроль по ст.BazaJKT0"));
   ui.take();
   std::remove("Kontrol");
   ASSERT_EQ(session.click(w.Button1), Session::Outcome::Ran);
   EXPECT_EQ(test::slurp("Kontrol"), computed);
 
   w.Edit1.text = "abc";
-  press(main.Button16);
-  EXPECT_EQ(ui.take(), Lines{"message: " + msg::controlFieldInvalid(w.Label1.caption, "abc")});
-  EXPECT_EQ(test::slurp("Kontrol"), computed);
-  EXPECT_TRUE(main.Button17.enabled);  // the computation itself ran to its end
+  for (Control* button : {&main.Button3, &main.Button16}) {
+    SCOPED_TRACE(button->name);
+    press(*button);
+    EXPECT_EQ(ui.take(), Lines{"message: " + msg::controlFieldInvalid(w.Label1.caption, "abc")});
+    EXPECT_EQ(test::slurp("Kontrol"), computed);
+  }
+  EXPECT_TRUE(main.Button6.enabled);  // the computations themselves ran to their end
+  EXPECT_TRUE(main.Button17.enabled);
 }
 
 TEST_F(ControlReport, WindowShowsTheReportAndIsDeliveredAtExit) {
