@@ -3,29 +3,60 @@
 
 #include "compute/point_index.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstring>
+
 namespace tessarel {
 namespace {
 
-// FNV-1a over the bytes of a name field.
+// FNV-1a over the bytes of a name field, its high bits folded down: the
+// slot is taken from the low bits, and FNV's multiply carries a byte's
+// differences only upwards, so names that differ in one letter's high bits
+// alone would otherwise share their low bits and crowd into one run.
 std::uint64_t hashOf(const std::string& name) {
   std::uint64_t h = 14695981039346656037ull;
   for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
-  return h;
+  return h ^ (h >> 29) ^ (h >> 47);
+}
+
+// The first eight bytes of a name, zero-filled.
+std::uint64_t firstBytes(const std::string& name) {
+  std::uint64_t key = 0;
+  std::memcpy(&key, name.data(), std::min<std::size_t>(name.size(), sizeof key));
+  return key;
 }
 
 }  // namespace
 
+PointIndex::Slot PointIndex::slotKey(const std::string& nameField) {
+  return {firstBytes(nameField), static_cast<std::uint32_t>(std::min<std::size_t>(nameField.size(), UINT32_MAX)), 0};
+}
+
+// A slot names its entry's first eight bytes and length, so that a name of
+// up to eight bytes (every name field) is matched in the slot table alone;
+// only a longer one is compared with its entry.
 std::size_t PointIndex::slotOf(const std::string& nameField) const {
   const std::size_t mask = slots_.size() - 1;
+  const Slot key = slotKey(nameField);
   std::size_t slot = hashOf(nameField) & mask;
-  while (slots_[slot] != 0 && entries_[slots_[slot] - 1].name != nameField) slot = (slot + 1) & mask;
-  return slot;
+  for (;; slot = (slot + 1) & mask) {
+    const Slot& s = slots_[slot];
+    if (s.index == 0) return slot;
+    if (s.bytes == key.bytes && s.size == key.size &&
+        (key.size <= sizeof key.bytes || entries_[s.index - 1].name == nameField))
+      return slot;
+  }
 }
 
 void PointIndex::rehash(std::size_t slots) {
-  slots_.assign(slots, 0);
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    slots_[slotOf(entries_[i].name)] = static_cast<std::uint32_t>(i + 1);
+  slots_.assign(slots, Slot{});
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    Slot& s = slots_[slotOf(entries_[i].name)];
+    s = slotKey(entries_[i].name);
+    s.index = static_cast<std::uint32_t>(i + 1);
+  }
 }
 
 void PointIndex::reserve(std::size_t count) {
@@ -37,15 +68,16 @@ void PointIndex::reserve(std::size_t count) {
 
 void PointIndex::add(const std::string& nameField, const Point& point, std::size_t tag) {
   if (2 * (entries_.size() + 1) > slots_.size()) rehash(slots_.empty() ? 16 : 2 * slots_.size());
-  const std::size_t slot = slotOf(nameField);
-  if (slots_[slot] != 0) return;  // the first point of the name stays
+  Slot& slot = slots_[slotOf(nameField)];
+  if (slot.index != 0) return;  // the first point of the name stays
   entries_.push_back({nameField, point, tag});
-  slots_[slot] = static_cast<std::uint32_t>(entries_.size());
+  slot = slotKey(nameField);
+  slot.index = static_cast<std::uint32_t>(entries_.size());
 }
 
 const PointIndex::Entry* PointIndex::entry(const std::string& nameField) const {
   if (slots_.empty()) return nullptr;
-  const std::uint32_t index = slots_[slotOf(nameField)];
+  const std::uint32_t index = slots_[slotOf(nameField)].index;
   return index == 0 ? nullptr : &entries_[index - 1];
 }
 

@@ -43,12 +43,19 @@ class PointIndex {
 
  private:
   // Open addressing over the entries: a slot holds an entry's index plus
-  // one, 0 when free. One allocation per growth, none per point.
+  // one (0 when free) and what identifies its name. One allocation per
+  // growth, none per point.
+  struct Slot {
+    std::uint64_t bytes = 0;  // the name's first eight bytes, zero-filled
+    std::uint32_t size = 0;   // the name's length
+    std::uint32_t index = 0;
+  };
+  static Slot slotKey(const std::string& nameField);
   std::size_t slotOf(const std::string& nameField) const;
   void rehash(std::size_t slots);
 
   std::vector<Entry> entries_;
-  std::vector<std::uint32_t> slots_;
+  std::vector<Slot> slots_;
 };
 
 // The known points of the catalog working copy (see readCatalog). A record

@@ -31,6 +31,23 @@ TEST(PointIndex, KeepsTheFirstPointOfANameAsItGrows) {
   EXPECT_FALSE(PointIndex().find("1"));
 }
 
+// Names that share their first eight bytes, or differ only by a trailing
+// NUL, are different names; the slot table alone must not take one for the
+// other.
+TEST(PointIndex, NamesAlikeInTheirFirstEightBytesStayApart) {
+  PointIndex index;
+  const std::string names[] = {"ABCDEFGH", "ABCDEFGHi", "ABCDEFGHj", "ABCDEFGHij", std::string("AB\0", 3), "AB"};
+  for (std::size_t i = 0; i < std::size(names); ++i) index.add(names[i], {double(i), 0, 0});
+  ASSERT_EQ(index.size(), std::size(names));
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(index.find(names[i]));
+    EXPECT_EQ(index.find(names[i])->x, double(i));
+  }
+  EXPECT_FALSE(index.find("ABCDEFGHk"));
+  EXPECT_FALSE(index.find("ABCDEFG"));
+}
+
 TEST(CatalogPoints, FirstPointOfANameFieldWinsAndPaddingCounts) {
   test::TempWorkDir dir;
   test::spit("ob.cat",
