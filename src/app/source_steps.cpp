@@ -49,7 +49,8 @@ bool TfMain::pickerEmpty(Control& picker, std::string_view message) {
 }
 
 std::optional<std::string> TfMain::copyPickedToWorking(Control& picker, std::string_view pickMessage,
-                                                       std::string_view workingFile, std::string_view missingMessage) {
+                                                       std::string_view workingFile,
+                                                       std::string_view missingMessage) {
   if (pickerEmpty(picker, pickMessage)) return std::nullopt;
   const std::string target = working::file(workingFile);
   std::string bytes = user_files::read(picker.text);
