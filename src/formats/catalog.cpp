@@ -104,7 +104,8 @@ NamedPoint readRow(const SourceLine& reversedRow, const UserFile& file) {
 }
 
 void rewritePass(const Reversed& reversed, const UserFile& file, LineBlock& out, MadeLines* names) {
-  out.reserve(reversed.rows.size() + 1, (reversed.rows.size() + 1) * kRowBytes);
+  out.reserve(reversed.rows.size() + 1 + kCountLinesRoom,
+              (reversed.rows.size() + 1) * kRowBytes + kCountBytesRoom);
   if (names) names->reserve(reversed.rows.size(), reversed.rows.size() * kNameWidth);
   out.push_back(headerLine(reversed.rows.size()));
   Row row;
@@ -117,7 +118,8 @@ void rewritePass(const Reversed& reversed, const UserFile& file, LineBlock& out,
 }
 
 std::size_t filterPass(const Reversed& reversed, const UserFile& file, std::string_view name, LineBlock& out) {
-  out.reserve(reversed.rows.size() + 1, (reversed.rows.size() + 1) * kWideRowBytes);
+  out.reserve(reversed.rows.size() + 1 + kCountLinesRoom,
+              (reversed.rows.size() + 1) * kWideRowBytes + kCountBytesRoom);
   out.push_back(headerLine(reversed.rows.size()));
   std::size_t removed = 0;
   Row row;

@@ -67,7 +67,7 @@ MadeLines markingPass(const SourceLines& tidied) {
 
 Counts layoutPass(const MadeLines& marked, const UserFile& file, LineBlock& out) {
   Counts counts;
-  out.reserve(marked.size(), marked.size() * kRowBytes);
+  out.reserve(marked.size() + kCountLinesRoom, marked.size() * kRowBytes + kCountBytesRoom);
   Row row;
   std::size_t i = 0;
   while (i < marked.size()) {

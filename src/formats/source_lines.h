@@ -35,6 +35,12 @@ struct SourceLine {
 };
 using SourceLines = std::vector<SourceLine>;
 
+// The room a layout pass leaves in its block after its own lines, for the
+// empty line and the count lines that its normaliser's pane shows after
+// them: so that adding them does not move the whole block.
+inline constexpr std::size_t kCountLinesRoom = 4;
+inline constexpr std::size_t kCountBytesRoom = 160;
+
 // Lines a pass has made anew, each with the number of the user's line it
 // came from: the texts in one block. A line is handed out as a view into the
 // block, valid while the lines are neither changed nor moved.

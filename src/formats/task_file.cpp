@@ -28,7 +28,7 @@ TextReader numbersAfterName(const SourceLine& line, const UserFile& file) {
   return file.reader({line.text.substr(name.size()), line.number});
 }
 
-// Bytes of a task of three normalised lines and the empty line after it.
+// Bytes of a task of three normalised lines.
 constexpr std::size_t kTaskBytes = 18 + 46 + 27;
 
 }  // namespace
@@ -39,7 +39,9 @@ SourceLines trimPass(SourceLines lines) {
 }
 
 std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, LineBlock& out) {
-  out.reserve(trimmed.size(), trimmed.size() / 4 * kTaskBytes);
+  // Tasks of three lines and a blank line between two.
+  const std::size_t tasksAtMost = (trimmed.size() + 3) / 4;
+  out.reserve(trimmed.size() + kCountLinesRoom, tasksAtMost * kTaskBytes + kCountBytesRoom);
   Row row;
   std::size_t tasks = 0;
   std::size_t i = 0;
