@@ -28,7 +28,7 @@ void Control::setLines(LineBlock newLines) {
   ++revision;
 }
 
-void Control::load(const std::string& file) { setLines(LineBlock::fromBytes(files::readAll(file))); }
+void Control::load(const std::string& file) { setLines(files::loadBlock(file)); }
 
 void Control::save(const std::string& file) const {
   files::saveBlock(file, lines);

@@ -285,6 +285,8 @@ std::string joinLines(const Lines& lines) {
 
 Lines loadLines(const std::string& name) { return splitLines(readAll(name)); }
 
+LineBlock loadBlock(const std::string& name) { return LineBlock::fromBytes(readAll(name)); }
+
 void saveLines(const std::string& name, const Lines& lines) {
   replaceFile(name, [&](BufferedWriter& out) {
     for (const std::string& line : lines) {

@@ -57,6 +57,8 @@ Lines splitLines(std::string_view bytes);
 std::string joinLines(const Lines& lines);
 
 Lines loadLines(const std::string& name);
+// The lines of a file in one block (LineBlock::fromBytes).
+LineBlock loadBlock(const std::string& name);
 void saveLines(const std::string& name, const Lines& lines);
 void saveBlock(const std::string& name, const LineBlock& lines);
 // Saves `count` lines, line i being `line(i)`, as saveLines does.

@@ -5,6 +5,7 @@
 // read steps (file into pane into working copy) and the byte copy over a
 // working copy.
 
+#include <optional>
 #include <string>
 
 #include "app/files.h"
@@ -18,7 +19,7 @@ namespace tessarel {
 bool TfMain::readSourceStep(Control& picker, std::string_view emptyMessage, Control& pane,
                             std::string_view workingFile) {
   if (pickerEmpty(picker, emptyMessage)) return false;
-  pane.setLines(files::splitLines(user_files::read(picker.text)));
+  pane.setLines(LineBlock::fromBytes(user_files::read(picker.text)));
   pane.save(working::file(workingFile));
   picker.enabled = false;
   return true;
@@ -47,16 +48,18 @@ bool TfMain::pickerEmpty(Control& picker, std::string_view message) {
   return true;
 }
 
-bool TfMain::copyPickedToWorking(Control& picker, std::string_view pickMessage, std::string_view workingFile,
-                                 std::string_view missingMessage) {
-  if (pickerEmpty(picker, pickMessage)) return false;
+std::optional<std::string> TfMain::copyPickedToWorking(Control& picker, std::string_view pickMessage,
+                                                       std::string_view workingFile,
+                                                       std::string_view missingMessage) {
+  if (pickerEmpty(picker, pickMessage)) return std::nullopt;
   const std::string target = working::file(workingFile);
-  files::writeAll(target, user_files::read(picker.text));
+  std::string bytes = user_files::read(picker.text);
+  files::writeAll(target, bytes);
   if (!files::isRegularFile(target)) {
     ui.message(std::string(missingMessage));
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return bytes;
 }
 
 }  // namespace tessarel

@@ -16,6 +16,7 @@
 // A handler that runs another command as one of its steps calls that handler.
 // Errors propagate out of handlers; the dispatch (Session) shows them.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,11 +129,12 @@ class TfMain {
   bool pickerEmpty(Control& picker, std::string_view message);
 
   // The opening of the normalisers and the computations: the picker must name
-  // a file, which is copied byte for byte over its working copy. False, after
-  // its message, when nothing is picked (the focus then moves to the picker)
-  // or when the working copy does not exist afterwards.
-  bool copyPickedToWorking(Control& picker, std::string_view pickMessage, std::string_view workingFile,
-                           std::string_view missingMessage);
+  // a file, which is copied byte for byte over its working copy. Returns the
+  // bytes copied; nothing, after its message, when nothing is picked (the
+  // focus then moves to the picker) or when the working copy does not exist
+  // afterwards.
+  std::optional<std::string> copyPickedToWorking(Control& picker, std::string_view pickMessage,
+                                                 std::string_view workingFile, std::string_view missingMessage);
 
   // The decimal separator of the user's locale, used to convert numbers typed
   // into entry fields (a point is accepted as well).

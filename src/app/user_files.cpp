@@ -20,7 +20,9 @@ std::string_view lookalikeEncoding(std::string_view bytes) {
   if (bytes.starts_with("\xFE\xFF")) return "UTF-16 BE";
 
   // Without a mark: Latin letters, digits and blanks of UTF-16 and UTF-32
-  // text carry NUL bytes, and where they stand tells the byte order.
+  // text carry NUL bytes, and where they stand tells the byte order. Plain
+  // text has none, which one fast search tells.
+  if (bytes.find('\0') == std::string_view::npos) return {};
   std::array<std::size_t, 4> nulsAt{};  // by position modulo 4
   std::size_t nuls = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "app/files.h"
+#include "app/line_block.h"
 #include "formats/point.h"
 #include "formats/source_lines.h"
 
@@ -35,11 +36,13 @@ std::string wideRow(const NamedPoint& point);
 // reads H, Y, X and then the name. The rows keep their line numbers.
 struct Reversed {
   std::string header;
-  SourceLines rows;
+  MadeLines rows;
 };
-Reversed reversalPass(const files::Lines& lines);
-// The lines of `obv.txt`.
+Reversed reversalPass(const LineBlock& lines);
+// The lines of `obv.txt`, copied.
 files::Lines textsOf(const Reversed& reversed);
+// Saves them as `obv.txt` (files::saveLines).
+void save(const std::string& name, const Reversed& reversed);
 
 // Reads one reversed row. A row of fewer than three words, or whose last
 // three words are not numbers, is a ReadError naming the user's file and the
@@ -50,17 +53,18 @@ NamedPoint readRow(const SourceLine& reversedRow, const UserFile& file);
 // The names of the rows as the user's file holds them, before any cut, each
 // with its line; rows that cannot be read are passed over (the passes
 // report them).
-SourceLines namesOf(const Reversed& reversed, const UserFile& file);
+MadeLines namesOf(const Reversed& reversed, const UserFile& file);
 
 // The normaliser's rewrite pass: appends the header and one normalised row
-// per point to `out`. At a row it cannot read it throws, `out` then holding
-// the lines before that row.
-void rewritePass(const Reversed& reversed, const UserFile& file, files::Lines& out);
+// per point to `out`, and, when `names` is given, the names of the rows read
+// to it as namesOf gives them. At a row it cannot read it throws, `out` then
+// holding the lines before that row.
+void rewritePass(const Reversed& reversed, const UserFile& file, LineBlock& out, MadeLines* names = nullptr);
 
 // The delete command's filter pass: like the rewrite pass, but writes wide
 // rows and leaves out every point whose name is `name`. Returns how many
 // rows it left out.
-std::size_t filterPass(const Reversed& reversed, const UserFile& file, std::string_view name, files::Lines& out);
+std::size_t filterPass(const Reversed& reversed, const UserFile& file, std::string_view name, LineBlock& out);
 
 // Reads every row of the user's file as the normaliser will, throwing at
 // the first it cannot read.

@@ -76,7 +76,7 @@ void TfMain::Button4Click() {
   // here a catalog the normaliser would refuse, so that it stays as it was.
   const UserFile userFile(picked, lines);
   catalog::checkRows(userFile);
-  name_fields::refuseMergedNames(userFile, catalog::namesOf(catalog::reversalPass(lines), userFile));
+  name_fields::refuseMergedNames(userFile, catalog::namesOf(catalog::reversalPass(userFile.lines()), userFile));
   files::Lines added;
   // Line 1 is always the header: a catalog without one gets one, or the new
   // point would be taken for it and lost.
@@ -93,17 +93,17 @@ void TfMain::Button5Click() {
   if (!catalogReadStep()) return;
   const std::string picked = FileNameEdit1.text;
   // ob.cat now holds the lines of the user's catalog.
-  const UserFile userFile(picked, files::loadLines(working::file(working::kObCat)));
+  const UserFile userFile(picked, files::loadBlock(working::file(working::kObCat)));
   name_fields::refuseMergedNames(userFile, catalog::namesOf(catalog::reversalPass(userFile.lines()), userFile));
   const catalog::Reversed reversed = backupAndReverse(userFile.lines());
   std::size_t removed = 0;
   // A faulty row stops the filter pass as it stops the normaliser's.
-  writeWorkingCopy(*this, normaliserRow(Normaliser::kCatalog), [&](files::Lines& out) {
+  WrittenCopy written = writeWorkingCopy(*this, normaliserRow(Normaliser::kCatalog), [&](LineBlock& out) {
     removed = catalog::filterPass(reversed, userFile, name, out);
     return std::vector<std::string>{};
   });
 
-  Memo1.load(working::file(working::kObCat));
+  Memo1.setLines(std::move(written.lines));
   Memo1.save(picked);
   if (removed == 0) ui.message(std::string(msg::kNoSuchPoint) + quoted(name));
   if (removed > 1) ui.message(msg::pointsDeleted(name, removed));

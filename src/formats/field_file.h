@@ -19,7 +19,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/files.h"
+#include "app/line_block.h"
 #include "formats/source_lines.h"
 
 namespace tessarel::field_file {
@@ -32,7 +32,7 @@ inline constexpr std::string_view kStationMarker = "55555";
 // as it is; then a marker for every blank line and every other line with its
 // words reversed, so that a row reads ВУ seconds first and its name last.
 // Every line is trimmed.
-SourceLines markingPass(const SourceLines& tidied);
+MadeLines markingPass(const SourceLines& tidied);
 
 struct Counts {
   std::size_t stations = 0;
@@ -44,11 +44,11 @@ struct Counts {
 // is not four numbers, a row that is not a name and eight numbers, a missing
 // or empty name line) or a token that is not a number is a ReadError naming
 // the user's file and its line; `out` then holds the lines written before.
-Counts layoutPass(const SourceLines& marked, const UserFile& file, files::Lines& out);
+Counts layoutPass(const MadeLines& marked, const UserFile& file, LineBlock& out);
 
 // The station, orientation and point names of a marked file that the layout
 // pass has taken, as the user's file holds them (before any cut), each with
 // its line.
-SourceLines namesOf(const SourceLines& marked, const UserFile& file);
+MadeLines namesOf(const MadeLines& marked, const UserFile& file);
 
 }  // namespace tessarel::field_file

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/observation.h"
@@ -50,7 +51,7 @@ class FieldFileReader {
   // name field: the empty line after the block, or the end of the file).
   std::optional<FieldRow> nextRow();
 
-  const std::string& fileName() const { return reader_.fileName(); }
+  std::string_view fileName() const { return reader_.fileName(); }
   // Bytes of the whole file (to size tables).
   std::size_t size() const { return reader_.size(); }
 

@@ -45,6 +45,13 @@ class Row {
   Row& text(std::string_view text, std::size_t width);
   Row& number(double value, std::size_t width, int decimals);
   Row& literal(std::string_view text);
+  // Empties the row for the next line, keeping its room: a pass writing many
+  // rows reuses one.
+  Row& clear() {
+    line_.clear();
+    afterLiteral_ = false;
+    return *this;
+  }
 
   const std::string& str() const& { return line_; }
   std::string str() && { return std::move(line_); }

@@ -4,6 +4,7 @@
 #include "formats/name_fields.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "app/messages.h"
@@ -31,19 +32,19 @@ bool cutsInsideCharacter(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-void refuseMergedNames(const UserFile& file, const SourceLines& names) {
+void refuseMergedNames(const UserFile& file, const MadeLines& names) {
   // Only names longer than the field are cut. A name of at most 8 bytes that
   // equals another's cut is not compared: the field-file normaliser writes
   // its first station's name cut, and must take its own output again.
-  std::unordered_map<std::string, const SourceLine*> byField;
-  for (const SourceLine& name : names) {
+  std::unordered_map<std::string_view, SourceLine> byField;
+  for (const SourceLine name : names) {
     if (name.text.size() <= kNameWidth) continue;
     if (cutsInsideCharacter(name.text, kNameWidth))
       throw ReadError(msg::nameCutInsideLetter(file.name(), name.number, name.text));
-    const std::string field = trim(firstBytes(name.text, kNameWidth));
-    const auto [first, fresh] = byField.emplace(field, &name);
-    if (!fresh && first->second->text != name.text)
-      throw ReadError(msg::namesCutEqual(file.name(), first->second->number, first->second->text, name.number,
+    const std::string_view field = trimView(firstBytes(name.text, kNameWidth));
+    const auto [first, fresh] = byField.emplace(field, name);
+    if (!fresh && first->second.text != name.text)
+      throw ReadError(msg::namesCutEqual(file.name(), first->second.number, first->second.text, name.number,
                                          name.text, field));
   }
 }

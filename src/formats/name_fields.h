@@ -17,6 +17,6 @@ namespace tessarel::name_fields {
 // `names` are the names of the user's `file` as it holds them, each with its
 // line there. Throws ReadError naming the file, both lines and both names
 // (or the one name cut inside a letter).
-void refuseMergedNames(const UserFile& file, const SourceLines& names);
+void refuseMergedNames(const UserFile& file, const MadeLines& names);
 
 }  // namespace tessarel::name_fields

@@ -4,6 +4,7 @@
 #include "formats/normaliser_steps.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "app/files.h"
 #include "app/messages.h"
@@ -16,34 +17,39 @@ namespace tessarel {
 namespace {
 
 // The catalog is backed up as it is (its blank lines and line numbers
-// matter to the reversal pass) and its words reversed into obv.txt.
+// matter to the reversal pass) and its words reversed into obv.txt. The
+// rewrite pass reads the names as it goes.
 NormaliserPasses catalogPasses(const UserFile& userFile) {
-  auto reversed = std::make_shared<const catalog::Reversed>(backupAndReverse(userFile.lines()));
-  return {
-      [reversed, &userFile](files::Lines& out) {
-        catalog::rewritePass(*reversed, userFile, out);
-        return std::vector<std::string>{std::string(msg::kCatalogCount) + std::to_string(reversed->rows.size())};
-      },
-      [reversed, &userFile] { return catalog::namesOf(*reversed, userFile); }};
+  struct Run {
+    catalog::Reversed reversed;
+    MadeLines names;
+  };
+  auto run = std::make_shared<Run>(Run{backupAndReverse(userFile.lines()), {}});
+  return {[run, &userFile](LineBlock& out) {
+            catalog::rewritePass(run->reversed, userFile, out, &run->names);
+            return std::vector<std::string>{std::string(msg::kCatalogCount) +
+                                            std::to_string(run->reversed.rows.size())};
+          },
+          [run] { return std::move(run->names); }};
 }
 
 // The field file and the task file are numbered and their blank lines
 // collapsed into their backup, then passed into their scratch file by
 // `pass`. Returns the scratch file's lines.
 template <typename Pass>
-std::shared_ptr<const SourceLines> backupAndScratch(const UserFile& userFile, std::string_view backup,
-                                                    std::string_view scratch, Pass pass) {
-  const SourceLines collapsed = collapseBlankLines(numberLines(userFile.lines()));
-  files::saveLines(working::file(backup), textsOf(collapsed));
-  auto passed = std::make_shared<const SourceLines>(pass(collapsed));
-  files::saveLines(working::file(scratch), textsOf(*passed));
+auto backupAndScratch(const UserFile& userFile, std::string_view backup, std::string_view scratch, Pass pass) {
+  SourceLines collapsed = collapseBlankLines(numberLines(userFile.lines()));
+  saveTexts(working::file(backup), collapsed);
+  using Passed = std::invoke_result_t<Pass, SourceLines>;
+  auto passed = std::make_shared<const Passed>(pass(std::move(collapsed)));
+  saveTexts(working::file(scratch), *passed);
   return passed;
 }
 
 // The field file is station-marked and word-reversed into its scratch file.
 NormaliserPasses fieldFilePasses(const UserFile& userFile) {
   const auto marked = backupAndScratch(userFile, working::kTahBak, working::kTahV, field_file::markingPass);
-  return {[marked, &userFile](files::Lines& out) {
+  return {[marked, &userFile](LineBlock& out) {
             const field_file::Counts counts = field_file::layoutPass(*marked, userFile, out);
             return std::vector<std::string>{std::string(msg::kStationCount) + std::to_string(counts.stations),
                                             std::string(msg::kPointCount) + std::to_string(counts.points)};
@@ -54,7 +60,7 @@ NormaliserPasses fieldFilePasses(const UserFile& userFile) {
 // The task file is trimmed into its scratch file.
 NormaliserPasses taskFilePasses(const UserFile& userFile) {
   const auto trimmed = backupAndScratch(userFile, working::kOluzBak, working::kOluzV, task_file::trimPass);
-  return {[trimmed, &userFile](files::Lines& out) {
+  return {[trimmed, &userFile](LineBlock& out) {
             const std::size_t tasks = task_file::layoutPass(*trimmed, userFile, out);
             return std::vector<std::string>{std::string(msg::kTaskCount) + std::to_string(tasks)};
           },
@@ -81,39 +87,38 @@ const NormaliserRow kNormalisers[] = {
 
 const NormaliserRow& normaliserRow(Normaliser which) { return kNormalisers[static_cast<std::size_t>(which)]; }
 
-catalog::Reversed backupAndReverse(const files::Lines& lines) {
-  files::saveLines(working::file(working::kObBak), lines);
+catalog::Reversed backupAndReverse(const LineBlock& lines) {
+  files::saveBlock(working::file(working::kObBak), lines);
   catalog::Reversed reversed = catalog::reversalPass(lines);
-  files::saveLines(working::file(working::kObV), catalog::textsOf(reversed));
+  catalog::save(working::file(working::kObV), reversed);
   return reversed;
 }
 
 std::optional<UserFile> copyPickedFile(TfMain& window, Control& picker, std::string_view pickMessage,
                                        std::string_view workingCopy, std::string_view missingMessage) {
-  if (!window.copyPickedToWorking(picker, pickMessage, workingCopy, missingMessage)) return std::nullopt;
+  std::optional<std::string> bytes = window.copyPickedToWorking(picker, pickMessage, workingCopy, missingMessage);
+  if (!bytes) return std::nullopt;
   // The working copy is a byte copy of the user's file: its lines are the user's.
-  return UserFile(picker.text, files::loadLines(working::file(workingCopy)));
+  return UserFile(picker.text, LineBlock::fromBytes(std::move(*bytes)));
 }
 
-std::vector<std::string> writeWorkingCopy(
-    TfMain& window, const NormaliserRow& row,
-    const std::function<std::vector<std::string>(files::Lines& out)>& layout) {
+WrittenCopy writeWorkingCopy(TfMain& window, const NormaliserRow& row,
+                             const std::function<std::vector<std::string>(LineBlock& out)>& layout) {
   Control& pane = window.*row.pane;
   const std::string scratch = working::file(row.scratch);
   if (row.paneOnError != PaneOnError::kUnchanged) pane.clear();
-  files::Lines written;
-  std::vector<std::string> counts;
+  WrittenCopy written;
   try {
-    counts = layout(written);
+    written.counts = layout(written.lines);
   } catch (const ReadError&) {
-    files::saveLines(working::file(row.workingCopy), written);
-    if (row.paneOnError == PaneOnError::kShowsWritten) pane.setLines(written);
+    files::saveBlock(working::file(row.workingCopy), written.lines);
+    if (row.paneOnError == PaneOnError::kShowsWritten) pane.setLines(std::move(written.lines));
     if (row.scratchOnError == ScratchOnError::kRemoved) files::remove(scratch);
     throw;
   }
-  files::saveLines(working::file(row.workingCopy), written);
+  files::saveBlock(working::file(row.workingCopy), written.lines);
   if (row.scratchOnError != ScratchOnError::kKeptAfterAnyError) files::remove(scratch);
-  return counts;
+  return written;
 }
 
 void runNormaliser(TfMain& window, const NormaliserRow& row) {
@@ -121,17 +126,18 @@ void runNormaliser(TfMain& window, const NormaliserRow& row) {
       copyPickedFile(window, window.*row.picker, row.pickMessage, row.workingCopy, row.missingMessage);
   if (!userFile) return;
   const NormaliserPasses passes = row.prepare(*userFile);
-  const std::vector<std::string> counts = writeWorkingCopy(window, row, passes.layout);
+  WrittenCopy written = writeWorkingCopy(window, row, passes.layout);
   // Nothing has been written over the user's file yet: a file whose names
   // the cut would merge stays as it was.
   name_fields::refuseMergedNames(*userFile, passes.names());
   if (row.scratchOnError == ScratchOnError::kKeptAfterAnyError) files::remove(working::file(row.scratch));
 
+  // The pane shows the working copy as it was just written.
   Control& pane = window.*row.pane;
-  pane.load(working::file(row.workingCopy));
+  pane.setLines(std::move(written.lines));
   pane.save(userFile->name());
   pane.add("");
-  for (const std::string& line : counts) pane.add(line);
+  for (const std::string& line : written.counts) pane.add(line);
 }
 
 }  // namespace tessarel

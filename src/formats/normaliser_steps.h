@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/files.h"
+#include "app/line_block.h"
 #include "app/tf_main.h"
 #include "formats/catalog.h"
 #include "formats/source_lines.h"
@@ -42,10 +42,11 @@ enum class ScratchOnError {
 struct NormaliserPasses {
   // Appends the working copy's lines to `out` and returns the count lines
   // that follow the blank line at the end of the pane. Throws ReadError.
-  std::function<std::vector<std::string>(files::Lines& out)> layout;
+  std::function<std::vector<std::string>(LineBlock& out)> layout;
   // The names of the user's file, each with its line there, for the check
-  // that refuses names the 8-byte cut would merge.
-  std::function<SourceLines()> names;
+  // that refuses names the 8-byte cut would merge. Called once, after the
+  // layout has been written.
+  std::function<MadeLines()> names;
 };
 
 struct NormaliserRow {
@@ -68,7 +69,7 @@ const NormaliserRow& normaliserRow(Normaliser which);
 
 // The catalog's backup and reversal passes over the lines of ob.cat, shared
 // by its normaliser and the delete command: writes ob.bak and obv.txt.
-catalog::Reversed backupAndReverse(const files::Lines& lines);
+catalog::Reversed backupAndReverse(const LineBlock& lines);
 
 // The picker must name a file, which is copied byte for byte over its
 // working copy. Returns the user's file with its lines as they are now, or
@@ -77,13 +78,19 @@ catalog::Reversed backupAndReverse(const files::Lines& lines);
 std::optional<UserFile> copyPickedFile(TfMain& window, Control& picker, std::string_view pickMessage,
                                        std::string_view workingCopy, std::string_view missingMessage);
 
+// The working copy as a layout wrote it: its lines, and the count lines the
+// layout returned.
+struct WrittenCopy {
+  LineBlock lines;
+  std::vector<std::string> counts;
+};
+
 // Lays the working copy of `row` out anew with `layout`, which appends its
-// lines to the list it is given. On a ReadError the working copy keeps the
+// lines to the block it is given. On a ReadError the working copy keeps the
 // lines written before it, the pane and the scratch file are as the row
-// says, and the error goes on. Returns what `layout` returned.
-std::vector<std::string> writeWorkingCopy(
-    TfMain& window, const NormaliserRow& row,
-    const std::function<std::vector<std::string>(files::Lines& out)>& layout);
+// says, and the error goes on.
+WrittenCopy writeWorkingCopy(TfMain& window, const NormaliserRow& row,
+                             const std::function<std::vector<std::string>(LineBlock& out)>& layout);
 
 // The whole normaliser of `row`. Throws ReadError and the file errors.
 void runNormaliser(TfMain& window, const NormaliserRow& row);

@@ -39,8 +39,13 @@ Observation readReversedObservation(TextReader& reader) {
 }
 
 std::string observationRow(std::string_view name, const Observation& o) {
-  return Row()
-      .name(name)
+  Row row;
+  appendObservation(row, name, o);
+  return std::move(row).str();
+}
+
+Row& appendObservation(Row& row, std::string_view name, const Observation& o) {
+  return row.name(name)
       .number(o.horizontal.degrees, 4, 0)
       .number(o.horizontal.minutes, 3, 0)
       .number(o.horizontal.seconds, 3, 0)
@@ -48,8 +53,7 @@ std::string observationRow(std::string_view name, const Observation& o) {
       .number(o.targetHeightM, 8, 3)
       .number(o.vertical.degrees, 4, 0)
       .number(o.vertical.minutes, 3, 0)
-      .number(o.vertical.seconds, 3, 0)
-      .str();
+      .number(o.vertical.seconds, 3, 0);
 }
 
 }  // namespace tessarel

@@ -15,6 +15,7 @@
 
 namespace tessarel {
 
+class Row;
 class TextReader;
 
 // One measurement row, without its name.
@@ -35,5 +36,7 @@ Observation readObservation(TextReader& reader);
 Observation readReversedObservation(TextReader& reader);
 
 std::string observationRow(std::string_view name, const Observation& o);
+// The same fields appended to `row`.
+Row& appendObservation(Row& row, std::string_view name, const Observation& o);
 
 }  // namespace tessarel

@@ -8,7 +8,16 @@
 
 namespace tessarel {
 
-SourceLines numberLines(const files::Lines& lines) {
+MadeLines::MadeLines(std::initializer_list<SourceLine> lines) {
+  for (const SourceLine& line : lines) push_back(line.text, line.number);
+}
+
+void MadeLines::reserve(std::size_t lines, std::size_t bytes) {
+  texts_.reserve(lines, bytes);
+  numbers_.reserve(numbers_.size() + lines);
+}
+
+SourceLines numberLines(const LineBlock& lines) {
   SourceLines numbered;
   numbered.reserve(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) numbered.push_back({lines[i], i + 1});
@@ -18,21 +27,31 @@ SourceLines numberLines(const files::Lines& lines) {
 files::Lines textsOf(const SourceLines& lines) {
   files::Lines texts;
   texts.reserve(lines.size());
-  for (const auto& line : lines) texts.push_back(line.text);
+  for (const auto& line : lines) texts.emplace_back(line.text);
   return texts;
 }
 
-SourceLines collapseBlankLines(const SourceLines& lines) {
-  std::size_t kept = lines.size();
-  while (kept > 0 && isBlankLine(lines[kept - 1].text)) --kept;
-  SourceLines collapsed;
+files::Lines textsOf(const MadeLines& lines) { return files::Lines(lines.texts().begin(), lines.texts().end()); }
+
+void saveTexts(const std::string& name, const SourceLines& lines) {
+  files::saveLines(name, lines.size(), [&lines](std::size_t i) { return lines[i].text; });
+}
+
+void saveTexts(const std::string& name, const MadeLines& lines) { files::saveBlock(name, lines.texts()); }
+
+SourceLines collapseBlankLines(SourceLines lines) {
+  std::size_t end = lines.size();
+  while (end > 0 && isBlankLine(lines[end - 1].text)) --end;
+  // The lines kept move up over those dropped, in place.
+  std::size_t kept = 0;
   bool afterBlank = false;
-  for (std::size_t i = 0; i < kept; ++i) {
+  for (std::size_t i = 0; i < end; ++i) {
     const bool blank = isBlankLine(lines[i].text);
-    if (!(blank && afterBlank)) collapsed.push_back(lines[i]);
+    if (!(blank && afterBlank)) lines[kept++] = lines[i];
     afterBlank = blank;
   }
-  return collapsed;
+  lines.resize(kept);
+  return lines;
 }
 
 std::size_t wordCount(std::string_view text) {
@@ -53,12 +72,6 @@ ReadError UserFile::wrongLine(std::size_t number, std::string_view expected) con
 
 ReadError UserFile::endsEarly(std::string_view expected) const {
   return ReadError(msg::fileEndsEarly(name_, lines_.size(), expected));
-}
-
-const SourceLine& lineOrEnd(const SourceLines& lines, std::size_t index, const UserFile& file,
-                            std::string_view expected) {
-  if (index >= lines.size()) throw file.endsEarly(expected);
-  return lines[index];
 }
 
 }  // namespace tessarel

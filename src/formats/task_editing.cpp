@@ -18,7 +18,7 @@ ReadError notInLayout(const UserFile& file, std::size_t index) {
   return ReadError(msg::taskFileNotInLayout(file.name(), index + 1, trimView(lines[index])));
 }
 
-bool restIsBlank(const files::Lines& lines, std::size_t from) {
+bool restIsBlank(const LineBlock& lines, std::size_t from) {
   for (std::size_t i = from; i < lines.size(); ++i)
     if (!isBlankLine(lines[i])) return false;
   return true;

@@ -148,7 +148,7 @@ void TfMain::Button18Click() {
 
   files::copy(working::file(working::kOluzDat), working::file(working::kOluzV));
   const std::string key(firstBytes(trim(Edit19.text), kNameWidth));
-  const UserFile userFile(picked, files::loadLines(working::file(working::kOluzV)));
+  const UserFile userFile(picked, files::loadBlock(working::file(working::kOluzV)));
   SourceLines kept;
   try {
     kept = task_editing::withoutTasksOf(userFile, key);
@@ -159,7 +159,7 @@ void TfMain::Button18Click() {
     files::remove(working::file(working::kOluzV));
     throw;
   }
-  files::saveLines(working::file(working::kOluzDat), textsOf(kept));
+  saveTexts(working::file(working::kOluzDat), kept);
   files::remove(working::file(working::kOluzV));
 
   Memo4.clear();

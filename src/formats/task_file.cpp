@@ -28,37 +28,42 @@ TextReader numbersAfterName(const SourceLine& line, const UserFile& file) {
   return file.reader({line.text.substr(name.size()), line.number});
 }
 
+// Bytes of a task of three normalised lines.
+constexpr std::size_t kTaskBytes = 18 + 46 + 27;
+
 }  // namespace
 
-SourceLines trimPass(const SourceLines& lines) {
-  SourceLines trimmed;
-  trimmed.reserve(lines.size());
-  for (const auto& line : lines) trimmed.push_back({trim(line.text), line.number});
-  return trimmed;
+SourceLines trimPass(SourceLines lines) {
+  for (SourceLine& line : lines) line.text = trimView(line.text);
+  return lines;
 }
 
-std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, files::Lines& out) {
+std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, LineBlock& out) {
+  // Tasks of three lines and a blank line between two.
+  const std::size_t tasksAtMost = (trimmed.size() + 3) / 4;
+  out.reserve(trimmed.size() + kCountLinesRoom, tasksAtMost * kTaskBytes + kCountBytesRoom);
+  Row row;
   std::size_t tasks = 0;
   std::size_t i = 0;
   while (i < trimmed.size()) {
     const SourceLine& mark = trimmed[i];
     if (mark.text.empty()) throw file.wrongLine(mark.number, msg::kExpectMark);
 
-    const SourceLine& reflector = lineOrEnd(trimmed, i + 1, file, msg::kExpectReflector);
+    const SourceLine reflector = lineOrEnd(trimmed, i + 1, file, msg::kExpectReflector);
     if (wordCount(reflector.text) != 9) throw file.wrongLine(reflector.number, msg::kExpectReflector);
     TextReader r = numbersAfterName(reflector, file);
     const Observation observation = readObservation(r);
-    out.push_back(Row().name(nameOf(mark)).literal("   0  0  0").str());
-    out.push_back(observationRow(nameOf(reflector), observation));
+    out.push_back(row.clear().name(nameOf(mark)).literal("   0  0  0").str());
+    out.push_back(appendObservation(row.clear(), nameOf(reflector), observation).str());
 
-    const SourceLine& station = lineOrEnd(trimmed, i + 2, file, msg::kExpectStation);
+    const SourceLine station = lineOrEnd(trimmed, i + 2, file, msg::kExpectStation);
     if (wordCount(station.text) != 5) throw file.wrongLine(station.number, msg::kExpectStation);
     TextReader s = numbersAfterName(station, file);
     const double height = s.number();
     const double zeroDegrees = s.number();
     const double zeroMinutes = s.number();
     const double zeroSeconds = s.number();
-    out.push_back(Row()
+    out.push_back(row.clear()
                       .name(nameOf(station))
                       .number(height, 7, 3)
                       .number(zeroDegrees, 6, 0)
@@ -72,26 +77,26 @@ std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, files::
       // Without the blank line the next task's mark line would be skipped in
       // its place and the rest read one line off.
       if (!trimmed[i].text.empty()) throw file.wrongLine(trimmed[i].number, msg::kExpectTaskSeparator);
-      out.emplace_back();
+      out.push_back("");
       ++i;
     }
   }
   return tasks;
 }
 
-SourceLines namesOf(const SourceLines& trimmed) {
-  SourceLines names;
+MadeLines namesOf(const SourceLines& trimmed) {
+  MadeLines names;
   // Tasks of three lines, each after the blank line that ends the one before.
   for (std::size_t i = 0; i < trimmed.size(); i += 4)
     for (std::size_t k = i; k < i + 3 && k < trimmed.size(); ++k)
-      names.push_back({std::string(nameOf(trimmed[k])), trimmed[k].number});
+      names.push_back(nameOf(trimmed[k]), trimmed[k].number);
   return names;
 }
 
 void checkTasks(const UserFile& file) { checkTasks(numberLines(file.lines()), file); }
 
 void checkTasks(const SourceLines& lines, const UserFile& file) {
-  files::Lines ignored;
+  LineBlock ignored;
   layoutPass(trimPass(collapseBlankLines(lines)), file, ignored);
 }
 

@@ -19,13 +19,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/files.h"
+#include "app/line_block.h"
 #include "formats/source_lines.h"
 
 namespace tessarel::task_file {
 
-// Every line trimmed of blanks at both ends.
-SourceLines trimPass(const SourceLines& lines);
+// Every line trimmed of blanks at both ends, in place.
+SourceLines trimPass(SourceLines lines);
 
 // The layout pass over trimmed lines without runs of blank lines: appends
 // the normalised tasks to `out`, one empty line between two tasks, and
@@ -35,11 +35,11 @@ SourceLines trimPass(const SourceLines& lines);
 // task cut short by the end of the file) or a token that is not a number is
 // a ReadError naming the user's file and its line; `out` then holds the
 // lines written before.
-std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, files::Lines& out);
+std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, LineBlock& out);
 
 // The mark, reflector and station names of trimmed tasks that the layout
 // pass has taken, each with its line.
-SourceLines namesOf(const SourceLines& trimmed);
+MadeLines namesOf(const SourceLines& trimmed);
 
 // Collapses, trims and lays out the lines of the user's file as the
 // normaliser does, throwing at the first line it cannot take.

@@ -10,6 +10,7 @@
 // read before it stay valid.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/point.h"
@@ -48,7 +49,7 @@ class TaskFileReader {
   // the empty line after them.
   ResectionTask nextTask();
 
-  const std::string& fileName() const { return reader_.fileName(); }
+  std::string_view fileName() const { return reader_.fileName(); }
   // Bytes of the file.
   std::size_t size() const { return reader_.size(); }
 

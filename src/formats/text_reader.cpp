@@ -12,9 +12,16 @@
 namespace tessarel {
 
 TextReader::TextReader(std::string fileName, std::string bytes, std::size_t firstLine)
-    : fileName_(std::move(fileName)), bytes_(std::move(bytes)), line_(firstLine) {}
+    : owned_(std::make_shared<const Owned>(Owned{std::move(fileName), std::move(bytes)})),
+      fileName_(owned_->fileName),
+      bytes_(owned_->bytes),
+      line_(firstLine) {}
 
 TextReader TextReader::open(const std::string& fileName) { return TextReader(fileName, files::readAll(fileName)); }
+
+TextReader TextReader::over(std::string_view fileName, std::string_view bytes, std::size_t firstLine) {
+  return TextReader(Viewing{}, fileName, bytes, firstLine);
+}
 
 bool TextReader::eoln() const { return eof() || bytes_[pos_] == '\r' || bytes_[pos_] == '\n'; }
 
@@ -51,13 +58,13 @@ double TextReader::number() {
 std::string TextReader::nameField(std::size_t width) {
   const std::size_t start = pos_;
   while (pos_ - start < width && !eoln()) ++pos_;
-  return bytes_.substr(start, pos_ - start);
+  return std::string(bytes_.substr(start, pos_ - start));
 }
 
-std::string TextReader::restOfLine() {
+std::string_view TextReader::restOfLine() {
   const std::size_t start = pos_;
   while (!eoln()) ++pos_;
-  std::string rest = bytes_.substr(start, pos_ - start);
+  const std::string_view rest = bytes_.substr(start, pos_ - start);
   skipLineEnd();
   return rest;
 }

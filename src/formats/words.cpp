@@ -26,8 +26,14 @@ std::vector<std::string_view> splitWords(std::string_view line) {
 }
 
 std::string ReverseWords(std::string_view line) {
-  // Words taken from the end of the line backwards, each written once.
   std::string out;
+  reverseWordsInto(line, out);
+  return out;
+}
+
+void reverseWordsInto(std::string_view line, std::string& out) {
+  // Words taken from the end of the line backwards, each written once.
+  out.clear();
   out.reserve(line.size());
   std::size_t end = line.size();
   while (end > 0) {
@@ -39,7 +45,6 @@ std::string ReverseWords(std::string_view line) {
     out.append(line.substr(start, end - start));
     end = start;
   }
-  return out;
 }
 
 }  // namespace tessarel

@@ -27,6 +27,9 @@ std::vector<std::string_view> splitWords(std::string_view line);
 // without words gives an empty text, a single word comes back unchanged.
 // "HelenJKT   0  0  0   500.000" becomes "500.000 0 0 0 HelenJKT".
 std::string ReverseWords(std::string_view line);
+// The same written into `out`, replacing what it held and keeping its room:
+// a pass over many lines reuses one buffer. `line` must not view `out`.
+void reverseWordsInto(std::string_view line, std::string& out);
 
 // The first `count` bytes of a text (all of it when shorter).
 inline std::string_view firstBytes(std::string_view text, std::size_t count) { return text.substr(0, count); }

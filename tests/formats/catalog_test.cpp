@@ -18,7 +18,7 @@ NamedPoint read(const std::string& line) {
   const UserFile file("ObCat.txt", {"1", line});
   const Reversed reversed = reversalPass(file.lines());
   EXPECT_EQ(reversed.rows.size(), 1u);
-  return readRow(reversed.rows.at(0), file);
+  return readRow(reversed.rows[0], file);
 }
 
 TEST(CatalogRow, FreeLayoutToNormalisedRow) {
@@ -96,7 +96,7 @@ TEST(CatalogPasses, RewriteStopsAtARowItCannotReadKeepingTheRowsBefore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     const UserFile file("ObCat.txt", {"3", "BazaJKT0 1 2 3", c.row, "pp5555 4 5 6"});
-    files::Lines out;
+    LineBlock out;
     try {
       rewritePass(reversalPass(file.lines()), file, out);
       ADD_FAILURE() << "no error";
@@ -111,7 +111,7 @@ TEST(CatalogPasses, RewriteStopsAtARowItCannotReadKeepingTheRowsBefore) {
 TEST(CatalogPasses, FilterLeavesOutEveryRowOfTheNameAndWritesWideRows) {
   const UserFile file("ObCat.txt", {"4", "T9 1 2 3", "Helen 4 5 6", "T9 7 8 9", "1 2 3"});
   const Reversed reversed = reversalPass(file.lines());
-  files::Lines out;
+  LineBlock out;
   EXPECT_EQ(filterPass(reversed, file, "T9", out), 2u);
   EXPECT_EQ(out, (files::Lines{"     4", "   Helen         4.000         5.000     6.000",
                                "                 1.000         2.000     3.000"}));

@@ -14,17 +14,17 @@ namespace tessarel::field_file {
 namespace {
 
 struct Result {
-  files::Lines lines;
+  LineBlock lines;
   Counts counts;
   std::string error;
 };
 
 // The passes of the normaliser over the lines of a user's file.
-Result normalise(const files::Lines& source) {
+Result normalise(const LineBlock& source) {
   const UserFile file("PluzLeicaDat.txt", source);
   Result result;
   try {
-    result.counts = layoutPass(markingPass(collapseBlankLines(numberLines(source))), file, result.lines);
+    result.counts = layoutPass(markingPass(collapseBlankLines(numberLines(file.lines()))), file, result.lines);
   } catch (const ReadError& e) {
     result.error = e.what();
   }
@@ -32,13 +32,22 @@ Result normalise(const files::Lines& source) {
 }
 
 TEST(FieldFilePasses, TidyAndMarking) {
-  const SourceLines tidied =
-      collapseBlankLines(numberLines({"BazaJKT0123 ", "1.620    89   59   55", " Helen ", "", " \t", "",
-                                      "2  30 26 24 115.732 1.600 77 54 18", "", "T1", "", "\t"}));
+  const LineBlock source{"BazaJKT0123 ",
+                         "1.620    89   59   55",
+                         " Helen ",
+                         "",
+                         " \t",
+                         "",
+                         "2  30 26 24 115.732 1.600 77 54 18",
+                         "",
+                         "T1",
+                         "",
+                         "\t"};
+  const SourceLines tidied = collapseBlankLines(numberLines(source));
   EXPECT_EQ(textsOf(tidied), (files::Lines{"BazaJKT0123 ", "1.620    89   59   55", " Helen ", "",
                                            "2  30 26 24 115.732 1.600 77 54 18", "", "T1"}));
   EXPECT_EQ(tidied[4].number, 7u);
-  const SourceLines marked = markingPass(tidied);
+  const MadeLines marked = markingPass(tidied);
   EXPECT_EQ(textsOf(marked), (files::Lines{"55555", "BazaJKT0", "55 59 89 1.620", "Helen", "55555",
                                            "18 54 77 1.600 115.732 24 26 30 2", "55555", "T1"}));
   EXPECT_EQ(marked[5].number, 7u);

@@ -151,13 +151,13 @@ TEST(GsiRoundTrip, TheTestExampleComesBack) {
 // The normalisers take what the import writes, and a second run changes nothing.
 void expectNormalisersTake(const gsi::ImportResult& result) {
   if (!result.fieldLines.empty()) {
-    const auto layout = [](const Lines& lines) {
+    const auto layout = [](const LineBlock& lines) {
       const UserFile file("PluzLeicaDat.txt", lines);
-      Lines out;
-      field_file::layoutPass(field_file::markingPass(collapseBlankLines(numberLines(lines))), file, out);
+      LineBlock out;
+      field_file::layoutPass(field_file::markingPass(collapseBlankLines(numberLines(file.lines()))), file, out);
       return out;
     };
-    const Lines once = layout(result.fieldLines);
+    const LineBlock once = layout(result.fieldLines);
     EXPECT_EQ(layout(once), once);
   }
   if (!result.taskLines.empty()) task_file::checkTasks(UserFile("OluzLeicaDat.txt", result.taskLines));

@@ -13,7 +13,7 @@ namespace {
 TEST(NameFields, LongNamesThatCutIntoOneAreRefused) {
   const UserFile file("ObCat.txt", {});
   const struct {
-    SourceLines names;
+    MadeLines names;
     const char* refusal;  // empty: accepted
   } cases[] = {
       // "Репер1" and "Репер2" are 11 bytes each and both cut to "Репе".

@@ -206,30 +206,30 @@ struct Normaliser {
 
 template <typename Passes>
 std::optional<Lines> attempt(const Lines& source, std::string& error, Passes passes) {
-  Lines out;
+  LineBlock out;
   try {
     passes(UserFile("user.txt", source), out);
   } catch (const ReadError& e) {
     error = e.what();
     return std::nullopt;
   }
-  return out;
+  return Lines(out.begin(), out.end());
 }
 
 std::optional<Lines> catalogPasses(const Lines& source, std::string& error) {
-  return attempt(source, error, [](const UserFile& file, Lines& out) {
+  return attempt(source, error, [](const UserFile& file, LineBlock& out) {
     catalog::rewritePass(catalog::reversalPass(file.lines()), file, out);
   });
 }
 
 std::optional<Lines> fieldFilePasses(const Lines& source, std::string& error) {
-  return attempt(source, error, [](const UserFile& file, Lines& out) {
+  return attempt(source, error, [](const UserFile& file, LineBlock& out) {
     field_file::layoutPass(field_file::markingPass(collapseBlankLines(numberLines(file.lines()))), file, out);
   });
 }
 
 std::optional<Lines> taskFilePasses(const Lines& source, std::string& error) {
-  return attempt(source, error, [](const UserFile& file, Lines& out) {
+  return attempt(source, error, [](const UserFile& file, LineBlock& out) {
     task_file::layoutPass(task_file::trimPass(collapseBlankLines(numberLines(file.lines()))), file, out);
   });
 }

@@ -181,6 +181,12 @@ TEST(ReverseWords, ReversesBlankSeparatedWords) {
   EXPECT_EQ(ReverseWords("single"), "single");
   EXPECT_EQ(ReverseWords("\ta\t\tb  c "), "c b a");
   EXPECT_EQ(trim(" \t x y \r"), "x y");
+  // A reused buffer holds the new line's words alone.
+  std::string buffer = "a much longer line before";
+  reverseWordsInto("x  y", buffer);
+  EXPECT_EQ(buffer, "y x");
+  reverseWordsInto(" \t", buffer);
+  EXPECT_EQ(buffer, "");
 }
 
 TEST(TextReader, TokensRunOnOverLineEnds) {
@@ -214,6 +220,29 @@ TEST(TextReader, ErrorsNameTokenFileAndLine) {
   TextReader end("x", "1 \r\n");
   end.number();
   EXPECT_THROW(end.number(), ReadError);
+}
+
+TEST(TextReader, AMovedReaderAndAReaderOverALineReadTheirText) {
+  // A short text lives inside its string: the moved reader must read its
+  // own, not what takes the place of the reader it was moved from.
+  std::optional<TextReader> first(std::in_place, "f", "1 2");
+  EXPECT_EQ(first->number(), 1.0);
+  TextReader moved = std::move(*first);
+  first.emplace("g", "8 9");
+  EXPECT_EQ(moved.number(), 2.0);
+  EXPECT_EQ(moved.fileName(), "f");
+  // A line of a file read in place reports that file and its line.
+  const std::string name = "user.txt", line = "3 x";
+  TextReader over = TextReader::over(name, line, 7);
+  EXPECT_EQ(over.number(), 3.0);
+  try {
+    over.number();
+    FAIL() << "no error";
+  } catch (const ReadError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"x\" не является числом (файл \"user.txt\", строка 7)"),
+              std::string::npos)
+        << e.what();
+  }
 }
 
 TEST(TextReader, NameFieldStopsAtTheLineEnd) {

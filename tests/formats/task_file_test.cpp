@@ -14,17 +14,17 @@ namespace tessarel::task_file {
 namespace {
 
 struct Result {
-  files::Lines lines;
+  LineBlock lines;
   std::size_t tasks = 0;
   std::string error;
 };
 
 // The passes of the normaliser over the lines of a user's file.
-Result normalise(const files::Lines& source) {
+Result normalise(const LineBlock& source) {
   const UserFile file("OluzLeicaDat.txt", source);
   Result result;
   try {
-    result.tasks = layoutPass(trimPass(collapseBlankLines(numberLines(source))), file, result.lines);
+    result.tasks = layoutPass(trimPass(collapseBlankLines(numberLines(file.lines()))), file, result.lines);
   } catch (const ReadError& e) {
     result.error = e.what();
   }
