@@ -154,25 +154,27 @@ void toUtf8InPlace(LineBlock& lines) {
   }
   if (grown == 0) return;
   // Then the bytes, from the back, so that none is overwritten before it is
-  // read: runs of ASCII move as a whole, letters take their UTF-8 forms.
-  // Where the output meets the input, the bytes in front are already where
-  // they belong.
+  // read: eight bytes of ASCII at a time (loaded before they are stored, so
+  // an overlap does no harm), letters in their UTF-8 forms. Where the output
+  // meets the input, the bytes in front are already where they belong.
   const std::size_t size = text.size();
   text.resize(size + grown);
   char* data = text.data();
   std::size_t i = size, out = size + grown;
   while (out > i) {
-    std::size_t run = i;
-    while (run >= 8 && !hasHighByte(reinterpret_cast<const unsigned char*>(data) + run - 8)) run -= 8;
-    while (run > 0 && static_cast<unsigned char>(data[run - 1]) < 0x80) --run;
-    out -= i - run;
-    std::memmove(data + out, data + run, i - run);
-    i = run;
-    while (i > 0 && out > i && static_cast<unsigned char>(data[i - 1]) >= 0x80) {
-      const Utf8Form& form = kForms[static_cast<unsigned char>(data[--i])];
-      out -= form.length;
-      for (unsigned k = 0; k < form.length; ++k) data[out + k] = form.bytes[k];
+    if (i >= 8 && !hasHighByte(reinterpret_cast<const unsigned char*>(data) + i - 8)) {
+      std::uint64_t word;
+      std::memcpy(&word, data + i - 8, sizeof word);
+      std::memcpy(data + out - 8, &word, sizeof word);
+      i -= 8;
+      out -= 8;
+      continue;
     }
+    const Utf8Form& form = kForms[static_cast<unsigned char>(data[--i])];
+    out -= form.length;
+    data[out] = form.bytes[0];
+    if (form.length > 1) data[out + 1] = form.bytes[1];
+    if (form.length > 2) data[out + 2] = form.bytes[2];
   }
 }
 
