@@ -135,6 +135,7 @@ std::string toUtf8(std::string_view bytes) {
 }
 
 void toUtf8InPlace(LineBlock& lines) {
+  lines.loaded();
   std::string& text = lines.text_;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   // Each line end moves right by what the letters before it add; eight

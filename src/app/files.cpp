@@ -132,18 +132,29 @@ bool isRegularFile(const std::string& name) {
   return !name.empty() && ::stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::string readAll(const std::string& name) {
+int openForReading(const std::string& name) {
   // Checked before the file is opened: opening a pipe would wait for a
   // writer. The descriptor is checked again, in case the name changed since.
   requireRegularOrMissing(name);
   int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) fail(msg::cannotOpen, name, errno);
   struct stat st;
-  const bool known = ::fstat(fd, &st) == 0;
-  if (known && !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    fail(msg::cannotOpen, name, error);
+  }
+  if (!S_ISREG(st.st_mode)) {
     ::close(fd);
     fail(msg::cannotOpen, name, S_ISDIR(st.st_mode) ? EISDIR : kNotRegular);
   }
+  return fd;
+}
+
+std::string readAll(const std::string& name) {
+  const int fd = openForReading(name);
+  struct stat st;
+  const bool known = ::fstat(fd, &st) == 0;
   std::string bytes;
   if (known && S_ISREG(st.st_mode)) bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[1 << 16];

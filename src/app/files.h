@@ -46,6 +46,9 @@ bool isRegularFile(const std::string& name);
 
 // Whole contents of a file.
 std::string readAll(const std::string& name);
+// A regular file opened for reading, checked as readAll checks it; the
+// caller closes the descriptor.
+int openForReading(const std::string& name);
 // Creates or replaces `name` with `bytes`.
 void writeAll(const std::string& name, std::string_view bytes);
 // Appends `bytes` to `name`, creating it when missing.

@@ -3,8 +3,15 @@
 
 #include "app/line_block.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
+
+#include "app/cp1251.h"
+#include "app/files.h"
 
 namespace tessarel {
 
@@ -45,23 +52,68 @@ LineBlock LineBlock::fromBytes(std::string bytes) {
   return lines;
 }
 
+struct LineBlock::OpenFile {
+  int fd = -1;
+  std::size_t size = 0;  // the bytes it had when the block was made
+  bool recode = false;
+  OpenFile(int descriptor, std::size_t bytes, bool recodeFromCp1251)
+      : fd(descriptor), size(bytes), recode(recodeFromCp1251) {}
+  ~OpenFile() { ::close(fd); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+};
+
+LineBlock LineBlock::ofFile(const std::string& name, bool recodeFromCp1251) {
+  const int fd = files::openForReading(name);
+  struct stat st;
+  const std::size_t size = ::fstat(fd, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  LineBlock lines;
+  lines.file_ = std::make_shared<const OpenFile>(fd, size, recodeFromCp1251);
+  return lines;
+}
+
+void LineBlock::load() const {
+  // Taken first: what follows looks at the block again.
+  const std::shared_ptr<const OpenFile> file = std::move(file_);
+  file_.reset();
+  // As many bytes as the file had; fewer when it was cut short since. A
+  // read that fails ends what is shown there: a pane being painted has no
+  // one to report to.
+  std::string bytes(file->size, '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::pread(file->fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  LineBlock read = fromBytes(std::move(bytes));
+  if (file->recode) cp1251::toUtf8InPlace(read);
+  text_ = std::move(read.text_);
+  ends_ = std::move(read.ends_);
+}
+
 std::string_view LineBlock::at(std::size_t i) const {
   if (i >= size()) throw std::out_of_range("LineBlock::at");
   return (*this)[i];
 }
 
 void LineBlock::push_back(std::string_view line) {
+  loaded();
   text_.append(line);
   ends_.push_back(text_.size());
 }
 
 void LineBlock::pop_back() {
+  loaded();
   ends_.pop_back();
   text_.resize(ends_.empty() ? 0 : ends_.back());
 }
 
 void LineBlock::prepend(const LineBlock& head) {
   if (head.empty()) return;
+  loaded();
   text_.insert(0, head.text_);
   for (std::size_t& end : ends_) end += head.text_.size();
   ends_.insert(ends_.begin(), head.ends_.begin(), head.ends_.end());
@@ -69,11 +121,13 @@ void LineBlock::prepend(const LineBlock& head) {
 
 void LineBlock::clear() {
   // Gives the memory back: a cleared pane may have held a large listing.
+  file_.reset();
   std::string().swap(text_);
   std::vector<std::size_t>().swap(ends_);
 }
 
 void LineBlock::reserve(std::size_t lines, std::size_t bytes) {
+  loaded();
   ends_.reserve(ends_.size() + lines);
   text_.reserve(text_.size() + bytes);
 }

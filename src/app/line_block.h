@@ -11,10 +11,16 @@
 // Lines are bytes, as in the file layer: made from a file's bytes, the lines
 // split at CR LF, LF or CR, and a last line without a line end is kept;
 // saved, every line ends with CR LF.
+//
+// A block can also stand for the lines of a file it has not read yet
+// (ofFile): a listing or report that a pane shows is then read only when
+// somebody looks at it, not held while the window that shows it is closed
+// or while a job runs without a window.
 
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,10 +76,17 @@ class LineBlock {
   // The lines of a file's bytes (see above); takes the bytes over and closes
   // up the line ends in place, so no second copy is made.
   static LineBlock fromBytes(std::string bytes);
+  // The lines of the file `name` as it stands now, recoded from
+  // Windows-1251 to UTF-8 when asked, read when they are first looked at.
+  // The file is held open: replaced or removed by name meanwhile, it still
+  // gives the lines it had; cut short in place, what is left. FileError when
+  // it cannot be opened.
+  static LineBlock ofFile(const std::string& name, bool recodeFromCp1251);
 
-  std::size_t size() const { return ends_.size(); }
-  bool empty() const { return ends_.empty(); }
+  std::size_t size() const { return loaded().ends_.size(); }
+  bool empty() const { return loaded().ends_.empty(); }
   std::string_view operator[](std::size_t i) const {
+    loaded();
     const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
     return std::string_view(text_).substr(begin, ends_[i] - begin);
   }
@@ -93,16 +106,29 @@ class LineBlock {
   // Room for `lines` more lines of `bytes` bytes in all.
   void reserve(std::size_t lines, std::size_t bytes);
   // Bytes of all lines together, line ends not counted.
-  std::size_t bytes() const { return text_.size(); }
+  std::size_t bytes() const { return loaded().text_.size(); }
 
-  friend bool operator==(const LineBlock& a, const LineBlock& b) { return a.ends_ == b.ends_ && a.text_ == b.text_; }
+  friend bool operator==(const LineBlock& a, const LineBlock& b) {
+    return a.loaded().ends_ == b.loaded().ends_ && a.text_ == b.text_;
+  }
   friend bool operator==(const LineBlock& a, const std::vector<std::string>& b);
   // Recodes the lines from Windows-1251 to UTF-8 in place (cp1251.h).
   friend void cp1251::toUtf8InPlace(LineBlock& lines);
 
  private:
-  std::string text_;
-  std::vector<std::size_t> ends_;  // where line i ends in text_
+  struct OpenFile;
+  // Reads the file the block stands for, if any; the block itself.
+  const LineBlock& loaded() const {
+    if (file_) [[unlikely]]
+      load();
+    return *this;
+  }
+  void load() const;
+
+  // The lines are read on the first look, so a look may fill them in.
+  mutable std::string text_;
+  mutable std::vector<std::size_t> ends_;  // where line i ends in text_
+  mutable std::shared_ptr<const OpenFile> file_;  // the file not read yet
 };
 
 }  // namespace tessarel

@@ -10,9 +10,8 @@
 
 namespace tessarel {
 
-void showListing(Control& pane, LineBlock listing) {
-  cp1251::toUtf8InPlace(listing);
-  pane.setLines(std::move(listing));
+void showListing(Control& pane, const std::string& listingFile) {
+  pane.setLines(LineBlock::ofFile(listingFile, true));
 }
 
 }  // namespace tessarel

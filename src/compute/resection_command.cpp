@@ -129,7 +129,8 @@ void TfMain::Button16Click() {
   if (end.completed)
     for (const std::string& line : resectionClosingLines(pass.stations)) listing.push_back(line);
   files::saveBlock(listingFile, listing);
-  showListing(Memo5, std::move(listing));
+  listing.clear();
+  showListing(Memo5, listingFile);
   const std::string count = countLine(pass.stations);
   const std::size_t records = end.completed ? pass.records.size() : 0;
   files::saveLines(resultFile, records + 1,

@@ -154,7 +154,8 @@ void TfMain::Button3Click() {
   LineBlock& listing = pass.listing;
   for (const std::string& line : surveyEndLines(pass.stations, pass.points)) listing.push_back(line);
   files::saveBlock(listingFile, listing);
-  showListing(Memo3, std::move(listing));
+  listing.clear();
+  showListing(Memo3, listingFile);
   const std::string count = countLine(pass.points);
   files::saveLines(taheo, pass.records.size() + 1,
                    [&](std::size_t i) { return i == 0 ? std::string_view(count) : pass.records[i - 1]; });

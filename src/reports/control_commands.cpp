@@ -54,8 +54,10 @@ std::optional<ControlSection> resectionSection(const ControlSettings& settings) 
 
 // Writes the report and shows it in the window's pane.
 void writeReport(TfControl* window, LineBlock lines) {
-  files::saveBlock(working::file(working::kKontrol), lines);
-  if (window) showListing(window->Memo1, std::move(lines));
+  const std::string name = working::file(working::kKontrol);
+  files::saveBlock(name, lines);
+  lines.clear();
+  if (window) showListing(window->Memo1, name);
 }
 
 void rewriteSection(TfMain& window, ControlPart part, ControlSection section) {
@@ -137,7 +139,7 @@ void TfControl::BitBtn1Click() {
 
 void TfControl::show() {
   const std::string name = working::file(working::kKontrol);
-  if (files::isRegularFile(name)) showListing(Memo1, LineBlock::fromBytes(files::readAll(name)));
+  if (files::isRegularFile(name)) showListing(Memo1, name);
   shown = true;
   ui.showControl();
 }
