@@ -237,7 +237,14 @@ void replaceFile(const std::string& name, Write write) {
   bool ok = true;
   {
     BufferedWriter out(fd);
-    write(out);
+    try {
+      write(out);
+    } catch (...) {
+      // What was to be written did not come whole: the target stays.
+      ::close(fd);
+      ::unlink(temp.c_str());
+      throw;
+    }
     if (!out.flush()) {
       ok = false;
       error = out.error();
@@ -318,6 +325,24 @@ void saveLines(const std::string& name, std::size_t count, const std::function<s
 
 void saveBlock(const std::string& name, const LineBlock& lines) {
   saveLines(name, lines.size(), [&lines](std::size_t i) { return lines[i]; });
+}
+
+void saveStreamed(const std::string& name, const std::function<void(LineSink&)>& write) {
+  class Sink : public LineSink {
+   public:
+    explicit Sink(BufferedWriter& out) : out_(out) {}
+    void add(std::string_view line) override {
+      out_.add(line);
+      out_.add("\r\n");
+    }
+
+   private:
+    BufferedWriter& out_;
+  };
+  replaceFile(name, [&](BufferedWriter& out) {
+    Sink sink(out);
+    write(sink);
+  });
 }
 
 void appendLines(const std::string& name, const Lines& lines) { appendAll(name, joinLines(lines)); }

@@ -64,6 +64,21 @@ Lines loadLines(const std::string& name);
 LineBlock loadBlock(const std::string& name);
 void saveLines(const std::string& name, const Lines& lines);
 void saveBlock(const std::string& name, const LineBlock& lines);
+
+// Where a streamed save puts its lines; each is written followed by CR LF.
+class LineSink {
+ public:
+  virtual void add(std::string_view line) = 0;
+
+ protected:
+  ~LineSink() = default;
+};
+// Creates or replaces `name` with the lines `write` adds to the sink as it
+// goes, so that a long file is never held whole: through a temporary file
+// renamed over the target once all of it is written, as every whole-file
+// write. When `write` throws, the target stays as it was and the exception
+// goes on.
+void saveStreamed(const std::string& name, const std::function<void(LineSink&)>& write);
 // Saves `count` lines, line i being `line(i)`, as saveLines does.
 void saveLines(const std::string& name, std::size_t count, const std::function<std::string_view(std::size_t)>& line);
 void appendLines(const std::string& name, const Lines& lines);

@@ -28,13 +28,10 @@
 namespace tessarel {
 namespace {
 
-// A task of the normalised task file with its line ends, and the lines and
-// bytes of its block in the listing: size the tables of a run from the size
-// of the file. Room reserved and not used costs no memory: large blocks are
-// mapped by the page.
+// A task of the normalised task file with its line ends: sizes the tables of
+// a run from the size of the file. Room reserved and not used costs no
+// memory: large blocks are mapped by the page.
 constexpr std::size_t kNormalisedTaskBytes = 100;
-constexpr std::size_t kListingBlockLines = 6;
-constexpr std::size_t kListingBlockBytes = 560;
 
 // One pass over the normalised task file; mark and reflector come from the
 // catalog. Each task solved also goes into the control report's section,
@@ -44,7 +41,6 @@ class ResectionPass {
   ResectionPass(Ui& ui, TaskFileReader tasks, CatalogPoints catalog, std::optional<ResectionSection>& checks)
       : ui_(ui), tasks_(std::move(tasks)), catalog_(std::move(catalog)), checks_(checks) {
     const std::size_t expected = tasks_.size() / kNormalisedTaskBytes + 1;
-    listing.reserve(expected * kListingBlockLines + 2, expected * kListingBlockBytes);
     records.reserve(expected, expected * kRecordBytes);
   }
 
@@ -60,7 +56,8 @@ class ResectionPass {
     }
   }
 
-  LineBlock listing;
+  // Where the listing's lines go as they are made, set before run().
+  files::LineSink* listing = nullptr;
   LineBlock records;  // of Oluz, as the station lines print them
   std::size_t stations = 0;
 
@@ -83,7 +80,7 @@ class ResectionPass {
       // The record's X, Y and H are the digits the station line prints.
       records.push_back(pointRecord(task.stationName, result->station));
       if (checks_) checks_->add(task, *mark, *reflector, *result);
-      for (const std::string& line : resectionBlockLines(task, *mark, *reflector, *result)) listing.push_back(line);
+      for (const std::string& line : resectionBlockLines(task, *mark, *reflector, *result)) listing->add(line);
     }
     return true;
   }
@@ -121,15 +118,16 @@ void TfMain::Button16Click() {
   std::optional<ResectionSection> checks = resectionSectionFor(*this, tasks.size());
   ResectionPass pass(ui, std::move(tasks), CatalogPoints::read(working::file(working::kObCat)), checks);
 
-  const PassEnd end = runPass(pass);
-
-  // A pass that did not complete keeps the blocks computed before, without the
-  // closing lines, and leaves the result file with its count line only.
-  LineBlock& listing = pass.listing;
-  if (end.completed)
-    for (const std::string& line : resectionClosingLines(pass.stations)) listing.push_back(line);
-  files::saveBlock(listingFile, listing);
-  listing.clear();
+  // The listing is written as the tasks are solved. A pass that did not
+  // complete keeps the blocks computed before, without the closing lines,
+  // and leaves the result file with its count line only.
+  PassEnd end;
+  files::saveStreamed(listingFile, [&](files::LineSink& listing) {
+    pass.listing = &listing;
+    end = runPass(pass);
+    if (end.completed)
+      for (const std::string& line : resectionClosingLines(pass.stations)) listing.add(line);
+  });
   showListing(Memo5, listingFile);
   const std::string count = countLine(pass.stations);
   const std::size_t records = end.completed ? pass.records.size() : 0;

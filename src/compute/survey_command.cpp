@@ -29,12 +29,10 @@
 namespace tessarel {
 namespace {
 
-// An observation row of the normalised field file and its line end, and a
-// line of the listing with its line end: size the tables of a run from the
-// size of the file. Room reserved and not used costs no memory: large blocks
-// are mapped by the page.
+// An observation row of the normalised field file and its line end: sizes
+// the tables of a run from the size of the file. Room reserved and not used
+// costs no memory: large blocks are mapped by the page.
 constexpr std::size_t kNormalisedRowBytes = 48;
-constexpr std::size_t kListingLineBytes = 110;
 
 // One pass over the normalised field file. A station and its orientation
 // point are looked up as KnownPoints orders them (a computed point is known
@@ -47,7 +45,6 @@ class SurveyPass {
              std::optional<SurveySection>& checks)
       : ui_(ui), field_(std::move(field)), known_(std::move(catalog)), checks_(checks) {
     known_.reserve(expectedRows);
-    listing.reserve(expectedRows + 3, (expectedRows + 3) * kListingLineBytes);
     records.reserve(expectedRows, expectedRows * kRecordBytes);
   }
 
@@ -65,7 +62,8 @@ class SurveyPass {
     return true;
   }
 
-  LineBlock listing;
+  // Where the listing's lines go as they are made, set before run().
+  files::LineSink* listing = nullptr;
   // The records of Taheo after its count line: name, X, Y and H of every row
   // as the listing prints them.
   LineBlock records;
@@ -96,7 +94,7 @@ class SurveyPass {
     setup.orientation = orient(setup.station, header.orientationPoint);
     if (checks_) checks_->station(read, known_);
     ++stations;
-    for (const std::string& line : stationHeaderLines(header, setup)) listing.push_back(line);
+    for (const std::string& line : stationHeaderLines(header, setup)) listing->add(line);
 
     while (const std::optional<FieldRow> row = field_.nextRow()) {
       rowLine_ = row->line;
@@ -107,7 +105,7 @@ class SurveyPass {
       // before it, so it goes first; the tag is the row's place.
       if (checks_) checks_->row(*row, sighted, known_);
       known_.addComputed(padLeft(row->nameField, kNameWidth), asRecorded(sighted.point), points - 1);
-      listing.push_back(observationLine(row->nameField, row->observation, sighted));
+      listing->add(observationLine(row->nameField, row->observation, sighted));
       records.push_back(pointRecord(row->nameField, sighted.point));
     }
     return true;
@@ -147,14 +145,15 @@ void TfMain::Button3Click() {
   std::optional<SurveySection> checks = surveySectionFor(*this, field.size());
   SurveyPass pass(ui, std::move(field), CatalogPoints::read(working::file(working::kObCat)), expectedRows, checks);
 
-  const PassEnd end = runPass(pass);
-
-  // Finishing steps, also after a stop or a read error: the stations done so
-  // far stay in the listing, the pane and the coordinate list.
-  LineBlock& listing = pass.listing;
-  for (const std::string& line : surveyEndLines(pass.stations, pass.points)) listing.push_back(line);
-  files::saveBlock(listingFile, listing);
-  listing.clear();
+  // The listing is written as the stations are computed. Finishing steps,
+  // also after a stop or a read error: the stations done so far stay in the
+  // listing, the pane and the coordinate list.
+  PassEnd end;
+  files::saveStreamed(listingFile, [&](files::LineSink& listing) {
+    pass.listing = &listing;
+    end = runPass(pass);
+    for (const std::string& line : surveyEndLines(pass.stations, pass.points)) listing.add(line);
+  });
   showListing(Memo3, listingFile);
   const std::string count = countLine(pass.points);
   files::saveLines(taheo, pass.records.size() + 1,
