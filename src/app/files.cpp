@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "app/errors.h"
 #include "app/messages.h"
@@ -212,56 +213,71 @@ class BufferedWriter {
   int error_ = 0;
 };
 
-// Creates or replaces `name` with what `write` puts into the writer: into a
-// temporary file beside the target that is renamed over the target once all
-// of it is written, so the target is either the old file or the complete
-// new one. When no temporary file can be made there (a full disk, a folder
-// the user cannot write in), or a write fails, the target stays as it was:
-// it is never cut and rewritten in place.
+// A whole-file write under way: a temporary file beside the target, made
+// when it starts; renamed over the target once all of it is written, or
+// removed when the write is dropped. When no temporary file can be made
+// there (a full disk, a folder the user cannot write in), or a write fails,
+// the target stays as it was: it is never cut and rewritten in place.
+class Replacement {
+ public:
+  explicit Replacement(const std::string& name) : name_(name) {
+    if (name.empty()) fail(msg::cannotCreate, name, ENOENT);
+    target_ = resolveTarget(name);
+    struct stat st;
+    const bool exists = ::stat(target_.c_str(), &st) == 0;
+    if (!exists && errno == ELOOP) fail(msg::cannotCreate, name, ELOOP);
+    if (exists && S_ISDIR(st.st_mode)) fail(msg::cannotCreate, name, EISDIR);
+    // A device or a pipe is never replaced by a regular file.
+    if (exists && !S_ISREG(st.st_mode)) fail(msg::cannotCreate, name, kNotRegular);
+    temp_ = folderOf(target_) + std::string(kTemporaryPrefix) + "XXXXXX";
+    fd_ = ::mkstemp(temp_.data());
+    if (fd_ < 0) fail(exists ? msg::cannotWrite : msg::cannotCreate, name, errno);
+    ::fchmod(fd_, exists ? (st.st_mode & 07777) : 0644);
+    out_.emplace(fd_);
+  }
+  ~Replacement() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_) ::unlink(temp_.c_str());
+  }
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+
+  BufferedWriter& out() { return *out_; }
+
+  void commit() {
+    int error = 0;
+    bool ok = out_->flush();
+    if (!ok) error = out_->error();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && ok) {
+      ok = false;
+      error = errno;
+    }
+    if (ok && ::rename(temp_.c_str(), target_.c_str()) != 0) {
+      ok = false;
+      error = errno;
+    }
+    if (!ok) fail(msg::cannotWrite, name_, error);  // the destructor removes the temporary file
+    committed_ = true;
+  }
+
+ private:
+  std::string name_;
+  std::string target_;
+  std::string temp_;
+  int fd_ = -1;
+  std::optional<BufferedWriter> out_;
+  bool committed_ = false;
+};
+
+// Creates or replaces `name` with what `write` puts into the writer (see
+// Replacement). When `write` throws, the target stays as it was.
 template <typename Write>
 void replaceFile(const std::string& name, Write write) {
-  if (name.empty()) fail(msg::cannotCreate, name, ENOENT);
-  const std::string target = resolveTarget(name);
-  struct stat st;
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (!exists && errno == ELOOP) fail(msg::cannotCreate, name, ELOOP);
-  if (exists && S_ISDIR(st.st_mode)) fail(msg::cannotCreate, name, EISDIR);
-  // A device or a pipe is never replaced by a regular file.
-  if (exists && !S_ISREG(st.st_mode)) fail(msg::cannotCreate, name, kNotRegular);
-
-  std::string temp = folderOf(target) + std::string(kTemporaryPrefix) + "XXXXXX";
-  int fd = ::mkstemp(temp.data());
-  if (fd < 0) fail(exists ? msg::cannotWrite : msg::cannotCreate, name, errno);
-  ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644);
-  int error = 0;
-  bool ok = true;
-  {
-    BufferedWriter out(fd);
-    try {
-      write(out);
-    } catch (...) {
-      // What was to be written did not come whole: the target stays.
-      ::close(fd);
-      ::unlink(temp.c_str());
-      throw;
-    }
-    if (!out.flush()) {
-      ok = false;
-      error = out.error();
-    }
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = errno;
-  }
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-    ok = false;
-    error = errno;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    fail(msg::cannotWrite, name, error);
-  }
+  Replacement replacement(name);
+  write(replacement.out());
+  replacement.commit();
 }
 
 }  // namespace
@@ -327,22 +343,25 @@ void saveBlock(const std::string& name, const LineBlock& lines) {
   saveLines(name, lines.size(), [&lines](std::size_t i) { return lines[i]; });
 }
 
-void saveStreamed(const std::string& name, const std::function<void(LineSink&)>& write) {
-  class Sink : public LineSink {
-   public:
-    explicit Sink(BufferedWriter& out) : out_(out) {}
-    void add(std::string_view line) override {
-      out_.add(line);
-      out_.add("\r\n");
-    }
+struct StreamedFile::Impl {
+  explicit Impl(const std::string& name) : replacement(name) {}
+  Replacement replacement;
+};
 
-   private:
-    BufferedWriter& out_;
-  };
-  replaceFile(name, [&](BufferedWriter& out) {
-    Sink sink(out);
-    write(sink);
-  });
+StreamedFile::StreamedFile(const std::string& name) : impl_(std::make_unique<Impl>(name)) {}
+StreamedFile::~StreamedFile() = default;
+
+void StreamedFile::add(std::string_view line) {
+  impl_->replacement.out().add(line);
+  impl_->replacement.out().add("\r\n");
+}
+
+void StreamedFile::commit() { impl_->replacement.commit(); }
+
+void saveStreamed(const std::string& name, const std::function<void(LineSink&)>& write) {
+  StreamedFile file(name);
+  write(file);
+  file.commit();
 }
 
 void appendLines(const std::string& name, const Lines& lines) { appendAll(name, joinLines(lines)); }

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,27 @@ class LineSink {
  protected:
   ~LineSink() = default;
 };
+// A whole-file write made line by line, for a file too long to hold whole:
+// the lines go into a temporary file beside `name`; commit() renames it over
+// `name` (FileError when a write failed, and `name` stays as it was). Dropped
+// without commit(), the temporary file goes and `name` stays as it was.
+class StreamedFile : public LineSink {
+ public:
+  // FileError when no temporary file can be made beside `name`, or `name`
+  // is a folder or not a regular file.
+  explicit StreamedFile(const std::string& name);
+  ~StreamedFile();
+  StreamedFile(const StreamedFile&) = delete;
+  StreamedFile& operator=(const StreamedFile&) = delete;
+
+  void add(std::string_view line) override;
+  void commit();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
 // Creates or replaces `name` with the lines `write` adds to the sink as it
 // goes, so that a long file is never held whole: through a temporary file
 // renamed over the target once all of it is written, as every whole-file

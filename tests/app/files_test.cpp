@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/errors.h"
 #include "support/temp_dir.h"
@@ -43,6 +44,40 @@ TEST(Lines, EveryLineEndEndsALine) {
     EXPECT_EQ(block, c.lines);
     EXPECT_EQ(block, LineBlock(c.lines));
   }
+}
+
+// A file written line by line replaces its target only when committed: a
+// write dropped half way, or a streamed save whose maker throws, leaves the
+// target and no temporary file behind.
+TEST(Lines, AStreamedFileReplacesItsTargetOnlyWhenCommitted) {
+  test::TempWorkDir dir;
+  spit("t.txt", "old\r\n");
+  const auto leftovers = [] {
+    std::size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      n += entry.path().filename().string().starts_with(files::kTemporaryPrefix);
+    return n;
+  };
+  {
+    files::StreamedFile file("t.txt");
+    file.add("new");
+  }
+  EXPECT_EQ(slurp("t.txt"), "old\r\n");
+  EXPECT_THROW(files::saveStreamed("t.txt",
+                                   [](files::LineSink& out) {
+                                     out.add("new");
+                                     throw std::runtime_error("stopped");
+                                   }),
+               std::runtime_error);
+  EXPECT_EQ(slurp("t.txt"), "old\r\n");
+  EXPECT_EQ(leftovers(), 0u);
+  files::saveStreamed("t.txt", [](files::LineSink& out) {
+    out.add("a");
+    out.add("");
+    out.add(std::string(300000, 'b'));  // longer than the write buffer
+  });
+  EXPECT_EQ(slurp("t.txt"), "a\r\n\r\n" + std::string(300000, 'b') + "\r\n");
+  EXPECT_EQ(leftovers(), 0u);
 }
 
 TEST(Lines, LoadThenSaveKeepsEveryByte) {
