@@ -5,6 +5,7 @@
 // the picked task file, into the listing Oluz_Leica405.lst and the coordinate
 // list Oluz.
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,7 @@
 #include "formats/task_file_reader.h"
 #include "formats/words.h"
 #include "reports/control_commands.h"
+#include "reports/resection_checks.h"
 
 namespace tessarel {
 namespace {
@@ -115,7 +117,10 @@ void TfMain::Button16Click() {
   files::writeAll(resultFile, "");
   const std::string listingFile = working::file(working::kOluzLst);
   files::writeAll(listingFile, "");
-  std::optional<ResectionSection> checks = resectionSectionFor(*this, tasks.size());
+  // The control report's section is made as the tasks are solved.
+  std::unique_ptr<ControlReportStream> report = ControlReportStream::open(*this, ControlPart::Resection);
+  std::optional<ResectionSection> checks;
+  if (report) checks.emplace(report->settings(), report->sectionLines());
   ResectionPass pass(ui, std::move(tasks), CatalogPoints::read(working::file(working::kObCat)), checks);
 
   // The listing is written as the tasks are solved. A pass that did not
@@ -139,7 +144,12 @@ void TfMain::Button16Click() {
     Button20.enabled = true;
     Button17.enabled = true;
   }
-  if (end.completed) rewriteResectionControl(*this, std::move(checks));
+  if (end.completed) {
+    if (report)
+      report->finish(std::move(*checks).finish());
+    else
+      rewriteResectionControl(*this);
+  }
 }
 
 }  // namespace tessarel

@@ -5,6 +5,7 @@
 // field file, station by station, into the listing Taheo_Leica405.lst and the
 // coordinate list Taheo.
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,7 @@
 #include "formats/fields.h"
 #include "formats/words.h"
 #include "reports/control_commands.h"
+#include "reports/survey_checks.h"
 
 namespace tessarel {
 namespace {
@@ -142,7 +144,10 @@ void TfMain::Button3Click() {
   files::saveLines(taheo, taheo::kInitialLines);
   const std::string listingFile = working::file(working::kTaheoLst);
   files::writeAll(listingFile, "");
-  std::optional<SurveySection> checks = surveySectionFor(*this, field.size());
+  // The control report's section is made as the stations are computed.
+  std::unique_ptr<ControlReportStream> report = ControlReportStream::open(*this, ControlPart::Survey);
+  std::optional<SurveySection> checks;
+  if (report) checks.emplace(report->settings(), field.size(), report->sectionLines());
   SurveyPass pass(ui, std::move(field), CatalogPoints::read(working::file(working::kObCat)), expectedRows, checks);
 
   // The listing is written as the stations are computed. Finishing steps,
@@ -161,7 +166,12 @@ void TfMain::Button3Click() {
 
   if (end.readError) throw *end.readError;
   if (end.completed) Button6.enabled = true;
-  if (end.completed) rewriteSurveyControl(*this, std::move(checks));
+  if (end.completed) {
+    if (report)
+      report->finish(std::move(*checks).finish());
+    else
+      rewriteSurveyControl(*this);
+  }
 }
 
 }  // namespace tessarel

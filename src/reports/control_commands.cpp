@@ -95,30 +95,35 @@ void rewriteResectionControl(TfMain& window) {
                  resectionChecks(working::file(working::kOluzDat), working::file(working::kObCat), settings));
 }
 
-std::optional<SurveySection> surveySectionFor(const TfMain& window, std::size_t fieldFileBytes) {
+std::unique_ptr<ControlReportStream> ControlReportStream::open(TfMain& window, ControlPart part) {
   try {
-    return SurveySection(settingsOf(window), fieldFileBytes);
+    return std::make_unique<ControlReportStream>(window, part, settingsOf(window));
   } catch (const CommandError&) {
-    return std::nullopt;
+    return nullptr;
   }
 }
 
-void rewriteSurveyControl(TfMain& window, std::optional<SurveySection> section) {
-  if (!section) return rewriteSurveyControl(window);
-  rewriteSection(window, ControlPart::Survey, std::move(*section).finish());
+ControlReportStream::ControlReportStream(TfMain& window, ControlPart part, const ControlSettings& settings)
+    : window_(window),
+      part_(part),
+      settings_(settings),
+      other_([&]() -> std::optional<ControlSection> {
+        const std::string name = working::file(working::kKontrol);
+        if (!files::isRegularFile(name)) return std::nullopt;
+        return findSection(LineBlock::fromBytes(files::readAll(name)),
+                           part == ControlPart::Survey ? ControlPart::Resection : ControlPart::Survey);
+      }()),
+      file_(working::file(working::kKontrol)),
+      writer_(file_) {
+  if (part_ == ControlPart::Resection && other_) writer_.section(*other_);
 }
 
-std::optional<ResectionSection> resectionSectionFor(const TfMain& window, std::size_t taskFileBytes) {
-  try {
-    return ResectionSection(settingsOf(window), taskFileBytes);
-  } catch (const CommandError&) {
-    return std::nullopt;
-  }
-}
-
-void rewriteResectionControl(TfMain& window, std::optional<ResectionSection> section) {
-  if (!section) return rewriteResectionControl(window);
-  rewriteSection(window, ControlPart::Resection, std::move(*section).finish());
+void ControlReportStream::finish(const ControlCounts& counts) {
+  writer_.closeSection(counts);
+  if (part_ == ControlPart::Survey && other_) writer_.section(*other_);
+  writer_.end();
+  file_.commit();
+  if (window_.fControl) showListing(window_.fControl->Memo1, working::file(working::kKontrol));
 }
 
 void TfControl::Button1Click() {

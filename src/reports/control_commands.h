@@ -7,12 +7,12 @@
 // computed from, with the settings of the window "Контроль", and the window's
 // pane shows the report.
 
-#include <cstddef>
+#include <memory>
 #include <optional>
 
 #include "reports/control_settings.h"
-#include "reports/resection_checks.h"
-#include "reports/survey_checks.h"
+#include "app/files.h"
+#include "reports/control_report.h"
 
 namespace tessarel {
 
@@ -28,22 +28,34 @@ void rewriteSurveyControl(TfMain& window);
 // After "ВЫЧИСЛИТЬ в файл OluzLeica.txt": the resection section.
 void rewriteResectionControl(TfMain& window);
 
-// The survey section to be built station by station as the survey computes
-// them (sized from the field file's bytes), with the window's settings;
-// nothing when a field of the window holds no number.
-std::optional<SurveySection> surveySectionFor(const TfMain& window, std::size_t fieldFileBytes);
-// After the survey has run to its end: writes the section it built. With
-// none, the section is made from the files, and a field that holds no number
-// is reported as it is there.
-void rewriteSurveyControl(TfMain& window, std::optional<SurveySection> section);
+// The control report rewritten while a computation runs: opened before it
+// with the window's settings, the part of Kontrol before the computation's
+// section written at once (the other section as Kontrol holds it, when that
+// comes first), the section as the computation makes it (sectionLines), and
+// the rest when it has run to its end (finish). Dropped before then, Kontrol
+// stays as it was. A report of a large job is so never held whole.
+class ControlReportStream {
+ public:
+  // Nothing when a field of the window holds no number, or Kontrol cannot be
+  // read or its replacement made: the section is then made from the files
+  // after the computation (rewriteSurveyControl, rewriteResectionControl),
+  // which reports why.
+  static std::unique_ptr<ControlReportStream> open(TfMain& window, ControlPart part);
 
-// The resection section to be built task by task as the resection solves
-// them (sized from the task file's bytes), with the window's settings;
-// nothing when a field of the window holds no number.
-std::optional<ResectionSection> resectionSectionFor(const TfMain& window, std::size_t taskFileBytes);
-// After the resection has run to its end: writes the section it built. With
-// none, the section is made from the files as above, and a field that holds
-// no number is reported as it is there.
-void rewriteResectionControl(TfMain& window, std::optional<ResectionSection> section);
+  ControlReportStream(TfMain& window, ControlPart part, const ControlSettings& settings);
+  const ControlSettings& settings() const { return settings_; }
+  files::LineSink& sectionLines() { return writer_.out(); }
+  // Closes the section with its counts, writes the rest, replaces Kontrol and
+  // shows it in the window's pane.
+  void finish(const ControlCounts& counts);
+
+ private:
+  TfMain& window_;
+  ControlPart part_;
+  ControlSettings settings_;
+  std::optional<ControlSection> other_;
+  files::StreamedFile file_;
+  ControlReportWriter writer_;
+};
 
 }  // namespace tessarel

@@ -28,8 +28,8 @@ std::string_view markerOf(ControlPart part) {
   return part == ControlPart::Survey ? msg::kControlSurveyMarker : msg::kControlResectionMarker;
 }
 
-// The section of `part` in a report's lines, with the counts its last line
-// gives; nothing when it is not there whole.
+}  // namespace
+
 std::optional<ControlSection> findSection(const LineBlock& lines, ControlPart part) {
   const std::string& marker = reportText(markerOf(part));
   const std::string& countsPrefix = reportText(msg::kControlSectionCounts);
@@ -55,8 +55,6 @@ std::optional<ControlSection> findSection(const LineBlock& lines, ControlPart pa
   return std::nullopt;
 }
 
-}  // namespace
-
 std::string sectionCountsLine(const ControlCounts& c) {
   Row row;
   return counts(row, msg::kControlSectionCounts, c).str();
@@ -67,24 +65,36 @@ std::string totalCountsLine(const ControlCounts& c) {
   return counts(row, msg::kControlTotalCounts, c).str();
 }
 
+ControlReportWriter::ControlReportWriter(files::LineSink& out) : out_(out) {
+  out_.add(reportText(msg::kControlTitle));
+  out_.add("");
+}
+
+void ControlReportWriter::section(const ControlSection& section) {
+  for (std::string_view line : section.lines) out_.add(line);
+  closeSection(section.counts);
+}
+
+void ControlReportWriter::closeSection(const ControlCounts& counts) {
+  out_.add(sectionCountsLine(counts));
+  out_.add("");
+  total_ += counts;
+}
+
+void ControlReportWriter::end() {
+  out_.add(msg::kControlEnd);
+  out_.add(totalCountsLine(total_));
+}
+
 LineBlock controlReport(std::optional<ControlSection> survey, std::optional<ControlSection> resection) {
-  // The report is built in the block of its last section, the one the
-  // computation has just made: what goes before it is put in front, so the
-  // section, the longest part of a large report, is never copied.
-  LineBlock before{reportText(msg::kControlTitle), ""};
   LineBlock report;
-  ControlCounts total;
-  for (std::optional<ControlSection>* section : {&survey, &resection}) {
-    if (!*section) continue;
-    for (std::string_view line : report) before.push_back(line);  // an earlier section goes in front
-    report = std::move((*section)->lines);
-    report.push_back(sectionCountsLine((*section)->counts));
-    report.push_back("");
-    total += (*section)->counts;
-  }
-  report.prepend(before);
-  report.push_back(msg::kControlEnd);
-  report.push_back(totalCountsLine(total));
+  report.reserve((survey ? survey->lines.size() : 0) + (resection ? resection->lines.size() : 0) + 8,
+                 (survey ? survey->lines.bytes() : 0) + (resection ? resection->lines.bytes() : 0) + 1024);
+  SectionLines lines(report);
+  ControlReportWriter writer(lines);
+  if (survey) writer.section(*survey);
+  if (resection) writer.section(*resection);
+  writer.end();
   return report;
 }
 

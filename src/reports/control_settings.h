@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/files.h"
 #include "app/line_block.h"
 
 #include "reports/accuracy.h"
@@ -45,6 +46,17 @@ struct ControlCounts {
 struct ControlSection {
   LineBlock lines;
   ControlCounts counts;
+};
+
+// Where a section's lines go as they are made: into the report file as a
+// computation runs, or into a block (this).
+class SectionLines : public files::LineSink {
+ public:
+  explicit SectionLines(LineBlock& lines) : lines_(lines) {}
+  void add(std::string_view line) override { lines_.push_back(line); }
+
+ private:
+  LineBlock& lines_;
 };
 
 // The lines naming the settings (Windows-1251), written at the top of a section.

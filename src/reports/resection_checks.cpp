@@ -18,15 +18,15 @@ namespace {
 
 constexpr double kMm = 1000;
 
-// A task of the normalised task file with its line ends, and the bytes its
-// lines take in the section, again when its letters are recoded to UTF-8 for
-// the pane, and a share of the survey section that the report puts in front
-// of it: size the section's block from the size of the file, so that it is
-// never copied to grow. Room reserved and not used costs no memory: large
-// blocks are mapped by the page.
+// A task of the normalised task file with its line ends, and the lines and
+// bytes it takes in the section (with a share of the survey section that the
+// report puts in front of it): size a section made from the files from the
+// size of the task file, so that its block is never copied to grow. Room
+// reserved and not used costs no memory: large blocks are mapped by the
+// page.
 constexpr std::size_t kNormalisedTaskBytes = 100;
 constexpr std::size_t kSectionTaskLines = 7;
-constexpr std::size_t kSectionTaskBytes = 520 + 200 + 300;
+constexpr std::size_t kSectionTaskBytes = 520 + 300;
 
 Row& angle(Row& row, double degrees) {
   const Dms a = DegreesToDms(degrees);
@@ -35,17 +35,15 @@ Row& angle(Row& row, double degrees) {
 
 }  // namespace
 
-ResectionSection::ResectionSection(const ControlSettings& settings, std::size_t taskFileBytes)
-    : settings_(settings) {
-  const std::size_t expected = taskFileBytes / kNormalisedTaskBytes + 1;
-  section_.lines.reserve(expected * kSectionTaskLines + 16, expected * kSectionTaskBytes);
-  section_.lines.push_back(reportText(msg::kControlResectionMarker));
-  for (const std::string& line : settingsLines(settings_)) section_.lines.push_back(line);
+ResectionSection::ResectionSection(const ControlSettings& settings, files::LineSink& out)
+    : settings_(settings), out_(out) {
+  out_.add(reportText(msg::kControlResectionMarker));
+  for (const std::string& line : settingsLines(settings_)) out_.add(line);
 }
 
 void ResectionSection::begin(const ResectionTask& t) {
-  section_.lines.push_back(std::string(99, '-'));
-  section_.lines.push_back(Row()
+  out_.add(std::string(99, '-'));
+  out_.add(Row()
                                .literal(reportText(msg::kControlTask))
                                .name(t.stationName)
                                .literal(reportText(msg::kControlMark))
@@ -64,14 +62,14 @@ void ResectionSection::add(const ResectionTask& t, const Point& mark, const Poin
 void ResectionSection::solved(const ResectionMeasurement& m, const Point& mark, const Point& reflector,
                               const ResectedStation& result) {
   const ResectionGeometry g = resectionGeometry(mark, reflector, m, result);
-  ++section_.counts.checks;
+  ++counts_.checks;
   Row angles;
   angles.literal(reportText(msg::kControlAngles));
   angle(angles, g.atStationDeg).literal(reportText(msg::kControlAtMark));
   angle(angles, g.atMarkDeg).literal(reportText(msg::kControlAtReflector));
   angle(angles, g.atReflectorDeg);
-  section_.lines.push_back(std::move(angles).str());
-  section_.lines.push_back(Row()
+  out_.add(std::move(angles).str());
+  out_.add(Row()
                                .literal(reportText(msg::kControlSides))
                                .number(g.stationToMarkM, 10, 3)
                                .literal(reportText(msg::kControlSideSh))
@@ -95,16 +93,16 @@ void ResectionSection::solved(const ResectionMeasurement& m, const Point& mark, 
       .literal(reportText(msg::kControlMm));
   if (e.mP() * kMm > settings_.planeLimitMm || e.mH() * kMm > settings_.heightLimitMm) {
     accuracy.literal(reportText(msg::kControlOverLimit));
-    ++section_.counts.overLimit;
+    ++counts_.overLimit;
   }
-  section_.lines.push_back(std::move(accuracy).str());
+  out_.add(std::move(accuracy).str());
 
-  if (g.weak()) ++section_.counts.weak;
-  if (g.weakAngle) section_.lines.push_back(reportText(msg::kControlWeakAngle));
-  if (g.weakRatio) section_.lines.push_back(reportText(msg::kControlWeakRatio));
+  if (g.weak()) ++counts_.weak;
+  if (g.weakAngle) out_.add(reportText(msg::kControlWeakAngle));
+  if (g.weakRatio) out_.add(reportText(msg::kControlWeakRatio));
   if (g.secondStation) {
-    ++section_.counts.ambiguous;
-    section_.lines.push_back(Row()
+    ++counts_.ambiguous;
+    out_.add(Row()
                                  .literal(reportText(msg::kControlAmbiguous))
                                  .number(g.secondStation->x, 0, 3)
                                  .literal(" Y=")
@@ -113,15 +111,19 @@ void ResectionSection::solved(const ResectionMeasurement& m, const Point& mark, 
   }
 }
 
-void ResectionSection::stop(std::string line) { section_.lines.push_back(std::move(line)); }
+void ResectionSection::stop(std::string_view line) { out_.add(line); }
 
-ControlSection ResectionSection::finish() && { return std::move(section_); }
+ControlCounts ResectionSection::finish() && { return counts_; }
 
 ControlSection resectionChecks(const std::string& taskFile, const std::string& catalogFile,
                                const ControlSettings& settings) {
   TaskFileReader tasks = TaskFileReader::open(taskFile);
   const CatalogPoints catalog = CatalogPoints::read(catalogFile);
-  ResectionSection section(settings, tasks.size());
+  ControlSection made;
+  const std::size_t expected = tasks.size() / kNormalisedTaskBytes + 1;
+  made.lines.reserve(expected * kSectionTaskLines + 16, expected * kSectionTaskBytes);
+  SectionLines lines(made.lines);
+  ResectionSection section(settings, lines);
   while (!tasks.atEnd()) {
     const ResectionTask t = tasks.nextTask();
     section.begin(t);
@@ -142,7 +144,8 @@ ControlSection resectionChecks(const std::string& taskFile, const std::string& c
     }
     section.solved(t.measured, *mark, *reflector, *result);
   }
-  return std::move(section).finish();
+  made.counts = std::move(section).finish();
+  return made;
 }
 
 }  // namespace tessarel

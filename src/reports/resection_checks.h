@@ -21,8 +21,9 @@ namespace tessarel {
 // or by resectionChecks() below from the files.
 class ResectionSection {
  public:
-  // `taskFileBytes`, the size of the task file, sizes the section's lines.
-  ResectionSection(const ControlSettings& settings, std::size_t taskFileBytes);
+  // The section's lines go to `out` as they are made, the first ones (its
+  // marker and the settings) at once.
+  ResectionSection(const ControlSettings& settings, files::LineSink& out);
 
   // A task solved: its heading, then what solved() adds.
   void add(const ResectionTask& task, const Point& mark, const Point& reflector, const ResectedStation& station);
@@ -34,12 +35,14 @@ class ResectionSection {
   void solved(const ResectionMeasurement& measured, const Point& mark, const Point& reflector,
               const ResectedStation& station);
   // A last line saying why the section ends at this task.
-  void stop(std::string line);
-  ControlSection finish() &&;
+  void stop(std::string_view line);
+  // The counts of the section.
+  ControlCounts finish() &&;
 
  private:
   ControlSettings settings_;
-  ControlSection section_;
+  files::LineSink& out_;
+  ControlCounts counts_;
 };
 
 // Reads `taskFile` (layout of Oluz_Leica405.dat) and `catalogFile` (ob.cat):

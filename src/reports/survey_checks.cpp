@@ -29,12 +29,11 @@ constexpr std::size_t kSectionRowBytes = 64;
 
 }  // namespace
 
-SurveySection::SurveySection(const ControlSettings& settings, std::size_t fieldFileBytes) : settings_(settings) {
-  const std::size_t rows = fieldFileBytes / kNormalisedRowBytes + 1;
-  computed_.reserve(rows);
-  section_.lines.reserve(rows + 16, rows * kSectionRowBytes);
-  section_.lines.push_back(reportText(msg::kControlSurveyMarker));
-  for (const std::string& line : settingsLines(settings_)) section_.lines.push_back(line);
+SurveySection::SurveySection(const ControlSettings& settings, std::size_t fieldFileBytes, files::LineSink& out)
+    : settings_(settings), out_(out) {
+  computed_.reserve(fieldFileBytes / kNormalisedRowBytes + 1);
+  out_.add(reportText(msg::kControlSurveyMarker));
+  for (const std::string& line : settingsLines(settings_)) out_.add(line);
 }
 
 bool SurveySection::station(const FieldStation& read, const KnownPoints& known) {
@@ -64,8 +63,8 @@ bool SurveySection::begin(const FieldStation& read, const KnownPoints& known) {
   setup.orientation = orient(setup.station, *orientation.point);
 
   const Dms a = DegreesToDms(setup.orientation.angleDeg);
-  section_.lines.push_back(std::string(99, '-'));
-  section_.lines.push_back(Row()
+  out_.add(std::string(99, '-'));
+  out_.add(Row()
                                .literal(reportText(msg::kControlStation))
                                .name(stationName)
                                .literal(reportText(msg::kControlOrientedOn))
@@ -82,7 +81,7 @@ bool SurveySection::begin(const FieldStation& read, const KnownPoints& known) {
                                .number(station.error.mH() * kMm, 6, 1)
                                .literal(reportText(msg::kControlMm))
                                .str());
-  section_.lines.push_back(reportText(msg::kControlPointsHeader));
+  out_.add(reportText(msg::kControlPointsHeader));
   stationError_ = station.error;
   orientationError_ = orientation.error;
   return true;
@@ -104,9 +103,9 @@ void SurveySection::row(const FieldRow& fieldRow, const SightedPoint& sighted, c
   }
 }
 
-ControlSection SurveySection::finish() && {
+ControlCounts SurveySection::finish() && {
   if (error_) throw *error_;
-  return std::move(section_);
+  return counts_;
 }
 
 void SurveySection::pointLine(const std::string& name, const PointError& e) {
@@ -118,21 +117,21 @@ void SurveySection::pointLine(const std::string& name, const PointError& e) {
       .number(e.mP() * kMm, 8, 1);
   if (e.mP() * kMm > settings_.planeLimitMm || e.mH() * kMm > settings_.heightLimitMm) {
     row.literal(reportText(msg::kControlOverLimit));
-    ++section_.counts.overLimit;
+    ++counts_.overLimit;
   }
-  section_.lines.push_back(std::move(row).str());
+  out_.add(std::move(row).str());
 }
 
 void SurveySection::controlLines(const std::string& name, const StationSetup& setup, const SightedPoint& sighted,
                   const Known& known, const std::string& orientationName) {
   const ControlShot shot = controlShot(setup, sighted, *known.point);
   const bool within = withinTolerance(shot, settings_.controlPlaneMm / kMm, settings_.controlHeightMm / kMm);
-  ++section_.counts.checks;
-  if (!within) ++section_.counts.overTolerance;
+  ++counts_.checks;
+  if (!within) ++counts_.overTolerance;
   const std::string source = known.computedAt.empty()
                                  ? reportText(msg::kControlByCatalog)
                                  : reportText(msg::kControlByStation) + trim(known.computedAt);
-  section_.lines.push_back(
+  out_.add(
       Row()
           .literal(reportText(msg::kControlShotBy))
           .text(source, 11)
@@ -154,7 +153,7 @@ void SurveySection::controlLines(const std::string& name, const StationSetup& se
   // A second known point of the catalog sighted from the station closes
   // its orientation.
   if (known.computedAt.empty() && name != padLeft(orientationName, kNameWidth))
-    section_.lines.push_back(Row()
+    out_.add(Row()
                                  .literal(reportText(msg::kControlOrientation))
                                  .name(name)
                                  .literal(" =")
@@ -178,7 +177,7 @@ SurveySection::Known SurveySection::lookup(const std::string& nameField, const K
 }
 
 bool SurveySection::missing(const std::string& nameField) {
-  section_.lines.push_back(reportText(msg::kControlPointMissing) + nameField);
+  out_.add(reportText(msg::kControlPointMissing) + nameField);
   return false;
 }
 
@@ -187,7 +186,11 @@ ControlSection surveyChecks(const std::string& fieldFile, const std::string& cat
                             const ControlSettings& settings) {
   FieldFileReader field = FieldFileReader::open(fieldFile);
   KnownPoints known(CatalogPoints::read(catalogFile));
-  SurveySection section(settings, field.size());
+  ControlSection made;
+  const std::size_t rows = field.size() / kNormalisedRowBytes + 1;
+  made.lines.reserve(rows + 16, rows * kSectionRowBytes);
+  SectionLines lines(made.lines);
+  SurveySection section(settings, field.size(), lines);
   while (!field.atEnd()) {
     if (!section.station(field.nextStation(), known) || section.failed()) break;
     while (const std::optional<FieldRow> row = field.nextRow()) {
@@ -198,7 +201,8 @@ ControlSection surveyChecks(const std::string& fieldFile, const std::string& cat
     }
     if (section.failed()) break;
   }
-  return std::move(section).finish();
+  made.counts = std::move(section).finish();
+  return made;
 }
 
 }  // namespace tessarel

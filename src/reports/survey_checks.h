@@ -30,8 +30,10 @@ namespace tessarel {
 // its row was added here.
 class SurveySection {
  public:
-  // `fieldFileBytes`, the size of the field file, sizes the section's lines.
-  SurveySection(const ControlSettings& settings, std::size_t fieldFileBytes);
+  // The section's lines go to `out` as they are made, the first ones (its
+  // marker and the settings) at once; `fieldFileBytes`, the size of the
+  // field file, sizes the table of computed points.
+  SurveySection(const ControlSettings& settings, std::size_t fieldFileBytes, files::LineSink& out);
 
   // A station about to be computed: its heading, with its orientation and
   // the errors of both points. False, with a line naming it, when one of the
@@ -46,7 +48,8 @@ class SurveySection {
   // A lookup met an unreadable record of the catalog: the section stops
   // there, and finish() raises its ReadError.
   bool failed() const { return error_.has_value(); }
-  ControlSection finish() &&;
+  // The counts of the section; the ReadError when a lookup failed.
+  ControlCounts finish() &&;
 
  private:
   // Where a known point comes from.
@@ -78,7 +81,8 @@ class SurveySection {
   PointError stationError_;
   PointError orientationError_;
   std::vector<Computed> computed_;
-  ControlSection section_;
+  files::LineSink& out_;
+  ControlCounts counts_;
   std::optional<ReadError> error_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "app/cp1251.h"
@@ -188,12 +189,24 @@ TEST_F(ControlReport, AmbiguousTaskReportsTheSecondStation) {
             "неоднозначных задач    1");
 }
 
+// The report is written as the computation runs, into a temporary file that
+// replaces Kontrol only at the end: a computation that stops leaves Kontrol
+// as it was and no temporary file.
 TEST_F(ControlReport, OnlyAComputationThatRanToItsEndWritesTheReport) {
   Lines field = test::kFirstStationLines;
   field[0] = "Nowhere";
   pick(test::kCatalogLines, field, test::kTaskLines);
   press(main.Button3);
   EXPECT_FALSE(test::exists("Kontrol"));
+
+  press(main.Button16);
+  const std::string written = test::slurp("Kontrol");
+  pick(test::kCatalogLines, field, {"Nowhere   0  0  0", "  pp5555 288 41 26   168.954   1.600  89 28 42",
+                                    "    olT1  1.580    90  0  6"});
+  press(main.Button16);
+  EXPECT_EQ(test::slurp("Kontrol"), written);
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(files::kTemporaryPrefix)) << entry.path();
 }
 
 TEST_F(ControlReport, FieldsOfTheWindowAreReadInTheLocaleAndRefusedWhenNotANumber) {
