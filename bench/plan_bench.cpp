@@ -26,6 +26,7 @@
 #include "exchange/plan_model.h"
 #include "exchange/results.h"
 #include "generate_inputs.h"
+#include "stopwatch.h"
 #include "qt/plan_painter.h"
 
 namespace {
@@ -43,23 +44,6 @@ class QuietUi : public tessarel::Ui {
   void quit() override {}
 };
 
-// Wall and processor time since a start, ms: on a busy machine the wall
-// time of a paint grows with the load, its processor time much less.
-struct Stopwatch {
-  std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
-  double cpu = cpuNow();
-
-  static double cpuNow() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-  }
-  double wallMs() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
-  }
-  double cpuMs() const { return cpuNow() - cpu; }
-};
-
 void paint(QImage& surface, const tessarel::exchange::PlanModel& model,
            const tessarel::exchange::PlanViewport& view) {
   using namespace tessarel::qt;
@@ -74,6 +58,7 @@ void paint(QImage& surface, const tessarel::exchange::PlanModel& model,
 
 int main(int argc, char** argv) {
   using namespace tessarel;
+  using bench::Stopwatch;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtCriticalMsg || type == QtFatalMsg) qt_message_output(type, context, text);

@@ -27,6 +27,7 @@
 
 #include "app/session.h"
 #include "generate_inputs.h"
+#include "stopwatch.h"
 #include "qt/line_pane.h"
 #include "qt/main_window.h"
 #include "qt/qt_ui.h"
@@ -43,25 +44,11 @@ class PrintingUi : public tessarel::qt::QtUi {
   bool question(const std::string&, const std::string&) override { return false; }
 };
 
-struct Stopwatch {
-  std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
-  double cpu = cpuNow();
-
-  static double cpuNow() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-  }
-  double wallMs() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
-  }
-  double cpuMs() const { return cpuNow() - cpu; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace tessarel;
+  using bench::Stopwatch;
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   const std::size_t n = argc == 2 ? std::stoul(argv[1]) : 50000;
