@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -39,9 +40,41 @@ bool hasNumberShape(std::string_view t) {
   return i == t.size();
 }
 
+// The value of a plain decimal token (sign, digits, at most one point, no
+// exponent) of at most 15 digits, or nothing for any other token. Its digits
+// as an integer (below 10^15, so exact in a double) divided by the power of
+// ten of its decimals (exact up to 10^22) is one correctly rounded division:
+// the same double the full reader gives, in a fraction of its time.
+std::optional<double> plainDecimal(std::string_view t) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::size_t i = 0;
+  const bool negative = i < t.size() && t[i] == '-';
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::uint64_t digits = 0;
+  int count = 0, decimals = 0;
+  bool point = false;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (isDigit(c)) {
+      if (++count > 15) return std::nullopt;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (count == 0) return std::nullopt;
+  const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<double> parseNumberToken(std::string_view token) {
+  if (const std::optional<double> plain = plainDecimal(token)) return plain;
   if (!hasNumberShape(token)) return std::nullopt;
   if (token.front() == '+') token.remove_prefix(1);
   double value = 0;

@@ -8,8 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <random>
+#include <string>
 
 #include "app/errors.h"
 
@@ -154,6 +160,35 @@ TEST(NumberToken, AcceptsOnlyDecimalNumbersWithAPoint) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.token);
     EXPECT_EQ(parseNumberToken(c.token), c.value);
+  }
+}
+
+// Plain decimals are read by a short path; it must give the very double the
+// full reader gives (bit for bit, the sign of zero included), for every
+// length of digits and decimals around where the short path stops.
+TEST(NumberToken, PlainDecimalsReadAsTheFullReaderReadsThem) {
+  std::mt19937_64 random(405);
+  const auto fullReader = [](std::string token) {
+    if (token.front() == '+') token.erase(0, 1);
+    double value = 0;
+    std::from_chars(token.data(), token.data() + token.size(), value);
+    return value;
+  };
+  for (int n = 0; n < 400000; ++n) {
+    const int whole = static_cast<int>(random() % 12), decimals = static_cast<int>(random() % 9);
+    std::string token = random() % 4 == 0 ? "-" : random() % 8 == 0 ? "+" : "";
+    for (int i = 0; i < whole; ++i) token += static_cast<char>('0' + random() % 10);
+    if (decimals > 0 || whole == 0) token += '.';
+    for (int i = 0; i < std::max(decimals, whole == 0 ? 1 : 0); ++i) token += static_cast<char>('0' + random() % 10);
+    const std::optional<double> read = parseNumberToken(token);
+    ASSERT_TRUE(read) << token;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(fullReader(token))) << token;
+  }
+  for (const char* token : {"-0", "-0.000", "999999999999999", "9999999999999999", "0.000000000000001",
+                            "0.1234567890123456", "123456789012345.6", "593718.950", "-0.0000000000000001"}) {
+    ASSERT_TRUE(parseNumberToken(token)) << token;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*parseNumberToken(token)), std::bit_cast<std::uint64_t>(fullReader(token)))
+        << token;
   }
 }
 
