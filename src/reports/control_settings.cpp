@@ -3,6 +3,8 @@
 
 #include "reports/control_settings.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -34,10 +36,23 @@ struct TextHash {
 
 const std::string& reportText(std::string_view utf8) {
   // The report writes the same few texts on every line of a large job:
-  // each is converted once per thread and kept.
-  thread_local std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> converted;
+  // each is converted once per thread and kept. The texts are mostly the
+  // catalogue's constants, met again at the same address: a small table by
+  // address finds them without hashing their bytes (the bytes are still
+  // compared, so a text met at an address another one had is not mistaken
+  // for it).
+  using Converted = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+  thread_local Converted converted;
+  struct Recent {
+    const char* address = nullptr;
+    const Converted::value_type* entry = nullptr;
+  };
+  thread_local std::array<Recent, 64> recent{};
+  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(utf8.data()) >> 3) % recent.size()];
+  if (slot.address == utf8.data() && slot.entry->first == utf8) return slot.entry->second;
   auto found = converted.find(utf8);
   if (found == converted.end()) found = converted.emplace(std::string(utf8), cp1251::fromUtf8(utf8).bytes).first;
+  slot = {utf8.data(), &*found};
   return found->second;
 }
 

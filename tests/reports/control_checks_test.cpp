@@ -10,10 +10,13 @@
 
 #include <cmath>
 #include <random>
+#include <string>
 
 #include "compute/resection.h"
 #include "compute/survey.h"
+#include "app/cp1251.h"
 #include "reports/accuracy.h"
+#include "reports/control_settings.h"
 #include "reports/resection_geometry.h"
 
 namespace tessarel {
@@ -266,6 +269,27 @@ TEST(Accuracy, DistanceErrorIsTheConstantPlusTheProportionalPart) {
   inst.distancePpm = 2;
   EXPECT_NEAR(distanceErrorM(inst, 0), 0.002, 1e-12);
   EXPECT_NEAR(distanceErrorM(inst, 1500), 0.002 + 0.003, 1e-12);  // 2 mm + 2 mm/km * 1.5 km
+}
+
+}  // namespace
+}  // namespace tessarel
+
+namespace tessarel {
+namespace {
+
+// The report's texts are converted once and found again by their address;
+// a different text met at the same address (a string changed in place) is
+// converted anew, not taken for the one before.
+TEST(ReportText, ATextAtAnAddressAnotherHadIsConvertedAnew) {
+  std::string text = "Станций";
+  const std::string first = reportText(text);
+  EXPECT_EQ(first, cp1251::fromUtf8("Станций").bytes);
+  const char* address = text.data();
+  text = "Точки    ";  // as many bytes, in the same buffer
+  ASSERT_EQ(text.data(), address);
+  ASSERT_EQ(text.size(), std::string("Станций").size());
+  EXPECT_EQ(reportText(text), cp1251::fromUtf8("Точки    ").bytes);
+  EXPECT_EQ(reportText(std::string_view("Станций")), first);
 }
 
 }  // namespace
