@@ -78,8 +78,11 @@ void LineBlock::load() const {
   file_.reset();
   // As many bytes as the file had; fewer when it was cut short since. A
   // read that fails ends what is shown there: a pane being painted has no
-  // one to report to.
-  std::string bytes(file->size, '\0');
+  // one to report to. Text to be recoded gets room to grow in place (a
+  // report's letters take a third more); room not used costs no memory.
+  std::string bytes;
+  bytes.reserve(file->recode ? file->size + file->size / 2 : file->size);
+  bytes.resize(file->size);
   std::size_t got = 0;
   while (got < bytes.size()) {
     const ssize_t n = ::pread(file->fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
@@ -109,14 +112,6 @@ void LineBlock::pop_back() {
   loaded();
   ends_.pop_back();
   text_.resize(ends_.empty() ? 0 : ends_.back());
-}
-
-void LineBlock::prepend(const LineBlock& head) {
-  if (head.empty()) return;
-  loaded();
-  text_.insert(0, head.text_);
-  for (std::size_t& end : ends_) end += head.text_.size();
-  ends_.insert(ends_.begin(), head.ends_.begin(), head.ends_.end());
 }
 
 void LineBlock::clear() {

@@ -99,9 +99,6 @@ class LineBlock {
 
   void push_back(std::string_view line);
   void pop_back();
-  // Puts the lines of `head` in front of these: moves the bytes along in
-  // place when there is room, so a long block is not copied into a new one.
-  void prepend(const LineBlock& head);
   void clear();
   // Room for `lines` more lines of `bytes` bytes in all.
   void reserve(std::size_t lines, std::size_t bytes);

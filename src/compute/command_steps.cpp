@@ -3,10 +3,7 @@
 
 #include "compute/command_steps.h"
 
-#include <algorithm>
-
 #include "app/control.h"
-#include "app/cp1251.h"
 
 namespace tessarel {
 
