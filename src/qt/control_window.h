@@ -2,41 +2,21 @@
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
 #pragma once
-// The window "Контроль" fControl: a fixed-size dialog over the controls of
-// TfControl (the tolerance and accuracy fields, the report pane, its
-// buttons). It is not modal; it shows when the model says it is shown,
-// centred over its parent, and its close box only hides it.
+// The window "Контроль" fControl over the controls of TfControl: the
+// tolerance and accuracy fields, the report pane, its buttons (see
+// ModelDialog).
 
-#include <QDialog>
-
-namespace tessarel {
-class Session;
-}
+#include "qt/model_dialog.h"
 
 namespace tessarel::qt {
 
-class ControlViews;
-
-class ControlWindow : public QDialog {
+class ControlWindow : public ModelDialog {
   Q_OBJECT
 
  public:
+  // It renders itself after its own commands, which change only its own
+  // controls, and brings them up to date before it shows.
   explicit ControlWindow(Session& session, QWidget* parent = nullptr);
-
-  ControlViews& views() const { return *views_; }
-
-  // Renders the window's controls and shows or hides it as the model says.
-  void render();
-
-  // Shows the window, centred over its parent, and brings it to the front.
-  void showInFront();
-
-  // The close box (and Escape): hide the window.
-  void reject() override;
-
- private:
-  Session& session_;
-  ControlViews* views_;
 };
 
 }  // namespace tessarel::qt
