@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kDecimals = 3;
 
-double recorded(double value) { return *parseNumberToken(fixedText(value, kDecimals)); }
+double recorded(double value) { return asWritten(value, kDecimals); }
 
 }  // namespace
 

@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
+
+#include "formats/numbers.h"
 
 namespace tessarel {
 namespace {
@@ -72,16 +75,24 @@ constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e
 // 10^12 * 2^-53 < 2^-12 of the exact scaled value, so unless its fraction is
 // within 2^-10 of a half, its floor plus the rounding of that fraction is the
 // exact rounding (a value just below an integer rounds up to it either way).
+// Gives the magnitude rounded to `decimals` as an integer of units of the
+// last decimal, or nothing when the exact method must decide.
+std::optional<std::uint64_t> fastUnits(double magnitude, int decimals) {
+  if (decimals < 0 || decimals >= static_cast<int>(std::size(kPowersOfTen))) return std::nullopt;
+  const double scaled = magnitude * kPowersOfTen[decimals];
+  if (!(scaled < 1e12)) return std::nullopt;
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;  // exact
+  if (std::fabs(fraction - 0.5) < 0x1p-10) return std::nullopt;
+  return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+}
+
 // Writes the magnitude's digits into `out` (at least 24 bytes) and returns
 // their end, or nullptr when the exact method must decide.
 char* fastMagnitudeText(double magnitude, int decimals, char* out) {
-  if (decimals < 0 || decimals >= static_cast<int>(std::size(kPowersOfTen))) return nullptr;
-  const double scaled = magnitude * kPowersOfTen[decimals];
-  if (!(scaled < 1e12)) return nullptr;
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;  // exact
-  if (std::fabs(fraction - 0.5) < 0x1p-10) return nullptr;
-  std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  const std::optional<std::uint64_t> rounded = fastUnits(magnitude, decimals);
+  if (!rounded) return nullptr;
+  std::uint64_t units = *rounded;
   // Digits from the right; at least one before the point.
   // Digits written right to left, two at a time, padded with zeros to one
   // digit before the point; then the point inserted.
@@ -134,6 +145,19 @@ std::string fixedText(double value, int decimals) {
   std::string text;
   appendFixed(text, value, decimals);
   return text;
+}
+
+double asWritten(double value, int decimals) {
+  // The text's digits are the rounded units with a point put in: read back,
+  // they are those units divided by the power of ten, one correctly rounded
+  // division of two exact doubles, which is what reading the text gives.
+  if (std::isfinite(value)) {
+    if (const std::optional<std::uint64_t> units = fastUnits(std::fabs(value), decimals)) {
+      const double magnitude = static_cast<double>(*units) / kPowersOfTen[decimals];
+      return std::signbit(value) ? -magnitude : magnitude;
+    }
+  }
+  return *parseNumberToken(fixedText(value, decimals));
 }
 
 std::string fixedTextExact(double value, int decimals) {

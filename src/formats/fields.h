@@ -27,6 +27,10 @@ std::string fixedText(double value, int decimals);
 // The same by the exact method alone (no integer fast path): slower, kept to
 // check the fast path against.
 std::string fixedTextExact(double value, int decimals);
+// The value a file gives back where `value` was written with `decimals`
+// decimals (0..9): fixedText read as a number, found without the text
+// wherever the rounding is clear-cut. Throws as fixedText.
+double asWritten(double value, int decimals);
 
 // Right-aligns a text in `width` characters (bytes); never cuts. Width 0
 // means no padding.

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <random>
 #include <string>
@@ -69,6 +71,34 @@ TEST(FixedText, FastPathAgreesWithTheExactDecimalExpansion) {
   for (const auto& [value, decimals] : {std::pair{0.0625, 3}, {2.5, 0}, {0.125, 2}, {1.0005, 3}, {-0.0, 3},
                                         {0.0, 0}, {-0.0004, 3}, {999999.9995, 3}, {0.5, 0}})
     EXPECT_EQ(fixedText(value, decimals), referenceText(value, decimals)) << value;
+}
+
+// What a file gives back where a value was written: found without the text
+// where the rounding is clear-cut, it must be the very double the text reads
+// as (bit for bit, the sign of zero included), near halves and far from them.
+TEST(FixedText, AValueAsWrittenIsTheTextReadBack) {
+  std::mt19937_64 random(405);
+  std::uniform_int_distribution<int> decimalsOf(0, 9);
+  std::uniform_real_distribution<double> exponent(-6, 13);
+  std::uniform_int_distribution<std::int64_t> units(0, 999999999999);
+  for (int i = 0; i < 1'000'000; ++i) {
+    const int decimals = decimalsOf(random);
+    const double scale = std::pow(10.0, decimals);
+    double value = i % 2 == 0 ? std::pow(10.0, exponent(random))
+                              : (static_cast<double>(units(random) % static_cast<std::int64_t>(1e12 / scale + 1)) +
+                                 0.5) / scale;
+    if (i % 4 == 1) value = std::nextafter(value, INFINITY);
+    if (i % 3 == 0) value = -value;
+    const std::string text = fixedText(value, decimals);
+    double read = 0;
+    const char* begin = text.data() + (text.front() == '-' ? 1 : 0);
+    std::from_chars(begin, text.data() + text.size(), read);
+    if (text.front() == '-') read = -read;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(asWritten(value, decimals)), std::bit_cast<std::uint64_t>(read))
+        << value << " to " << decimals << ": " << text;
+  }
+  EXPECT_TRUE(std::signbit(asWritten(-0.0001, 3)));
+  EXPECT_EQ(asWritten(593718.9504999, 3), 593718.95);
 }
 
 }  // namespace
