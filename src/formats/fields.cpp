@@ -77,7 +77,7 @@ constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e
 // exact rounding (a value just below an integer rounds up to it either way).
 // Gives the magnitude rounded to `decimals` as an integer of units of the
 // last decimal, or nothing when the exact method must decide.
-std::optional<std::uint64_t> fastUnits(double magnitude, int decimals) {
+[[gnu::always_inline]] inline std::optional<std::uint64_t> fastUnits(double magnitude, int decimals) {
   if (decimals < 0 || decimals >= static_cast<int>(std::size(kPowersOfTen))) return std::nullopt;
   const double scaled = magnitude * kPowersOfTen[decimals];
   if (!(scaled < 1e12)) return std::nullopt;
