@@ -23,6 +23,17 @@ namespace {
 using test::slurp;
 using test::spit;
 
+// The text of the FileError an action raises, or "no error".
+template <typename Action>
+std::string textOf(Action&& action) {
+  try {
+    action();
+  } catch (const FileError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
 TEST(Lines, EveryLineEndEndsALine) {
   const struct {
     const char* bytes;
@@ -91,14 +102,6 @@ TEST(Lines, LoadThenSaveKeepsEveryByte) {
 TEST(Files, ErrorsNameTheFile) {
   test::TempWorkDir dir;
   std::filesystem::create_directory("folder");
-  auto textOf = [](auto&& action) -> std::string {
-    try {
-      action();
-    } catch (const FileError& e) {
-      return e.what();
-    }
-    return "no error";
-  };
   EXPECT_EQ(textOf([] { files::loadLines("missing.txt"); }),
             "Не удалось открыть файл \"missing.txt\": файл или папка не найдены");
   EXPECT_EQ(textOf([] { files::loadLines("folder"); }),
@@ -157,14 +160,6 @@ TEST(Files, OnlyRegularFilesAreReadOrWritten) {
   test::TempWorkDir dir;
   ASSERT_EQ(::mkfifo("pipe", 0644), 0);
   ASSERT_EQ(::symlink("loop", "loop"), 0);
-  auto textOf = [](auto&& action) -> std::string {
-    try {
-      action();
-    } catch (const FileError& e) {
-      return e.what();
-    }
-    return "no error";
-  };
   EXPECT_EQ(textOf([] { files::readAll("pipe"); }),
             "Не удалось открыть файл \"pipe\": это не обычный файл (устройство, канал или сокет)");
   EXPECT_EQ(textOf([] { files::saveLines("pipe", {"x"}); }),
