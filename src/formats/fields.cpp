@@ -81,24 +81,27 @@ constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e
   if (decimals < 0 || decimals >= static_cast<int>(std::size(kPowersOfTen))) return std::nullopt;
   const double scaled = magnitude * kPowersOfTen[decimals];
   if (!(scaled < 1e12)) return std::nullopt;
-  const double whole = std::floor(scaled);
-  const double fraction = scaled - whole;  // exact
+  // The magnitude is not negative, so truncation is the floor.
+  const auto whole = static_cast<std::uint64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(whole);  // exact
   if (std::fabs(fraction - 0.5) < 0x1p-10) return std::nullopt;
-  return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  return whole + (fraction > 0.5 ? 1 : 0);
 }
 
-// Writes the magnitude's digits into `out` (at least 24 bytes) and returns
-// their end, or nullptr when the exact method must decide.
-char* fastMagnitudeText(double magnitude, int decimals, char* out) {
+// Writes the magnitude's text right to left so that it ends just before
+// `end` (at least 24 bytes of room before it) and returns where it starts,
+// or nullptr when the exact method must decide. At least one digit stands
+// before the point.
+[[gnu::always_inline]] inline char* fastMagnitudeText(double magnitude, int decimals, char* end) {
   const std::optional<std::uint64_t> rounded = fastUnits(magnitude, decimals);
   if (!rounded) return nullptr;
   std::uint64_t units = *rounded;
-  // Digits from the right; at least one before the point.
-  // Digits written right to left, two at a time, padded with zeros to one
-  // digit before the point; then the point inserted.
-  char digits[24];
-  char* end = digits + sizeof digits;
   char* d = end;
+  for (int i = 0; i < decimals; ++i) {
+    *--d = static_cast<char>('0' + units % 10);
+    units /= 10;
+  }
+  if (decimals > 0) *--d = '.';
   while (units >= 100) {
     const auto pair = static_cast<std::size_t>(units % 100) * 2;
     units /= 100;
@@ -112,16 +115,7 @@ char* fastMagnitudeText(double magnitude, int decimals, char* out) {
   } else {
     *--d = static_cast<char>('0' + units);
   }
-  while (end - d < decimals + 1) *--d = '0';
-  const auto wholeDigits = static_cast<std::size_t>(end - d - decimals);
-  std::memcpy(out, d, wholeDigits);
-  char* p = out + wholeDigits;
-  if (decimals > 0) {
-    *p++ = '.';
-    std::memcpy(p, d + wholeDigits, static_cast<std::size_t>(decimals));
-    p += decimals;
-  }
-  return p;
+  return d;
 }
 
 // The text of `value` rounded to `decimals`, appended to `out`.
@@ -132,8 +126,9 @@ void appendFixed(std::string& out, double value, int decimals) {
   if (std::signbit(value)) out += '-';
   const double magnitude = std::fabs(value);
   char buffer[32];
-  if (char* end = fastMagnitudeText(magnitude, decimals, buffer)) {
-    out.append(buffer, end);
+  char* const end = buffer + sizeof buffer;
+  if (char* start = fastMagnitudeText(magnitude, decimals, end)) {
+    out.append(start, static_cast<std::size_t>(end - start));
   } else {
     out += exactMagnitudeText(magnitude, decimals);
   }
@@ -181,19 +176,27 @@ Row& Row::text(std::string_view text, std::size_t width) {
 }
 
 Row& Row::number(double value, std::size_t width, int decimals) {
-  char buffer[64];
-  std::string_view digits;
-  std::string slow;
-  // Most numbers take the fast path straight into a buffer on the stack.
+  // Most numbers take the fast path straight into a buffer on the stack,
+  // padded there so that the row grows by one append.
   if (std::isfinite(value)) {
-    char* p = buffer;
-    if (std::signbit(value)) *p++ = '-';
-    if (char* end = fastMagnitudeText(std::fabs(value), decimals, p)) digits = std::string_view(buffer, end);
+    char buffer[96];
+    char* const end = buffer + sizeof buffer;
+    if (char* start = fastMagnitudeText(std::fabs(value), decimals, end)) {
+      if (std::signbit(value)) *--start = '-';
+      const auto length = static_cast<std::size_t>(end - start);
+      if (length >= width) {
+        if (!line_.empty() && !afterLiteral_) *--start = ' ';
+      } else if (width - length <= static_cast<std::size_t>(start - buffer)) {
+        for (std::size_t pad = width - length; pad > 0; --pad) *--start = ' ';
+      } else {
+        line_.append(width - length, ' ');
+      }
+      line_.append(start, static_cast<std::size_t>(end - start));
+      afterLiteral_ = false;
+      return *this;
+    }
   }
-  if (digits.empty()) {
-    slow = fixedText(value, decimals);
-    digits = slow;
-  }
+  const std::string digits = fixedText(value, decimals);
   if (digits.size() >= width && !line_.empty() && !afterLiteral_) line_ += ' ';
   if (digits.size() < width) line_.append(width - digits.size(), ' ');
   line_ += digits;

@@ -125,6 +125,11 @@ TEST(FixedField, FilledNumberNeverTouchesTheFieldBefore) {
             "         A=265 47 12");
   EXPECT_EQ(Row().literal("Станций:").number(12345, 5, 0).str(), "Станций:12345");
   EXPECT_EQ(Row().number(100.5, 6, 3).str(), "100.500");
+  // A minus that fills the field, a value for the exact method (past the
+  // integer range) and a field wider than any listing's: the same rules.
+  EXPECT_EQ(Row().name("P1").number(-1234.5, 9, 3).number(-0.0004, 7, 3).str(), "      P1 -1234.500 -0.000");
+  EXPECT_EQ(Row().name("P1").number(1e13, 8, 1).str(), "      P1 10000000000000.0");
+  EXPECT_EQ(Row().name("P1").number(-2.5, 120, 1).str(), "      P1" + std::string(116, ' ') + "-2.5");
   // Texts are right-aligned and never cut.
   EXPECT_EQ(Row().name("LongName9").str(), "LongName9");
   EXPECT_EQ(Row().text("", 0).text("ab", 0).str(), "ab");
