@@ -17,7 +17,10 @@ namespace tessarel {
 inline constexpr std::size_t kListingWidth = 99;
 
 // A line of 99 dashes: the rule above and below a header.
-inline std::string ruleLine() { return std::string(kListingWidth, '-'); }
+inline std::string_view ruleLine() {
+  static const std::string rule(kListingWidth, '-');
+  return rule;
+}
 
 // An angle's degrees, minutes and seconds, each rounded to whole units, in
 // fields of the given widths.

@@ -82,7 +82,7 @@ class ResectionPass {
       // The record's X, Y and H are the digits the station line prints.
       records.push_back(pointRecord(task.stationName, result->station));
       if (checks_) checks_->add(task, *mark, *reflector, *result);
-      for (const std::string& line : resectionBlockLines(task, *mark, *reflector, *result)) listing->add(line);
+      addResectionBlock(*listing, task, *mark, *reflector, *result);
     }
     return true;
   }

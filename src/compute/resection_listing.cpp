@@ -19,48 +19,40 @@ Row& readAngle(Row& row, const DmsReading& a, std::size_t wd, std::size_t wm, st
 
 }  // namespace
 
-std::vector<std::string> resectionBlockLines(const ResectionTask& task, const Point& mark, const Point& reflector,
-                                             const ResectedStation& result) {
+void addResectionBlock(files::LineSink& listing, const ResectionTask& task, const Point& mark,
+                       const Point& reflector, const ResectedStation& result) {
   const ResectionMeasurement& m = task.measured;
-
-  const std::string markLine = Row()
-                                   .name(task.markName)
-                                   .literal("   0 00 00")
-                                   .number(mark.x, 60, 3)
-                                   .number(mark.y, 12, 3)
-                                   .number(mark.h, 9, 3)
-                                   .str();
+  // One row is reused for the block's lines: no allocation per line.
+  Row row;
+  listing.add(ruleLine());
+  listing.add(row.name(task.markName)
+                  .literal("   0 00 00")
+                  .number(mark.x, 60, 3)
+                  .number(mark.y, 12, 3)
+                  .number(mark.h, 9, 3)
+                  .str());
 
   const Dms a = DegreesToDms(result.markToReflector.angleDeg);
-  Row orientationLine;
-  orientationLine.literal("         A=");
-  angleFields(orientationLine, a.degrees, a.minutes, a.seconds, 3, 3, 3)
+  row.clear().literal("         A=");
+  angleFields(row, a.degrees, a.minutes, a.seconds, 3, 3, 3)
       .literal("; Sg=")
       .number(result.markToReflector.distanceM, 10, 3);
+  listing.add(row.str());
 
-  Row reflectorLine;
-  reflectorLine.name(task.reflectorName);
-  readAngle(reflectorLine, m.angle, 4, 3, 3).number(m.slopeDistanceM, 10, 3).number(m.targetHeightM, 7, 3);
-  readAngle(reflectorLine, m.zenith, 4, 4, 4)
-      .number(reflector.x, 31, 3)
-      .number(reflector.y, 12, 3)
-      .number(reflector.h, 9, 3);
+  row.clear().name(task.reflectorName);
+  readAngle(row, m.angle, 4, 3, 3).number(m.slopeDistanceM, 10, 3).number(m.targetHeightM, 7, 3);
+  readAngle(row, m.zenith, 4, 4, 4).number(reflector.x, 31, 3).number(reflector.y, 12, 3).number(reflector.h, 9, 3);
+  listing.add(row.str());
+  listing.add(ruleLine());
 
-  Row stationLine;
-  stationLine.name(task.stationName).number(m.instrumentHeightM, 7, 3);
-  readAngle(stationLine, m.zeroPlace, 5, 3, 3)
+  row.clear().name(task.stationName).number(m.instrumentHeightM, 7, 3);
+  readAngle(row, m.zeroPlace, 5, 3, 3)
       .number(result.horizontalDistanceM, 31, 3)
       .number(result.heightDifferenceM, 9, 3)
       .number(result.station.x, 12, 3)
       .number(result.station.y, 12, 3)
       .number(result.station.h, 9, 3);
-
-  return {ruleLine(),
-          markLine,
-          std::move(orientationLine).str(),
-          std::move(reflectorLine).str(),
-          ruleLine(),
-          std::move(stationLine).str()};
+  listing.add(row.str());
 }
 
 std::vector<std::string> resectionClosingLines(std::size_t stations) {

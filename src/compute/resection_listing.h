@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "app/files.h"
 #include "compute/resection.h"
 #include "formats/point.h"
 
 namespace tessarel {
 
-// The six lines of a station's block.
-std::vector<std::string> resectionBlockLines(const ResectionTask& task, const Point& mark, const Point& reflector,
-                                             const ResectedStation& result);
+// Adds the six lines of a station's block to the listing.
+void addResectionBlock(files::LineSink& listing, const ResectionTask& task, const Point& mark,
+                       const Point& reflector, const ResectedStation& result);
 
 // Which line of a block holds the station (the sixth).
 inline constexpr std::size_t kStationLineOfBlock = 5;

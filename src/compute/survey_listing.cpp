@@ -34,8 +34,8 @@ ListingLines stationHeaderLines(const StationHeader& header, const StationSetup&
       .literal("; MO=");
   const DmsReading& mo = header.zeroPlace;
   angleFields(orientation, mo.degrees, mo.minutes, mo.seconds, 3, 3, 3);
-  return {ruleLine(), knownPointLine(header.stationName, setup.station), std::move(orientation).str(),
-          knownPointLine(header.orientationName, header.orientationPoint), ruleLine()};
+  return {std::string(ruleLine()), knownPointLine(header.stationName, setup.station), std::move(orientation).str(),
+          knownPointLine(header.orientationName, header.orientationPoint), std::string(ruleLine())};
 }
 
 std::string observationLine(std::string_view pointName, const Observation& row, const SightedPoint& result) {

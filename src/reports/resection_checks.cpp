@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/messages.h"
+#include "compute/listing_fields.h"
 #include "compute/point_index.h"
 #include "compute/resection.h"
 #include "formats/fields.h"
@@ -42,8 +43,8 @@ ResectionSection::ResectionSection(const ControlSettings& settings, files::LineS
 }
 
 void ResectionSection::begin(const ResectionTask& t) {
-  out_.add(std::string(99, '-'));
-  out_.add(Row()
+  out_.add(ruleLine());
+  out_.add(row_.clear()
                                .literal(reportText(msg::kControlTask))
                                .name(t.stationName)
                                .literal(reportText(msg::kControlMark))
@@ -63,13 +64,13 @@ void ResectionSection::solved(const ResectionMeasurement& m, const Point& mark, 
                               const ResectedStation& result) {
   const ResectionGeometry g = resectionGeometry(mark, reflector, m, result);
   ++counts_.checks;
-  Row angles;
+  Row& angles = row_.clear();
   angles.literal(reportText(msg::kControlAngles));
   angle(angles, g.atStationDeg).literal(reportText(msg::kControlAtMark));
   angle(angles, g.atMarkDeg).literal(reportText(msg::kControlAtReflector));
   angle(angles, g.atReflectorDeg);
-  out_.add(std::move(angles).str());
-  out_.add(Row()
+  out_.add(angles.str());
+  out_.add(row_.clear()
                                .literal(reportText(msg::kControlSides))
                                .number(g.stationToMarkM, 10, 3)
                                .literal(reportText(msg::kControlSideSh))
@@ -81,7 +82,7 @@ void ResectionSection::solved(const ResectionMeasurement& m, const Point& mark, 
                                .str());
 
   const PointError e = resectedStationError(reflector, m, result, settings_.instrument);
-  Row accuracy;
+  Row& accuracy = row_.clear();
   accuracy.literal("  mX=")
       .number(e.mX() * kMm, 7, 1)
       .literal(" mY=")
@@ -95,14 +96,14 @@ void ResectionSection::solved(const ResectionMeasurement& m, const Point& mark, 
     accuracy.literal(reportText(msg::kControlOverLimit));
     ++counts_.overLimit;
   }
-  out_.add(std::move(accuracy).str());
+  out_.add(accuracy.str());
 
   if (g.weak()) ++counts_.weak;
   if (g.weakAngle) out_.add(reportText(msg::kControlWeakAngle));
   if (g.weakRatio) out_.add(reportText(msg::kControlWeakRatio));
   if (g.secondStation) {
     ++counts_.ambiguous;
-    out_.add(Row()
+    out_.add(row_.clear()
                                  .literal(reportText(msg::kControlAmbiguous))
                                  .number(g.secondStation->x, 0, 3)
                                  .literal(" Y=")

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "compute/resection.h"
+#include "formats/fields.h"
 #include "formats/point.h"
 #include "formats/task_file_reader.h"
 #include "reports/control_settings.h"
@@ -42,6 +43,8 @@ class ResectionSection {
  private:
   ControlSettings settings_;
   files::LineSink& out_;
+  // The row each line is made in, reused: no allocation per line.
+  Row row_;
   ControlCounts counts_;
 };
 

@@ -10,6 +10,7 @@
 #include "app/messages.h"
 #include "compute/coordinate_list.h"
 #include "compute/known_points.h"
+#include "compute/listing_fields.h"
 #include "compute/survey.h"
 #include "formats/field_file_reader.h"
 #include "formats/fields.h"
@@ -63,8 +64,8 @@ bool SurveySection::begin(const FieldStation& read, const KnownPoints& known) {
   setup.orientation = orient(setup.station, *orientation.point);
 
   const Dms a = DegreesToDms(setup.orientation.angleDeg);
-  out_.add(std::string(99, '-'));
-  out_.add(Row()
+  out_.add(ruleLine());
+  out_.add(row_.clear()
                                .literal(reportText(msg::kControlStation))
                                .name(stationName)
                                .literal(reportText(msg::kControlOrientedOn))
@@ -109,7 +110,7 @@ ControlCounts SurveySection::finish() && {
 }
 
 void SurveySection::pointLine(const std::string& name, const PointError& e) {
-  Row row;
+  Row& row = row_.clear();
   row.name(name)
       .number(e.mX() * kMm, 8, 1)
       .number(e.mY() * kMm, 8, 1)
@@ -119,7 +120,7 @@ void SurveySection::pointLine(const std::string& name, const PointError& e) {
     row.literal(reportText(msg::kControlOverLimit));
     ++counts_.overLimit;
   }
-  out_.add(std::move(row).str());
+  out_.add(row.str());
 }
 
 void SurveySection::controlLines(const std::string& name, const StationSetup& setup, const SightedPoint& sighted,
@@ -132,7 +133,7 @@ void SurveySection::controlLines(const std::string& name, const StationSetup& se
                                  ? reportText(msg::kControlByCatalog)
                                  : reportText(msg::kControlByStation) + trim(known.computedAt);
   out_.add(
-      Row()
+      row_.clear()
           .literal(reportText(msg::kControlShotBy))
           .text(source, 11)
           .literal(" dX=")
@@ -153,7 +154,7 @@ void SurveySection::controlLines(const std::string& name, const StationSetup& se
   // A second known point of the catalog sighted from the station closes
   // its orientation.
   if (known.computedAt.empty() && name != padLeft(orientationName, kNameWidth))
-    out_.add(Row()
+    out_.add(row_.clear()
                                  .literal(reportText(msg::kControlOrientation))
                                  .name(name)
                                  .literal(" =")

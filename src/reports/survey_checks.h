@@ -17,6 +17,7 @@
 #include "app/errors.h"
 #include "compute/known_points.h"
 #include "compute/survey.h"
+#include "formats/fields.h"
 #include "formats/field_file_reader.h"
 #include "reports/accuracy.h"
 #include "reports/control_settings.h"
@@ -82,6 +83,8 @@ class SurveySection {
   PointError orientationError_;
   std::vector<Computed> computed_;
   files::LineSink& out_;
+  // The row each line is made in, reused: no allocation per line.
+  Row row_;
   ControlCounts counts_;
   std::optional<ReadError> error_;
 };
