@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -280,9 +281,96 @@ void replaceFile(const std::string& name, Write write) {
   replacement.commit();
 }
 
+// Reads a file in fixed chunks and compares it, piece by piece, with the
+// bytes a write would give it.
+class FileMatcher {
+ public:
+  explicit FileMatcher(int fd) : fd_(fd) {}
+  // False at the first difference, or when the file cannot be read.
+  bool match(std::string_view piece) {
+    while (!piece.empty()) {
+      if (at_ == got_ && !fill()) return false;
+      const std::size_t n = std::min(piece.size(), got_ - at_);
+      if (std::memcmp(buffer_ + at_, piece.data(), n) != 0) return false;
+      at_ += n;
+      piece.remove_prefix(n);
+    }
+    return true;
+  }
+  // True when the file has no byte left.
+  bool atEnd() { return at_ == got_ && !fill() && eof_; }
+
+ private:
+  bool fill() {
+    at_ = got_ = 0;
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        eof_ = n == 0;
+        return false;
+      }
+      got_ = static_cast<std::size_t>(n);
+      return true;
+    }
+  }
+  int fd_;
+  char buffer_[1 << 16];
+  std::size_t at_ = 0, got_ = 0;
+  bool eof_ = false;
+};
+
+// True when the file a write to `name` would replace (see resolveTarget) is
+// a regular file of exactly `size` bytes that `same` finds equal to the
+// bytes the write would give it: a write that would change nothing. Any
+// doubt (no such file, another size, a read error) is a no.
+template <typename Same>
+bool alreadyHolds(const std::string& name, std::size_t size, Same same) {
+  if (name.empty()) return false;
+  const std::string target = resolveTarget(name);
+  // Checked before the file is opened, as a read checks it: a pipe or a
+  // device is never opened here.
+  struct stat st;
+  if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != size)
+    return false;
+  const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  bool holds = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == size;
+  if (holds) {
+    const auto matcher = std::make_unique<FileMatcher>(fd);
+    holds = same(*matcher) && matcher->atEnd();
+  }
+  ::close(fd);
+  return holds;
+}
+
+// Saves `count` lines, line i being `line(i)`, each followed by CR LF,
+// unless the file already holds exactly those bytes: the working copies are
+// written several times over by one command with the same bytes, and a
+// write that changes nothing is left out.
+template <typename Line>
+void saveLinesOf(const std::string& name, std::size_t count, Line line) {
+  std::size_t size = 0;
+  for (std::size_t i = 0; i < count; ++i) size += std::string_view(line(i)).size() + 2;
+  const bool same = alreadyHolds(name, size, [&](FileMatcher& file) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (!file.match(line(i)) || !file.match("\r\n")) return false;
+    return true;
+  });
+  if (same) return;
+  replaceFile(name, [&](BufferedWriter& out) {
+    for (std::size_t i = 0; i < count; ++i) {
+      out.add(line(i));
+      out.add("\r\n");
+    }
+  });
+}
+
 }  // namespace
 
 void writeAll(const std::string& name, std::string_view bytes) {
+  // A write that would change nothing is left out (see saveLinesOf).
+  if (alreadyHolds(name, bytes.size(), [&](FileMatcher& file) { return file.match(bytes); })) return;
   replaceFile(name, [&](BufferedWriter& out) { out.add(bytes); });
 }
 
@@ -322,25 +410,15 @@ Lines loadLines(const std::string& name) { return splitLines(readAll(name)); }
 LineBlock loadBlock(const std::string& name) { return LineBlock::fromBytes(readAll(name)); }
 
 void saveLines(const std::string& name, const Lines& lines) {
-  replaceFile(name, [&](BufferedWriter& out) {
-    for (const std::string& line : lines) {
-      out.add(line);
-      out.add("\r\n");
-    }
-  });
+  saveLinesOf(name, lines.size(), [&lines](std::size_t i) -> const std::string& { return lines[i]; });
 }
 
 void saveLines(const std::string& name, std::size_t count, const std::function<std::string_view(std::size_t)>& line) {
-  replaceFile(name, [&](BufferedWriter& out) {
-    for (std::size_t i = 0; i < count; ++i) {
-      out.add(line(i));
-      out.add("\r\n");
-    }
-  });
+  saveLinesOf(name, count, line);
 }
 
 void saveBlock(const std::string& name, const LineBlock& lines) {
-  saveLines(name, lines.size(), [&lines](std::size_t i) { return lines[i]; });
+  saveLinesOf(name, lines.size(), [&lines](std::size_t i) { return lines[i]; });
 }
 
 struct StreamedFile::Impl {

@@ -50,7 +50,9 @@ std::string readAll(const std::string& name);
 // A regular file opened for reading, checked as readAll checks it; the
 // caller closes the descriptor.
 int openForReading(const std::string& name);
-// Creates or replaces `name` with `bytes`.
+// Creates or replaces `name` with `bytes`. A file that already holds exactly
+// these bytes is left as it is (so are the saves below whose bytes are known
+// before they start: saveLines, saveBlock).
 void writeAll(const std::string& name, std::string_view bytes);
 // Appends `bytes` to `name`, creating it when missing.
 void appendAll(const std::string& name, std::string_view bytes);

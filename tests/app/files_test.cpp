@@ -139,6 +139,38 @@ TEST(Files, AWriteReplacesTheWholeFileAndKeepsItsMode) {
   EXPECT_EQ(slurp("user.txt"), "through the link\r\n");
 }
 
+// The working copies are written several times over by one command: a write
+// that would change nothing leaves the file as it is (the same file, not a
+// new one renamed over it); any difference, even in the last byte, replaces it.
+TEST(Files, AWriteThatChangesNothingLeavesTheFileAsItIs) {
+  test::TempWorkDir dir;
+  const auto inode = [](const char* name) {
+    struct stat st;
+    return ::stat(name, &st) == 0 ? st.st_ino : ino_t{0};
+  };
+  files::saveLines("w.txt", {"one", "two"});
+  const ino_t first = inode("w.txt");
+  files::saveLines("w.txt", {"one", "two"});
+  files::saveBlock("w.txt", LineBlock{"one", "two"});
+  files::writeAll("w.txt", "one\r\ntwo\r\n");
+  files::saveLines("w.txt", 2, [](std::size_t i) { return i == 0 ? std::string_view("one") : "two"; });
+  EXPECT_EQ(inode("w.txt"), first);
+  // The same size with the last line changed, longer, shorter, empty.
+  for (const std::string bytes : {"one\r\ntwx\r\n", "one\r\ntwx\r\n\r\n", "one\r\n", ""}) {
+    SCOPED_TRACE(bytes);
+    const ino_t before = inode("w.txt");
+    files::writeAll("w.txt", bytes);
+    EXPECT_EQ(slurp("w.txt"), bytes);
+    EXPECT_NE(inode("w.txt"), before);
+  }
+  // Through a link: the linked file is compared, and stays when it holds the bytes.
+  std::filesystem::create_symlink("w.txt", "link.txt");
+  const ino_t linked = inode("w.txt");
+  files::writeAll("link.txt", "");
+  EXPECT_TRUE(std::filesystem::is_symlink("link.txt"));
+  EXPECT_EQ(inode("w.txt"), linked);
+}
+
 TEST(Files, CopyKeepsTheModificationTimeOnlyWhenAsked) {
   test::TempWorkDir dir;
   spit("a", "bytes\r\n");
