@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -88,6 +89,52 @@ constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e
   return whole + (fraction > 0.5 ? 1 : 0);
 }
 
+// Writes the digits of `n` right to left so that they end just before `end`
+// and returns where they start; two digits at a time, in 32 bits whenever
+// the number fits.
+template <typename Unsigned>
+[[gnu::always_inline]] inline char* digitsBefore(Unsigned n, char* d) {
+  while (n >= 100) {
+    const auto pair = static_cast<std::size_t>(n % 100) * 2;
+    n /= 100;
+    d -= 2;
+    std::memcpy(d, kDigitPairs + pair, 2);
+  }
+  if (n >= 10) {
+    d -= 2;
+    std::memcpy(d, kDigitPairs + static_cast<std::size_t>(n) * 2, 2);
+  } else {
+    *--d = static_cast<char>('0' + n);
+  }
+  return d;
+}
+
+[[gnu::always_inline]] inline char* wholeDigitsBefore(std::uint64_t n, char* d) {
+  return n <= UINT32_MAX ? digitsBefore(static_cast<std::uint32_t>(n), d) : digitsBefore(n, d);
+}
+
+// Units of the last of D decimals (1 to 3, the decimals of every listing)
+// written as whole part, point and D decimals; the divisions are by
+// constants.
+template <int D>
+[[gnu::always_inline]] inline char* unitsBefore(std::uint64_t units, char* d) {
+  constexpr std::uint32_t scale = D == 1 ? 10 : D == 2 ? 100 : 1000;
+  const std::uint64_t whole = units / scale;
+  auto fraction = static_cast<std::uint32_t>(units - whole * scale);
+  if constexpr (D == 3) {
+    *--d = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  if constexpr (D >= 2) {
+    d -= 2;
+    std::memcpy(d, kDigitPairs + static_cast<std::size_t>(fraction) * 2, 2);
+  } else {
+    *--d = static_cast<char>('0' + fraction);
+  }
+  *--d = '.';
+  return wholeDigitsBefore(whole, d);
+}
+
 // Writes the magnitude's text right to left so that it ends just before
 // `end` (at least 24 bytes of room before it) and returns where it starts,
 // or nullptr when the exact method must decide. At least one digit stands
@@ -96,26 +143,25 @@ constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e
   const std::optional<std::uint64_t> rounded = fastUnits(magnitude, decimals);
   if (!rounded) return nullptr;
   std::uint64_t units = *rounded;
+  switch (decimals) {
+    case 0:
+      return wholeDigitsBefore(units, end);
+    case 1:
+      return unitsBefore<1>(units, end);
+    case 2:
+      return unitsBefore<2>(units, end);
+    case 3:
+      return unitsBefore<3>(units, end);
+    default:
+      break;
+  }
   char* d = end;
   for (int i = 0; i < decimals; ++i) {
     *--d = static_cast<char>('0' + units % 10);
     units /= 10;
   }
-  if (decimals > 0) *--d = '.';
-  while (units >= 100) {
-    const auto pair = static_cast<std::size_t>(units % 100) * 2;
-    units /= 100;
-    *--d = kDigitPairs[pair + 1];
-    *--d = kDigitPairs[pair];
-  }
-  if (units >= 10) {
-    const auto pair = static_cast<std::size_t>(units) * 2;
-    *--d = kDigitPairs[pair + 1];
-    *--d = kDigitPairs[pair];
-  } else {
-    *--d = static_cast<char>('0' + units);
-  }
-  return d;
+  *--d = '.';
+  return wholeDigitsBefore(units, d);
 }
 
 // The text of `value` rounded to `decimals`, appended to `out`.
