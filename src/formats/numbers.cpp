@@ -40,26 +40,30 @@ bool hasNumberShape(std::string_view t) {
   return i == t.size();
 }
 
-// The value of a plain decimal token (sign, digits, at most one point, no
-// exponent) of at most 15 digits, or nothing for any other token. Its digits
-// as an integer (below 10^15, so exact in a double) divided by the power of
-// ten of its decimals (exact up to 10^22) is one correctly rounded division:
-// the same double the full reader gives, in a fraction of its time.
-std::optional<double> plainDecimal(std::string_view t) {
-  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  std::size_t i = 0;
-  const bool negative = i < t.size() && t[i] == '-';
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+}  // namespace
+
+// A plain decimal (sign, digits, at most one point, no exponent) of at most
+// 15 digits: its digits as an integer (below 10^15, so exact in a double)
+// divided by the power of ten of its decimals (exact up to 10^22) is one
+// correctly rounded division, the same double the full reader gives, in a
+// fraction of its time.
+std::optional<PlainNumber> plainDecimalPrefix(std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (p != end && (*p == '+' || *p == '-')) ++p;
   std::uint64_t digits = 0;
   int count = 0, decimals = 0;
   bool point = false;
-  for (; i < t.size(); ++i) {
-    const char c = t[i];
+  for (; p != end && !isBlankByte(*p); ++p) {
+    const char c = *p;
     if (isDigit(c)) {
       if (++count > 15) return std::nullopt;
       digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      if (point) ++decimals;
+      decimals += point;
     } else if (c == '.' && !point) {
       point = true;
     } else {
@@ -68,7 +72,16 @@ std::optional<double> plainDecimal(std::string_view t) {
   }
   if (count == 0) return std::nullopt;
   const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
-  return negative ? -value : value;
+  return PlainNumber{negative ? -value : value, static_cast<std::size_t>(p - text.data())};
+}
+
+namespace {
+
+// A whole token that is a plain decimal (see plainDecimalPrefix).
+std::optional<double> plainDecimal(std::string_view t) {
+  const std::optional<PlainNumber> plain = plainDecimalPrefix(t);
+  if (!plain || plain->length != t.size()) return std::nullopt;
+  return plain->value;
 }
 
 }  // namespace

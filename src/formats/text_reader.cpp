@@ -44,6 +44,10 @@ double TextReader::number() {
       ++pos_;
   }
   if (eof()) throw ReadError(msg::numberMissing(fileName_, line_));
+  if (const std::optional<PlainNumber> plain = plainDecimalPrefix(bytes_.substr(pos_))) {
+    pos_ += plain->length;
+    return plain->value;
+  }
   const std::size_t start = pos_;
   while (!eof() && !isBlankByte(bytes_[pos_])) ++pos_;
   const std::string_view token(bytes_.data() + start, pos_ - start);

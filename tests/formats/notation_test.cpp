@@ -242,6 +242,20 @@ TEST(TextReader, TokensRunOnOverLineEnds) {
   EXPECT_TRUE(r.eof());
 }
 
+// Plain decimals are read as their end is found; any other token (an
+// exponent, more than 15 digits) by the full reader; both stop at any blank
+// byte, a tab or a control byte as well as a space.
+TEST(TextReader, EveryKindOfTokenEndsAtABlankByte) {
+  TextReader r("t.dat", "1e2\t-0.5\x01+7 1234567890123456789 .25\r\n");
+  EXPECT_EQ(r.number(), 100.0);
+  EXPECT_EQ(r.number(), -0.5);
+  EXPECT_EQ(r.number(), 7.0);
+  EXPECT_EQ(r.number(), 1234567890123456789.0);
+  EXPECT_EQ(r.number(), 0.25);
+  EXPECT_EQ(r.restOfLine(), "");
+  EXPECT_TRUE(r.eof());
+}
+
 TEST(TextReader, ErrorsNameTokenFileAndLine) {
   TextReader r("ob.cat", "a 1\r\nb 1,5\r\n");
   r.nameField(2);
