@@ -30,19 +30,19 @@ void addResectionBlock(files::LineSink& listing, const ResectionTask& task, cons
                   .number(mark.x, 60, 3)
                   .number(mark.y, 12, 3)
                   .number(mark.h, 9, 3)
-                  .str());
+                  .view());
 
   const Dms a = DegreesToDms(result.markToReflector.angleDeg);
   row.clear().literal("         A=");
   angleFields(row, a.degrees, a.minutes, a.seconds, 3, 3, 3)
       .literal("; Sg=")
       .number(result.markToReflector.distanceM, 10, 3);
-  listing.add(row.str());
+  listing.add(row.view());
 
   row.clear().name(task.reflectorName);
   readAngle(row, m.angle, 4, 3, 3).number(m.slopeDistanceM, 10, 3).number(m.targetHeightM, 7, 3);
   readAngle(row, m.zenith, 4, 4, 4).number(reflector.x, 31, 3).number(reflector.y, 12, 3).number(reflector.h, 9, 3);
-  listing.add(row.str());
+  listing.add(row.view());
   listing.add(ruleLine());
 
   row.clear().name(task.stationName).number(m.instrumentHeightM, 7, 3);
@@ -52,7 +52,7 @@ void addResectionBlock(files::LineSink& listing, const ResectionTask& task, cons
       .number(result.station.x, 12, 3)
       .number(result.station.y, 12, 3)
       .number(result.station.h, 9, 3);
-  listing.add(row.str());
+  listing.add(row.view());
 }
 
 std::vector<std::string> resectionClosingLines(std::size_t stations) {

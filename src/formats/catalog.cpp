@@ -113,7 +113,7 @@ void rewritePass(const Reversed& reversed, const UserFile& file, LineBlock& out,
     NamedPoint point = readWholeRow(line, file);
     if (names) names->push_back(point.name, line.number);
     point.name = cutName(point.name);
-    out.push_back(appendNormalised(row.clear(), point).str());
+    out.push_back(appendNormalised(row.clear(), point).view());
   }
 }
 
@@ -128,7 +128,7 @@ std::size_t filterPass(const Reversed& reversed, const UserFile& file, std::stri
     if (point.name == name)
       ++removed;
     else
-      out.push_back(appendWide(row.clear(), point).str());
+      out.push_back(appendWide(row.clear(), point).view());
   }
   return removed;
 }

@@ -94,14 +94,14 @@ Counts layoutPass(const MadeLines& marked, const UserFile& file, LineBlock& out)
       // without rows: without it the next normalisation would read the
       // station name as a row.
       if (counts.stations > 0) out.push_back("");
-      out.push_back(row.clear().name(station).str());
+      out.push_back(row.clear().name(station).view());
       out.push_back(row.clear()
                         .number(height, 6, 3)
                         .number(degrees, 7, 0)
                         .number(minutes, 3, 0)
                         .number(seconds, 3, 0)
-                        .str());
-      out.push_back(row.clear().name(orientation).str());
+                        .view());
+      out.push_back(row.clear().name(orientation).view());
       ++counts.stations;
       i += 4;
       continue;
@@ -111,7 +111,7 @@ Counts layoutPass(const MadeLines& marked, const UserFile& file, LineBlock& out)
     if (wordCount(line.text) != 9) throw file.wrongLine(line.number, msg::kExpectObservation);
     TextReader reader = file.reader(line);
     const Observation numbers = readReversedObservation(reader);
-    out.push_back(appendObservation(row.clear(), trimView(reader.restOfLine()), numbers).str());
+    out.push_back(appendObservation(row.clear(), trimView(reader.restOfLine()), numbers).view());
     ++counts.points;
     ++i;
   }

@@ -73,20 +73,23 @@ constexpr char kDigitPairs[] =
 constexpr double kPowersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
 // The integer fast path: |v| * 10^d computed in double is within
-// 10^12 * 2^-53 < 2^-12 of the exact scaled value, so unless its fraction is
-// within 2^-10 of a half, its floor plus the rounding of that fraction is the
-// exact rounding (a value just below an integer rounds up to it either way).
-// Gives the magnitude rounded to `decimals` as an integer of units of the
-// last decimal, or nothing when the exact method must decide.
+// 10^12 * 2^-53 < 2^-12 of the exact scaled value, so unless it lies within
+// 2^-10 of a half, the integer nearest to it is the exact rounding (a value
+// just below an integer rounds up to it either way). Gives the magnitude
+// rounded to `decimals` as an integer of units of the last decimal, or
+// nothing when the exact method must decide.
 [[gnu::always_inline]] inline std::optional<std::uint64_t> fastUnits(double magnitude, int decimals) {
   if (decimals < 0 || decimals >= static_cast<int>(std::size(kPowersOfTen))) return std::nullopt;
   const double scaled = magnitude * kPowersOfTen[decimals];
   if (!(scaled < 1e12)) return std::nullopt;
-  // The magnitude is not negative, so truncation is the floor.
-  const auto whole = static_cast<std::uint64_t>(scaled);
-  const double fraction = scaled - static_cast<double>(whole);  // exact
-  if (std::fabs(fraction - 0.5) < 0x1p-10) return std::nullopt;
-  return whole + (fraction > 0.5 ? 1 : 0);
+  // Added to 2^52 the scaled value is rounded to the nearest integer, which
+  // the low bits of the sum then hold; taking 2^52 away again is exact, and
+  // so is the distance to that integer (at most a half).
+  constexpr double kTwoTo52 = 0x1p52;
+  const double shifted = scaled + kTwoTo52;
+  const double nearest = shifted - kTwoTo52;
+  if (std::fabs(scaled - nearest) > 0.5 - 0x1p-10) return std::nullopt;
+  return std::bit_cast<std::uint64_t>(shifted) - std::bit_cast<std::uint64_t>(kTwoTo52);
 }
 
 // Writes the digits of `n` right to left so that they end just before `end`
@@ -214,46 +217,77 @@ std::string padLeft(std::string_view text, std::size_t width) {
   return out;
 }
 
+Row::Row() { line_.resize(kInitialRoom); }
+
+void Row::grow(std::size_t bytes) { line_.resize(2 * (size_ + bytes + kSlack)); }
+
+void Row::put(std::string_view bytes) {
+  std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+  size_ += bytes.size();
+}
+
+void Row::pad(std::size_t blanks) {
+  std::memset(room(blanks), ' ', blanks);
+  size_ += blanks;
+}
+
 Row& Row::text(std::string_view text, std::size_t width) {
-  if (text.size() < width) line_.append(width - text.size(), ' ');
-  line_ += text;
+  if (text.size() < width) pad(width - text.size());
+  put(text);
   afterLiteral_ = false;
   return *this;
 }
 
 Row& Row::number(double value, std::size_t width, int decimals) {
   // Most numbers take the fast path straight into a buffer on the stack,
-  // padded there so that the row grows by one append.
+  // padded there, and are placed with one copy of a fixed size: the row
+  // always keeps that much room (kSlack) past its end.
   if (std::isfinite(value)) {
-    char buffer[96];
-    char* const end = buffer + sizeof buffer;
+    char buffer[kSlack + 96];
+    char* const end = buffer + 96;
     if (char* start = fastMagnitudeText(std::fabs(value), decimals, end)) {
       if (std::signbit(value)) *--start = '-';
       const auto length = static_cast<std::size_t>(end - start);
       if (length >= width) {
-        if (!line_.empty() && !afterLiteral_) *--start = ' ';
+        if (size_ > 0 && !afterLiteral_) *--start = ' ';
       } else if (width - length <= static_cast<std::size_t>(start - buffer)) {
         for (std::size_t pad = width - length; pad > 0; --pad) *--start = ' ';
       } else {
-        line_.append(width - length, ' ');
+        pad(width - length);
       }
-      line_.append(start, static_cast<std::size_t>(end - start));
+      const auto bytes = static_cast<std::size_t>(end - start);
+      char* to = room(bytes);
+      if (bytes <= kSlack)
+        std::memcpy(to, start, kSlack);  // start + kSlack stays inside the buffer
+      else
+        std::memcpy(to, start, bytes);
+      size_ += bytes;
       afterLiteral_ = false;
       return *this;
     }
   }
   const std::string digits = fixedText(value, decimals);
-  if (digits.size() >= width && !line_.empty() && !afterLiteral_) line_ += ' ';
-  if (digits.size() < width) line_.append(width - digits.size(), ' ');
-  line_ += digits;
+  if (digits.size() >= width && size_ > 0 && !afterLiteral_) put(" ");
+  if (digits.size() < width) pad(width - digits.size());
+  put(digits);
   afterLiteral_ = false;
   return *this;
 }
 
 Row& Row::literal(std::string_view text) {
-  line_ += text;
+  put(text);
   afterLiteral_ = true;
   return *this;
+}
+
+const std::string& Row::str() const& {
+  text_.assign(line_.data(), size_);
+  return text_;
+}
+
+std::string Row::str() && {
+  line_.resize(size_);
+  return std::move(line_);
 }
 
 }  // namespace tessarel

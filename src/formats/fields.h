@@ -43,8 +43,7 @@ std::string padLeft(std::string_view text, std::size_t width);
 // none.
 class Row {
  public:
-  // Room for a listing line, so that a row grows without reallocating.
-  Row() { line_.reserve(112); }
+  Row();
   Row& name(std::string_view name) { return text(name, kNameWidth); }
   Row& text(std::string_view text, std::size_t width);
   Row& number(double value, std::size_t width, int decimals);
@@ -52,18 +51,39 @@ class Row {
   // Empties the row for the next line, keeping its room: a pass writing many
   // rows reuses one.
   Row& clear() {
-    line_.clear();
+    size_ = 0;
     afterLiteral_ = false;
     return *this;
   }
 
-  const std::string& str() const& { return line_; }
-  std::string str() && { return std::move(line_); }
-  operator std::string() && { return std::move(line_); }
+  // The row's bytes, valid until the row changes.
+  std::string_view view() const { return {line_.data(), size_}; }
+  const std::string& str() const&;
+  std::string str() &&;
+  operator std::string() && { return std::move(*this).str(); }
 
  private:
+  // Room for a listing line, so that a row grows without reallocating.
+  static constexpr std::size_t kInitialRoom = 160;
+  // Bytes the row keeps free past its end, so that a number is put in place
+  // by one copy of this fixed size.
+  static constexpr std::size_t kSlack = 32;
+
+  // Where `bytes` more bytes go (with kSlack to spare past them).
+  char* room(std::size_t bytes) {
+    if (line_.size() - size_ < bytes + kSlack) grow(bytes);
+    return line_.data() + size_;
+  }
+  void grow(std::size_t bytes);
+  void put(std::string_view bytes);
+  void pad(std::size_t blanks);
+
+  // The row is the first size_ bytes of line_; the rest is room.
   std::string line_;
+  std::size_t size_ = 0;
   bool afterLiteral_ = false;
+  // What str() hands out for a row that is kept.
+  mutable std::string text_;
 };
 
 }  // namespace tessarel

@@ -53,8 +53,8 @@ std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, LineBlo
     if (wordCount(reflector.text) != 9) throw file.wrongLine(reflector.number, msg::kExpectReflector);
     TextReader r = numbersAfterName(reflector, file);
     const Observation observation = readObservation(r);
-    out.push_back(row.clear().name(nameOf(mark)).literal("   0  0  0").str());
-    out.push_back(appendObservation(row.clear(), nameOf(reflector), observation).str());
+    out.push_back(row.clear().name(nameOf(mark)).literal("   0  0  0").view());
+    out.push_back(appendObservation(row.clear(), nameOf(reflector), observation).view());
 
     const SourceLine station = lineOrEnd(trimmed, i + 2, file, msg::kExpectStation);
     if (wordCount(station.text) != 5) throw file.wrongLine(station.number, msg::kExpectStation);
@@ -69,7 +69,7 @@ std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, LineBlo
                       .number(zeroDegrees, 6, 0)
                       .number(zeroMinutes, 3, 0)
                       .number(zeroSeconds, 3, 0)
-                      .str());
+                      .view());
     ++tasks;
     i += 3;
 

@@ -51,7 +51,7 @@ void ResectionSection::begin(const ResectionTask& t) {
                                .name(t.markName)
                                .literal(reportText(msg::kControlReflector))
                                .name(t.reflectorName)
-                               .str());
+                               .view());
 }
 
 void ResectionSection::add(const ResectionTask& t, const Point& mark, const Point& reflector,
@@ -69,7 +69,7 @@ void ResectionSection::solved(const ResectionMeasurement& m, const Point& mark, 
   angle(angles, g.atStationDeg).literal(reportText(msg::kControlAtMark));
   angle(angles, g.atMarkDeg).literal(reportText(msg::kControlAtReflector));
   angle(angles, g.atReflectorDeg);
-  out_.add(angles.str());
+  out_.add(angles.view());
   out_.add(row_.clear()
                                .literal(reportText(msg::kControlSides))
                                .number(g.stationToMarkM, 10, 3)
@@ -79,7 +79,7 @@ void ResectionSection::solved(const ResectionMeasurement& m, const Point& mark, 
                                .number(g.markToReflectorM, 10, 3)
                                .literal(reportText(msg::kControlRatio))
                                .number(g.sideRatio, 0, 1)
-                               .str());
+                               .view());
 
   const PointError e = resectedStationError(reflector, m, result, settings_.instrument);
   Row& accuracy = row_.clear();
@@ -96,7 +96,7 @@ void ResectionSection::solved(const ResectionMeasurement& m, const Point& mark, 
     accuracy.literal(reportText(msg::kControlOverLimit));
     ++counts_.overLimit;
   }
-  out_.add(accuracy.str());
+  out_.add(accuracy.view());
 
   if (g.weak()) ++counts_.weak;
   if (g.weakAngle) out_.add(reportText(msg::kControlWeakAngle));
@@ -108,7 +108,7 @@ void ResectionSection::solved(const ResectionMeasurement& m, const Point& mark, 
                                  .number(g.secondStation->x, 0, 3)
                                  .literal(" Y=")
                                  .number(g.secondStation->y, 0, 3)
-                                 .str());
+                                 .view());
   }
 }
 

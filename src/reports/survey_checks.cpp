@@ -81,7 +81,7 @@ bool SurveySection::begin(const FieldStation& read, const KnownPoints& known) {
                                .literal("  mH=")
                                .number(station.error.mH() * kMm, 6, 1)
                                .literal(reportText(msg::kControlMm))
-                               .str());
+                               .view());
   out_.add(reportText(msg::kControlPointsHeader));
   stationError_ = station.error;
   orientationError_ = orientation.error;
@@ -120,7 +120,7 @@ void SurveySection::pointLine(const std::string& name, const PointError& e) {
     row.literal(reportText(msg::kControlOverLimit));
     ++counts_.overLimit;
   }
-  out_.add(row.str());
+  out_.add(row.view());
 }
 
 void SurveySection::controlLines(const std::string& name, const StationSetup& setup, const SightedPoint& sighted,
@@ -150,7 +150,7 @@ void SurveySection::controlLines(const std::string& name, const StationSetup& se
           .number(shot.distanceM * kMm, 8, 1)
           .literal(reportText(msg::kControlMm))
           .literal(reportText(within ? msg::kControlWithinTolerance : msg::kControlOverTolerance))
-          .str());
+          .view());
   // A second known point of the catalog sighted from the station closes
   // its orientation.
   if (known.computedAt.empty() && name != padLeft(orientationName, kNameWidth))
@@ -160,7 +160,7 @@ void SurveySection::controlLines(const std::string& name, const StationSetup& se
                                  .literal(" =")
                                  .number(shot.directionSec, 7, 1)
                                  .literal("\"")
-                                 .str());
+                                 .view());
 }
 
 SurveySection::Known SurveySection::lookup(const std::string& nameField, const KnownPoints& known) const {

@@ -135,6 +135,22 @@ TEST(FixedField, FilledNumberNeverTouchesTheFieldBefore) {
   EXPECT_EQ(Row().text("", 0).text("ab", 0).str(), "ab");
 }
 
+// A row grows past the room it starts with, and a cleared row reused for a
+// shorter line holds that line alone.
+TEST(FixedField, ARowGrowsAndIsReused) {
+  Row row;
+  std::string expected;
+  for (int i = 0; i < 40; ++i) {
+    const double value = (i % 2 ? -1 : 1) * (1234.5678 * i + 0.0005);
+    row.number(value, 12, 3).literal(i % 7 ? "" : " | ").text("ab", 4);
+    expected += padLeft(fixedText(value, 3), 12) + (i % 7 ? "" : " | ") + "  ab";
+  }
+  EXPECT_EQ(row.view(), expected);
+  EXPECT_EQ(row.str(), expected);
+  EXPECT_EQ(row.clear().name("P1").number(2.5, 6, 1).view(), "      P1   2.5");
+  EXPECT_EQ(std::move(row).str(), "      P1   2.5");
+}
+
 TEST(NumberToken, AcceptsOnlyDecimalNumbersWithAPoint) {
   const struct {
     const char* token;
