@@ -193,6 +193,19 @@ class BufferedWriter {
     std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
   }
+  // A line followed by CR LF.
+  void addLine(std::string_view line) {
+    if (line.size() + 2 <= kSize - used_) {
+      char* to = buffer_.get() + used_;
+      std::memcpy(to, line.data(), line.size());
+      to[line.size()] = '\r';
+      to[line.size() + 1] = '\n';
+      used_ += line.size() + 2;
+      return;
+    }
+    add(line);
+    add("\r\n");
+  }
   // False with the error kept when a write failed.
   bool flush() {
     if (ok_ && used_ > 0 && !writeFully(fd_, std::string_view(buffer_.get(), used_))) fail();
@@ -359,10 +372,7 @@ void saveLinesOf(const std::string& name, std::size_t count, Line line) {
   });
   if (same) return;
   replaceFile(name, [&](BufferedWriter& out) {
-    for (std::size_t i = 0; i < count; ++i) {
-      out.add(line(i));
-      out.add("\r\n");
-    }
+    for (std::size_t i = 0; i < count; ++i) out.addLine(line(i));
   });
 }
 
@@ -429,10 +439,7 @@ struct StreamedFile::Impl {
 StreamedFile::StreamedFile(const std::string& name) : impl_(std::make_unique<Impl>(name)) {}
 StreamedFile::~StreamedFile() = default;
 
-void StreamedFile::add(std::string_view line) {
-  impl_->replacement.out().add(line);
-  impl_->replacement.out().add("\r\n");
-}
+void StreamedFile::add(std::string_view line) { impl_->replacement.out().addLine(line); }
 
 void StreamedFile::commit() { impl_->replacement.commit(); }
 

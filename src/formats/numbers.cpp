@@ -55,22 +55,21 @@ std::optional<PlainNumber> plainDecimalPrefix(std::string_view text) {
   const char* const end = p + text.size();
   const bool negative = p != end && *p == '-';
   if (p != end && (*p == '+' || *p == '-')) ++p;
+  // The digits before and after the point, each in a loop of its own; a
+  // token of more than 15 digits is counted whole and then refused (its
+  // digits wrap round harmlessly in the meantime).
   std::uint64_t digits = 0;
-  int count = 0, decimals = 0;
-  bool point = false;
-  for (; p != end && !isBlankByte(*p); ++p) {
-    const char c = *p;
-    if (isDigit(c)) {
-      if (++count > 15) return std::nullopt;
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      decimals += point;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return std::nullopt;
-    }
+  const char* const wholeStart = p;
+  for (; p != end && isDigit(*p); ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+  const auto whole = static_cast<std::size_t>(p - wholeStart);
+  std::size_t decimals = 0;
+  if (p != end && *p == '.') {
+    const char* const fractionStart = ++p;
+    for (; p != end && isDigit(*p); ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    decimals = static_cast<std::size_t>(p - fractionStart);
   }
-  if (count == 0) return std::nullopt;
+  if (p != end && !isBlankByte(*p)) return std::nullopt;
+  if (whole + decimals == 0 || whole + decimals > 15) return std::nullopt;
   const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
   return PlainNumber{negative ? -value : value, static_cast<std::size_t>(p - text.data())};
 }
