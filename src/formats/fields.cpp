@@ -138,14 +138,10 @@ template <int D>
   return wholeDigitsBefore(whole, d);
 }
 
-// Writes the magnitude's text right to left so that it ends just before
-// `end` (at least 24 bytes of room before it) and returns where it starts,
-// or nullptr when the exact method must decide. At least one digit stands
-// before the point.
-[[gnu::always_inline]] inline char* fastMagnitudeText(double magnitude, int decimals, char* end) {
-  const std::optional<std::uint64_t> rounded = fastUnits(magnitude, decimals);
-  if (!rounded) return nullptr;
-  std::uint64_t units = *rounded;
+// Writes the text of `units` of the last of `decimals` decimals right to
+// left so that it ends just before `end`, and returns where it starts. At
+// least one digit stands before the point.
+[[gnu::always_inline]] inline char* unitsText(std::uint64_t units, int decimals, char* end) {
   switch (decimals) {
     case 0:
       return wholeDigitsBefore(units, end);
@@ -165,6 +161,50 @@ template <int D>
   }
   *--d = '.';
   return wholeDigitsBefore(units, d);
+}
+
+// The number of decimal digits of n (1 for 0).
+[[gnu::always_inline]] inline std::size_t decimalDigits(std::uint64_t n) {
+  static constexpr std::uint64_t kPowers[] = {1ull,
+                                              10ull,
+                                              100ull,
+                                              1000ull,
+                                              10000ull,
+                                              100000ull,
+                                              1000000ull,
+                                              10000000ull,
+                                              100000000ull,
+                                              1000000000ull,
+                                              10000000000ull,
+                                              100000000000ull,
+                                              1000000000000ull,
+                                              10000000000000ull,
+                                              100000000000000ull,
+                                              1000000000000000ull,
+                                              10000000000000000ull,
+                                              100000000000000000ull,
+                                              1000000000000000000ull,
+                                              10000000000000000000ull};
+  // bit_width * log10(2), floored, is the digit count or one below it; n | 1
+  // counts 0 as the one digit it is written with, and no power of ten above
+  // 1 is odd.
+  const std::uint64_t m = n | 1;
+  const auto below = static_cast<std::size_t>((std::bit_width(m) * 1233) >> 12);
+  return below + (m >= kPowers[below] ? 1 : 0);
+}
+
+// The length of unitsText's text.
+[[gnu::always_inline]] inline std::size_t unitsTextLength(std::uint64_t units, int decimals) {
+  const auto places = static_cast<std::size_t>(decimals);
+  return decimals == 0 ? decimalDigits(units) : std::max(decimalDigits(units), places + 1) + 1;
+}
+
+// Writes the magnitude's text right to left so that it ends just before
+// `end` (at least 24 bytes of room before it) and returns where it starts,
+// or nullptr when the exact method must decide.
+[[gnu::always_inline]] inline char* fastMagnitudeText(double magnitude, int decimals, char* end) {
+  const std::optional<std::uint64_t> rounded = fastUnits(magnitude, decimals);
+  return rounded ? unitsText(*rounded, decimals, end) : nullptr;
 }
 
 // The text of `value` rounded to `decimals`, appended to `out`.
@@ -239,29 +279,24 @@ Row& Row::text(std::string_view text, std::size_t width) {
 }
 
 Row& Row::number(double value, std::size_t width, int decimals) {
-  // Most numbers take the fast path straight into a buffer on the stack,
-  // padded there, and are placed with one copy of a fixed size: the row
-  // always keeps that much room (kSlack) past its end.
+  // Most numbers take the fast path: their length is worked out first, and
+  // the padding and digits are then written straight into the row's room
+  // (the blanks by a fill of a fixed size where they fit in the slack).
   if (std::isfinite(value)) {
-    char buffer[kSlack + 96];
-    char* const end = buffer + 96;
-    if (char* start = fastMagnitudeText(std::fabs(value), decimals, end)) {
-      if (std::signbit(value)) *--start = '-';
-      const auto length = static_cast<std::size_t>(end - start);
-      if (length >= width) {
-        if (size_ > 0 && !afterLiteral_) *--start = ' ';
-      } else if (width - length <= static_cast<std::size_t>(start - buffer)) {
-        for (std::size_t pad = width - length; pad > 0; --pad) *--start = ' ';
-      } else {
-        pad(width - length);
-      }
-      const auto bytes = static_cast<std::size_t>(end - start);
-      char* to = room(bytes);
-      if (bytes <= kSlack)
-        std::memcpy(to, start, kSlack);  // start + kSlack stays inside the buffer
+    if (const std::optional<std::uint64_t> units = fastUnits(std::fabs(value), decimals)) {
+      const bool minus = std::signbit(value);
+      const std::size_t length = unitsTextLength(*units, decimals) + (minus ? 1 : 0);
+      const bool blank = length >= width && size_ > 0 && !afterLiteral_;
+      const std::size_t blanks = length < width ? width - length : (blank ? 1 : 0);
+      char* to = room(blanks + length);
+      if (blanks <= kSlack)
+        std::memset(to, ' ', kSlack);
       else
-        std::memcpy(to, start, bytes);
-      size_ += bytes;
+        std::memset(to, ' ', blanks);
+      char* const end = to + blanks + length;
+      char* const start = unitsText(*units, decimals, end);
+      if (minus) start[-1] = '-';
+      size_ += blanks + length;
       afterLiteral_ = false;
       return *this;
     }

@@ -61,16 +61,21 @@ TEST(FixedText, FastPathAgreesWithTheExactDecimalExpansion) {
     }
     if (i % 3 == 0) value = -value;
     const std::string expected = referenceText(value, decimals);
-    if (fixedText(value, decimals) != expected || fixedTextExact(value, decimals) != expected) {
+    // A row's field is written by its own path, its length worked out first.
+    const std::string inRow(Row().number(value, 0, decimals).view());
+    if (fixedText(value, decimals) != expected || fixedTextExact(value, decimals) != expected || inRow != expected) {
       ++mismatches;
       ADD_FAILURE() << value << " to " << decimals << ": " << fixedText(value, decimals) << " / "
-                    << fixedTextExact(value, decimals) << ", expected " << expected;
+                    << fixedTextExact(value, decimals) << " / " << inRow << ", expected " << expected;
     }
   }
   // Exact halves and zeros, where only the rounding rule decides.
   for (const auto& [value, decimals] : {std::pair{0.0625, 3}, {2.5, 0}, {0.125, 2}, {1.0005, 3}, {-0.0, 3},
                                         {0.0, 0}, {-0.0004, 3}, {999999.9995, 3}, {0.5, 0}})
+  {
     EXPECT_EQ(fixedText(value, decimals), referenceText(value, decimals)) << value;
+    EXPECT_EQ(Row().number(value, 0, decimals).view(), referenceText(value, decimals)) << value;
+  }
 }
 
 // What a file gives back where a value was written: found without the text
