@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -26,28 +27,60 @@ LineBlock::LineBlock(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) push_back(line);
 }
 
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// True when any of the eight bytes of `word` is a CR or an LF.
+bool holdsLineEnd(std::uint64_t word) {
+  const std::uint64_t cr = word ^ (kOnes * '\r'), lf = word ^ (kOnes * '\n');
+  return (((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighBits;
+}
+
+}  // namespace
+
 LineBlock LineBlock::fromBytes(std::string bytes) {
   LineBlock lines;
-  // Each line moves left over the line ends before it; `kept` is where the
-  // next line's bytes go.
-  const std::size_t n = bytes.size();
-  char* data = bytes.data();
-  std::size_t start = 0, kept = 0;
-  auto close = [&](std::size_t end) {
-    const std::size_t length = end - start;
-    if (kept != start && length > 0) std::memmove(data + kept, data + start, length);
-    kept += length;
-    lines.ends_.push_back(kept);
-  };
-  for (std::size_t i = 0; i < n; ++i) {
-    const char c = data[i];
-    if (c != '\r' && c != '\n') continue;
-    close(i);
-    if (c == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
-    start = i + 1;
+  // Room for a line per LF, the usual count; a file of CR ends alone grows
+  // the table as it goes.
+  std::size_t feeds = 0;
+  for (const char* p = bytes.data(), *e = p + bytes.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)))) != nullptr; ++p)
+    ++feeds;
+  lines.ends_.reserve(feeds + 1);
+  // The bytes of each line move left over the line ends before it: `in`
+  // reads, `out` writes (never past `in`). Eight bytes without a line end
+  // move as one word.
+  char* const data = bytes.data();
+  const char* const end = data + bytes.size();
+  const char* in = data;
+  char* out = data;
+  bool open = false;  // a line has begun and not yet ended
+  while (in != end) {
+    if (end - in >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, in, 8);
+      if (!holdsLineEnd(word)) {
+        std::memcpy(out, &word, 8);
+        in += 8;
+        out += 8;
+        open = true;
+        continue;
+      }
+    }
+    const char c = *in++;
+    if (c != '\r' && c != '\n') {
+      *out++ = c;
+      open = true;
+      continue;
+    }
+    lines.ends_.push_back(static_cast<std::size_t>(out - data));
+    open = false;
+    if (c == '\r' && in != end && *in == '\n') ++in;
   }
-  if (start < n) close(n);
-  bytes.resize(kept);
+  if (open) lines.ends_.push_back(static_cast<std::size_t>(out - data));
+  bytes.resize(static_cast<std::size_t>(out - data));
   lines.text_ = std::move(bytes);
   return lines;
 }

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 
 #include "app/errors.h"
@@ -54,6 +55,20 @@ TEST(Lines, EveryLineEndEndsALine) {
     const LineBlock block = LineBlock::fromBytes(c.bytes);  // the panes' reader splits the same way
     EXPECT_EQ(block, c.lines);
     EXPECT_EQ(block, LineBlock(c.lines));
+  }
+}
+
+// The block reader moves eight bytes at a time where no line end is among
+// them: texts of every length, line ends at every place in a word and
+// bytes next to CR and LF in value, against the plain splitter.
+TEST(Lines, ABlockSplitsAsThePlainSplitterDoes) {
+  std::mt19937_64 random(1251);
+  const char alphabet[] = {'a', '\r', '\n', '\t', ' ', '\x0b', '\x0c', '\x0e', '\x8d', '\x8a'};
+  for (int n = 0; n < 20000; ++n) {
+    std::string bytes(random() % 40, 'x');
+    const unsigned ends = static_cast<unsigned>(random() % 4);  // how often a byte is a line end
+    for (char& c : bytes) c = random() % 8 < ends ? alphabet[1 + random() % 2] : alphabet[random() % std::size(alphabet)];
+    ASSERT_EQ(LineBlock::fromBytes(bytes), files::splitLines(bytes)) << ::testing::PrintToString(bytes);
   }
 }
 
