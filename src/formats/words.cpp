@@ -3,6 +3,8 @@
 
 #include "formats/words.h"
 
+#include <cstring>
+
 namespace tessarel {
 
 std::string_view trimView(std::string_view text) {
@@ -32,19 +34,23 @@ std::string ReverseWords(std::string_view line) {
 }
 
 void reverseWordsInto(std::string_view line, std::string& out) {
-  // Words taken from the end of the line backwards, each written once.
-  out.clear();
-  out.reserve(line.size());
+  // Words taken from the end of the line backwards, each written once,
+  // into room for the whole line (the words and one blank between each two
+  // never take more), cut to what was written at the end.
+  out.resize(line.size());
+  char* to = out.data();
   std::size_t end = line.size();
   while (end > 0) {
     while (end > 0 && isBlankByte(line[end - 1])) --end;
     std::size_t start = end;
     while (start > 0 && !isBlankByte(line[start - 1])) --start;
     if (start == end) break;
-    if (!out.empty()) out += ' ';
-    out.append(line.substr(start, end - start));
+    if (to != out.data()) *to++ = ' ';
+    std::memcpy(to, line.data() + start, end - start);
+    to += end - start;
     end = start;
   }
+  out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 }  // namespace tessarel
