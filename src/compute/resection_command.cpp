@@ -80,7 +80,7 @@ class ResectionPass {
       }
       ++stations;
       // The record's X, Y and H are the digits the station line prints.
-      records.push_back(pointRecord(task.stationName, result->station));
+      records.push_back(pointRecord(record_, task.stationName, result->station).view());
       if (checks_) checks_->add(task, *mark, *reflector, *result);
       addResectionBlock(*listing, task, *mark, *reflector, *result);
     }
@@ -100,6 +100,8 @@ class ResectionPass {
   // The first line and the station name of the task being computed.
   std::size_t taskLine_ = 0;
   std::string stationName_;
+  // The row each record of Oluz is made in.
+  Row record_;
 };
 
 }  // namespace

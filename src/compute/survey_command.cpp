@@ -107,8 +107,8 @@ class SurveyPass {
       // before it, so it goes first; the tag is the row's place.
       if (checks_) checks_->row(*row, sighted, known_);
       known_.addComputed(padLeft(row->nameField, kNameWidth), asRecorded(sighted.point), points - 1);
-      listing->add(observationLine(row->nameField, row->observation, sighted));
-      records.push_back(pointRecord(row->nameField, sighted.point));
+      listing->add(observationLine(line_, row->nameField, row->observation, sighted).view());
+      records.push_back(pointRecord(line_, row->nameField, sighted.point).view());
     }
     return true;
   }
@@ -126,6 +126,8 @@ class SurveyPass {
   // The line and name field of the station or row being computed.
   std::size_t rowLine_ = 0;
   std::string rowName_;
+  // The row each line of the listing and record of Taheo is made in.
+  Row line_;
 };
 
 }  // namespace

@@ -38,10 +38,9 @@ ListingLines stationHeaderLines(const StationHeader& header, const StationSetup&
           knownPointLine(header.orientationName, header.orientationPoint), std::string(ruleLine())};
 }
 
-std::string observationLine(std::string_view pointName, const Observation& row, const SightedPoint& result) {
+Row& observationLine(Row& line, std::string_view pointName, const Observation& row, const SightedPoint& result) {
   const Dms v = DegreesToDms(result.elevationDeg);
-  Row line;
-  line.name(pointName);
+  line.clear().name(pointName);
   angleFields(line, row.horizontal.degrees, row.horizontal.minutes, row.horizontal.seconds, 4, 3, 3)
       .number(row.slopeDistanceM, 10, 3)
       .number(row.targetHeightM, 7, 3);
@@ -51,7 +50,7 @@ std::string observationLine(std::string_view pointName, const Observation& row, 
       .number(result.point.x, 12, 3)
       .number(result.point.y, 12, 3)
       .number(result.point.h, 9, 3);
-  return std::move(line).str();
+  return line;
 }
 
 ListingLines surveyEndLines(std::size_t stations, std::size_t points) {

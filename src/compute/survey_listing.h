@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "compute/survey.h"
+#include "formats/fields.h"
 #include "formats/point.h"
 
 namespace tessarel {
@@ -28,8 +29,8 @@ struct StationHeader {
 };
 ListingLines stationHeaderLines(const StationHeader& header, const StationSetup& setup);
 
-// The line of one observation row.
-std::string observationLine(std::string_view pointName, const Observation& row, const SightedPoint& result);
+// The line of one observation row, made in `line` (cleared first).
+Row& observationLine(Row& line, std::string_view pointName, const Observation& row, const SightedPoint& result);
 
 // "--", the station count and the point count.
 ListingLines surveyEndLines(std::size_t stations, std::size_t points);

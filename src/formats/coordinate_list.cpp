@@ -18,12 +18,16 @@ double recorded(double value) { return asWritten(value, kDecimals); }
 std::string countLine(std::size_t count) { return Row().number(static_cast<double>(count), 10, 0).str(); }
 
 std::string pointRecord(std::string_view nameField, const Point& point) {
-  return Row()
+  Row row;
+  return std::move(pointRecord(row, nameField, point)).str();
+}
+
+Row& pointRecord(Row& row, std::string_view nameField, const Point& point) {
+  return row.clear()
       .name(nameField)
       .number(point.x, 14, kDecimals)
       .number(point.y, 14, kDecimals)
-      .number(point.h, 10, kDecimals)
-      .str();
+      .number(point.h, 10, kDecimals);
 }
 
 Point asRecorded(const Point& point) { return {recorded(point.x), recorded(point.y), recorded(point.h)}; }

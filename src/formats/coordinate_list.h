@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/fields.h"
 #include "formats/point.h"
 #include "formats/text_reader.h"
 
@@ -21,6 +22,8 @@ inline constexpr std::size_t kRecordBytes = 8 + 14 + 14 + 10;
 
 std::string countLine(std::size_t count);
 std::string pointRecord(std::string_view nameField, const Point& point);
+// The same record made in `row` (cleared first), for a pass that writes many.
+Row& pointRecord(Row& row, std::string_view nameField, const Point& point);
 
 // The point as a record gives it back when read: each value rounded to the
 // 3 decimals it is written with.
