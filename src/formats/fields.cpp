@@ -267,7 +267,11 @@ void Row::put(std::string_view bytes) {
 }
 
 void Row::pad(std::size_t blanks) {
-  std::memset(room(blanks), ' ', blanks);
+  // A fill of a fixed size where the blanks fit in the slack.
+  if (blanks <= kSlack)
+    std::memset(room(blanks), ' ', kSlack);
+  else
+    std::memset(room(blanks), ' ', blanks);
   size_ += blanks;
 }
 

@@ -3,6 +3,10 @@
 
 #include "formats/source_lines.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "app/messages.h"
 #include "formats/words.h"
 
@@ -55,10 +59,26 @@ SourceLines collapseBlankLines(SourceLines lines) {
 }
 
 std::size_t wordCount(std::string_view text) {
+  // Eight bytes at a time: a byte's high bit in `words` says it is not
+  // blank (above 32); a word starts at a byte that is not blank after one
+  // that is, the byte before the first of a group being the last of the
+  // group before.
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
+  constexpr std::uint64_t kAbove32 = 0x5F5F5F5F5F5F5F5Full;  // 0x21 + 0x5F = 0x80
   std::size_t count = 0;
-  bool inWord = false;
-  for (char c : text) {
-    const bool blank = isBlankByte(c);
+  std::uint64_t lastInWord = 0;  // the high bit of the byte before the group
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text.data() + i, 8);
+    const std::uint64_t words = (((bytes & kLow7) + kAbove32) | bytes) & kHigh;
+    const std::uint64_t before = (words << 8) | lastInWord;
+    count += static_cast<std::size_t>(std::popcount(words & ~before));
+    lastInWord = words >> 56;
+  }
+  bool inWord = lastInWord != 0;
+  for (; i < text.size(); ++i) {
+    const bool blank = isBlankByte(text[i]);
     if (!blank && !inWord) ++count;
     inWord = !blank;
   }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/errors.h"
+#include "formats/source_lines.h"
 
 namespace tessarel {
 namespace {
@@ -227,6 +228,30 @@ TEST(EntryNumber, LocaleSeparatorOrPoint) {
   } catch (const ConversionError& e) {
     EXPECT_NE(std::string(e.what()).find("\"12q\""), std::string::npos);
   }
+}
+
+// Words are counted eight bytes at a time: texts of every length, with
+// blank bytes (tabs, control bytes) and bytes above 127 next to them,
+// against a count byte by byte.
+TEST(WordCount, CountsAsAByteByByteCount) {
+  const auto byByte = [](std::string_view text) {
+    std::size_t count = 0;
+    bool inWord = false;
+    for (char c : text) {
+      const bool blank = static_cast<unsigned char>(c) <= 32;
+      count += !blank && !inWord;
+      inWord = !blank;
+    }
+    return count;
+  };
+  std::mt19937_64 random(1251);
+  const char bytes[] = {' ', '\t', '\x01', '!', 'a', '\x7f', '\x80', '\xc0', '\xff', '\x20', '\x21'};
+  for (int n = 0; n < 20000; ++n) {
+    std::string text(random() % 40, ' ');
+    for (char& c : text) c = bytes[random() % std::size(bytes)];
+    ASSERT_EQ(wordCount(text), byByte(text)) << ::testing::PrintToString(text);
+  }
+  EXPECT_EQ(wordCount("HelenJKT   0  0  0   500.000   0.000  89 59 55"), 9u);
 }
 
 TEST(ReverseWords, ReversesBlankSeparatedWords) {
