@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -115,9 +116,11 @@ bool compareWithFloor(const std::string& floorArgument, const std::vector<std::s
     floor = built;
   }
   std::printf("the whole job (survey and resection, normalisers included) against the floor;\n"
-              "N points, N observation rows, N tasks; the least of %d interleaved runs\n",
+              "N points, N observation rows, N tasks; the least of %d interleaved runs, and the\n"
+              "median of the ratios of the runs made one right after the other (steadier when\n"
+              "the machine's speed drifts)\n",
               repeat);
-  std::printf("       N   program cpu   floor cpu   ratio   program peak   floor peak\n");
+  std::printf("       N   program cpu   floor cpu   ratio   pair ratio   program peak   floor peak\n");
   bool ok = true;
   std::vector<Run> programs;
   for (std::size_t n : sizes) {
@@ -129,13 +132,21 @@ bool compareWithFloor(const std::string& floorArgument, const std::vector<std::s
     generateInputs({n, n, n}, Layout::Free);
     fs::current_path(back);
     Run program, floorRun;
+    std::vector<double> pairRatios;
     for (int i = 0; i < repeat; ++i) {
-      keepBest(program, inChild(work / "program", [&] { return runProgram(inputs); }), i == 0);
-      keepBest(floorRun, inChild(work / "floor-run", [&] { return runFloor(floor, inputs); }), i == 0);
+      const Run p = inChild(work / "program", [&] { return runProgram(inputs); });
+      const Run f = inChild(work / "floor-run", [&] { return runFloor(floor, inputs); });
+      keepBest(program, p, i == 0);
+      keepBest(floorRun, f, i == 0);
+      pairRatios.push_back(p.cpuSeconds / f.cpuSeconds);
     }
-    std::printf("%8zu  %10.3f s  %8.3f s  %5.2fx  %10.1f MB  %8.1f MB%s\n", n, program.cpuSeconds,
-                floorRun.cpuSeconds, program.cpuSeconds / floorRun.cpuSeconds, program.peakMegabytes,
-                floorRun.peakMegabytes, program.ok && floorRun.ok ? "" : "  FAILED");
+    std::sort(pairRatios.begin(), pairRatios.end());
+    const std::size_t middle = pairRatios.size() / 2;
+    const double pairRatio = pairRatios.size() % 2 ? pairRatios[middle]
+                                                   : (pairRatios[middle - 1] + pairRatios[middle]) / 2;
+    std::printf("%8zu  %10.3f s  %8.3f s  %5.2fx  %9.2fx  %10.1f MB  %8.1f MB%s\n", n, program.cpuSeconds,
+                floorRun.cpuSeconds, program.cpuSeconds / floorRun.cpuSeconds, pairRatio,
+                program.peakMegabytes, floorRun.peakMegabytes, program.ok && floorRun.ok ? "" : "  FAILED");
     ok = ok && program.ok && floorRun.ok;
     programs.push_back(program);
   }
