@@ -42,13 +42,11 @@ bool holdsLineEnd(std::uint64_t word) {
 
 LineBlock LineBlock::fromBytes(std::string bytes) {
   LineBlock lines;
-  // Room for a line per LF, the usual count; a file of CR ends alone grows
-  // the table as it goes.
-  std::size_t feeds = 0;
-  for (const char* p = bytes.data(), *e = p + bytes.size();
-       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(e - p)))) != nullptr; ++p)
-    ++feeds;
-  lines.ends_.reserve(feeds + 1);
+  // Room for a line per 32 bytes, more than the files of a job have (their
+  // lines are longer); a file of shorter lines grows the table as it goes.
+  // Room reserved and not used costs no memory: a large table is mapped by
+  // the page.
+  lines.ends_.reserve(bytes.size() / 32 + 1);
   // The bytes of each line move left over the line ends before it: `in`
   // reads, `out` writes (never past `in`). Eight bytes without a line end
   // move as one word.
