@@ -37,7 +37,14 @@ Row& angle(Row& row, double degrees) {
 }  // namespace
 
 ResectionSection::ResectionSection(const ControlSettings& settings, files::LineSink& out)
-    : settings_(settings), out_(out) {
+    : settings_(settings),
+      out_(out),
+      captions_{reportText(msg::kControlTask),       reportText(msg::kControlMark),
+                reportText(msg::kControlReflector),  reportText(msg::kControlAngles),
+                reportText(msg::kControlAtMark),     reportText(msg::kControlAtReflector),
+                reportText(msg::kControlSides),      reportText(msg::kControlSideSh),
+                reportText(msg::kControlSideD),      reportText(msg::kControlRatio),
+                reportText(msg::kControlMm)} {
   out_.add(reportText(msg::kControlResectionMarker));
   for (const std::string& line : settingsLines(settings_)) out_.add(line);
 }
@@ -45,11 +52,11 @@ ResectionSection::ResectionSection(const ControlSettings& settings, files::LineS
 void ResectionSection::begin(const ResectionTask& t) {
   out_.add(ruleLine());
   out_.add(row_.clear()
-                               .literal(reportText(msg::kControlTask))
+                               .literal(captions_.task)
                                .name(t.stationName)
-                               .literal(reportText(msg::kControlMark))
+                               .literal(captions_.mark)
                                .name(t.markName)
-                               .literal(reportText(msg::kControlReflector))
+                               .literal(captions_.reflector)
                                .name(t.reflectorName)
                                .view());
 }
@@ -65,19 +72,19 @@ void ResectionSection::solved(const ResectionMeasurement& m, const Point& mark, 
   const ResectionGeometry g = resectionGeometry(mark, reflector, m, result);
   ++counts_.checks;
   Row& angles = row_.clear();
-  angles.literal(reportText(msg::kControlAngles));
-  angle(angles, g.atStationDeg).literal(reportText(msg::kControlAtMark));
-  angle(angles, g.atMarkDeg).literal(reportText(msg::kControlAtReflector));
+  angles.literal(captions_.angles);
+  angle(angles, g.atStationDeg).literal(captions_.atMark);
+  angle(angles, g.atMarkDeg).literal(captions_.atReflector);
   angle(angles, g.atReflectorDeg);
   out_.add(angles.view());
   out_.add(row_.clear()
-                               .literal(reportText(msg::kControlSides))
+                               .literal(captions_.sides)
                                .number(g.stationToMarkM, 10, 3)
-                               .literal(reportText(msg::kControlSideSh))
+                               .literal(captions_.sideSh)
                                .number(g.stationToReflectorM, 10, 3)
-                               .literal(reportText(msg::kControlSideD))
+                               .literal(captions_.sideD)
                                .number(g.markToReflectorM, 10, 3)
-                               .literal(reportText(msg::kControlRatio))
+                               .literal(captions_.ratio)
                                .number(g.sideRatio, 0, 1)
                                .view());
 
@@ -91,7 +98,7 @@ void ResectionSection::solved(const ResectionMeasurement& m, const Point& mark, 
       .number(e.mH() * kMm, 7, 1)
       .literal(" mP=")
       .number(e.mP() * kMm, 7, 1)
-      .literal(reportText(msg::kControlMm));
+      .literal(captions_.mm);
   if (e.mP() * kMm > settings_.planeLimitMm || e.mH() * kMm > settings_.heightLimitMm) {
     accuracy.literal(reportText(msg::kControlOverLimit));
     ++counts_.overLimit;

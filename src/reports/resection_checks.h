@@ -46,6 +46,22 @@ class ResectionSection {
   // The row each line is made in, reused: no allocation per line.
   Row row_;
   ControlCounts counts_;
+  // The captions every task's lines carry, in the report's code page,
+  // looked up once for the section.
+  struct Captions {
+    const std::string& task;
+    const std::string& mark;
+    const std::string& reflector;
+    const std::string& angles;
+    const std::string& atMark;
+    const std::string& atReflector;
+    const std::string& sides;
+    const std::string& sideSh;
+    const std::string& sideD;
+    const std::string& ratio;
+    const std::string& mm;
+  };
+  Captions captions_;
 };
 
 // Reads `taskFile` (layout of Oluz_Leica405.dat) and `catalogFile` (ob.cat):
