@@ -16,6 +16,7 @@
 // A handler that runs another command as one of its steps calls that handler.
 // Errors propagate out of handlers; the dispatch (Session) shows them.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ namespace exchange {
 struct ExportRequest;
 }
 class TfControl;
+class KeptCatalog;
 
 class TfMain {
  public:
@@ -144,6 +146,8 @@ class TfMain {
   TfGuide& fGuide;
   // The window "Контроль" (set by the session; none in a window made alone).
   TfControl* fControl = nullptr;
+  // The catalog points the computations read last (see KeptCatalog).
+  std::shared_ptr<KeptCatalog> keptCatalog;
 
  private:
   std::vector<Control*> all_;

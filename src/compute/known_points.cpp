@@ -8,7 +8,7 @@
 namespace tessarel {
 
 KnownPoint KnownPoints::find(const std::string& nameField) const {
-  if (const PointIndex::Entry* e = catalog_.entry(nameField))
+  if (const PointIndex::Entry* e = catalog_->entry(nameField))
     return {&e->point, KnownPoint::Source::Catalog, e->tag};
   if (nameField == taheo::kPlaceholderName) return {&taheo::kPlaceholderPoint, KnownPoint::Source::Placeholder, 0};
   if (const PointIndex::Entry* e = computed_.entry(nameField))

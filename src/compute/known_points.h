@@ -16,6 +16,7 @@
 // gives.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "compute/point_index.h"
@@ -37,8 +38,10 @@ struct KnownPoint {
 
 class KnownPoints {
  public:
-  KnownPoints() = default;
-  explicit KnownPoints(CatalogPoints catalog) : catalog_(std::move(catalog)) {}
+  KnownPoints() : catalog_(std::make_shared<const CatalogPoints>()) {}
+  explicit KnownPoints(CatalogPoints catalog) : catalog_(std::make_shared<const CatalogPoints>(std::move(catalog))) {}
+  // A catalog shared with others (a kept one, see KeptCatalog).
+  explicit KnownPoints(std::shared_ptr<const CatalogPoints> catalog) : catalog_(std::move(catalog)) {}
 
   // Room for `count` computed points without growing.
   void reserve(std::size_t count) { computed_.reserve(count); }
@@ -52,10 +55,10 @@ class KnownPoints {
   // among the catalog's points before it (see CatalogPoints).
   KnownPoint find(const std::string& nameField) const;
 
-  const CatalogPoints& catalog() const { return catalog_; }
+  const CatalogPoints& catalog() const { return *catalog_; }
 
  private:
-  CatalogPoints catalog_;
+  std::shared_ptr<const CatalogPoints> catalog_;
   PointIndex computed_;
 };
 

@@ -18,6 +18,7 @@
 #include "app/ui.h"
 #include "app/working_files.h"
 #include "compute/command_steps.h"
+#include "compute/kept_catalog.h"
 #include "compute/point_index.h"
 #include "compute/resection.h"
 #include "compute/resection_listing.h"
@@ -40,7 +41,7 @@ constexpr std::size_t kNormalisedTaskBytes = 100;
 // when there is one to make.
 class ResectionPass {
  public:
-  ResectionPass(Ui& ui, TaskFileReader tasks, CatalogPoints catalog, std::optional<ResectionSection>& checks)
+  ResectionPass(Ui& ui, TaskFileReader tasks, std::shared_ptr<const CatalogPoints> catalog, std::optional<ResectionSection>& checks)
       : ui_(ui), tasks_(std::move(tasks)), catalog_(std::move(catalog)), checks_(checks) {
     const std::size_t expected = tasks_.size() / kNormalisedTaskBytes + 1;
     records.reserve(expected, expected * kRecordBytes);
@@ -88,14 +89,14 @@ class ResectionPass {
   }
 
   const Point* lookup(const std::string& nameField) {
-    const Point* p = catalog_.find(nameField);
+    const Point* p = catalog_->find(nameField);
     if (!p) ui_.message(msg::resectionPointMissing(nameField));
     return p;
   }
 
   Ui& ui_;
   TaskFileReader tasks_;
-  CatalogPoints catalog_;
+  std::shared_ptr<const CatalogPoints> catalog_;
   std::optional<ResectionSection>& checks_;
   // The first line and the station name of the task being computed.
   std::size_t taskLine_ = 0;
@@ -123,7 +124,7 @@ void TfMain::Button16Click() {
   std::unique_ptr<ControlReportStream> report = ControlReportStream::open(*this, ControlPart::Resection);
   std::optional<ResectionSection> checks;
   if (report) checks.emplace(report->settings(), report->sectionLines());
-  ResectionPass pass(ui, std::move(tasks), CatalogPoints::read(working::file(working::kObCat)), checks);
+  ResectionPass pass(ui, std::move(tasks), keptIn(keptCatalog).read(working::file(working::kObCat)), checks);
 
   // The listing is written as the tasks are solved. A pass that did not
   // complete keeps the blocks computed before, without the closing lines,

@@ -17,6 +17,7 @@
 #include "app/ui.h"
 #include "app/working_files.h"
 #include "compute/command_steps.h"
+#include "compute/kept_catalog.h"
 #include "compute/known_points.h"
 #include "compute/survey.h"
 #include "compute/survey_listing.h"
@@ -43,7 +44,7 @@ constexpr std::size_t kNormalisedRowBytes = 48;
 // when there is one to make.
 class SurveyPass {
  public:
-  SurveyPass(Ui& ui, FieldFileReader field, CatalogPoints catalog, std::size_t expectedRows,
+  SurveyPass(Ui& ui, FieldFileReader field, std::shared_ptr<const CatalogPoints> catalog, std::size_t expectedRows,
              std::optional<SurveySection>& checks)
       : ui_(ui), field_(std::move(field)), known_(std::move(catalog)), checks_(checks) {
     known_.reserve(expectedRows);
@@ -150,7 +151,7 @@ void TfMain::Button3Click() {
   std::unique_ptr<ControlReportStream> report = ControlReportStream::open(*this, ControlPart::Survey);
   std::optional<SurveySection> checks;
   if (report) checks.emplace(report->settings(), field.size(), report->sectionLines());
-  SurveyPass pass(ui, std::move(field), CatalogPoints::read(working::file(working::kObCat)), expectedRows, checks);
+  SurveyPass pass(ui, std::move(field), keptIn(keptCatalog).read(working::file(working::kObCat)), expectedRows, checks);
 
   // The listing is written as the stations are computed. Finishing steps,
   // also after a stop or a read error: the stations done so far stay in the

@@ -3,6 +3,7 @@
 
 #include "formats/catalog_reader.h"
 
+#include "app/files.h"
 #include "formats/coordinate_list.h"
 #include "formats/text_reader.h"
 
@@ -15,8 +16,13 @@ constexpr std::size_t kTypicalRowBytes = 41;
 }  // namespace
 
 CatalogFile readCatalog(const std::string& fileName) {
+  const std::string bytes = files::readAll(fileName);
+  return readCatalog(fileName, bytes);
+}
+
+CatalogFile readCatalog(const std::string& fileName, std::string_view bytes) {
   CatalogFile catalog;
-  TextReader reader = TextReader::open(fileName);
+  TextReader reader = TextReader::over(fileName, bytes, 1);
   catalog.points.reserve(reader.size() / kTypicalRowBytes);
   reader.nextLine();  // the count line
   try {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/errors.h"
@@ -29,5 +30,7 @@ struct CatalogFile {
 // Reads the whole file. FileError when it cannot be opened; a record that
 // does not read is kept in `unreadable`, never thrown.
 CatalogFile readCatalog(const std::string& fileName);
+// The same over the bytes of the file `fileName` as they were read.
+CatalogFile readCatalog(const std::string& fileName, std::string_view bytes);
 
 }  // namespace tessarel
