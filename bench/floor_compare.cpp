@@ -122,7 +122,7 @@ bool compareWithFloor(const std::string& floorArgument, const std::vector<std::s
               repeat);
   std::printf("       N   program cpu   floor cpu   ratio   pair ratio   program peak   floor peak\n");
   bool ok = true;
-  std::vector<Run> programs;
+  std::vector<Run> programs, floors;
   for (std::size_t n : sizes) {
     const fs::path inputs = work / "inputs";
     fs::remove_all(inputs);
@@ -149,10 +149,14 @@ bool compareWithFloor(const std::string& floorArgument, const std::vector<std::s
                 program.peakMegabytes, floorRun.peakMegabytes, program.ok && floorRun.ok ? "" : "  FAILED");
     ok = ok && program.ok && floorRun.ok;
     programs.push_back(program);
+    floors.push_back(floorRun);
   }
+  // The floor's own growth says how much of the program's is the machine's
+  // (caches) rather than the program's.
   for (std::size_t i = 1; i < sizes.size(); ++i)
-    std::printf("%gx the size: program cpu %.2fx, peak memory %.2fx\n", double(sizes[i]) / sizes[i - 1],
-                programs[i].cpuSeconds / programs[i - 1].cpuSeconds,
+    std::printf("%gx the size: program cpu %.2fx (the floor's %.2fx), peak memory %.2fx\n",
+                double(sizes[i]) / sizes[i - 1], programs[i].cpuSeconds / programs[i - 1].cpuSeconds,
+                floors[i].cpuSeconds / floors[i - 1].cpuSeconds,
                 programs[i].peakMegabytes / programs[i - 1].peakMegabytes);
   fs::remove_all(work);
   return ok;
