@@ -266,12 +266,16 @@ void Row::put(std::string_view bytes) {
   size_ += bytes.size();
 }
 
-void Row::pad(std::size_t blanks) {
+void Row::fill(char* to, std::size_t blanks) {
   // A fill of a fixed size where the blanks fit in the slack.
   if (blanks <= kSlack)
-    std::memset(room(blanks), ' ', kSlack);
+    std::memset(to, ' ', kSlack);
   else
-    std::memset(room(blanks), ' ', blanks);
+    std::memset(to, ' ', blanks);
+}
+
+void Row::pad(std::size_t blanks) {
+  fill(room(blanks), blanks);
   size_ += blanks;
 }
 
@@ -284,19 +288,15 @@ Row& Row::text(std::string_view text, std::size_t width) {
 
 Row& Row::number(double value, std::size_t width, int decimals) {
   // Most numbers take the fast path: their length is worked out first, and
-  // the padding and digits are then written straight into the row's room
-  // (the blanks by a fill of a fixed size where they fit in the slack).
+  // the padding and digits are then written straight into the row's room.
   if (std::isfinite(value)) {
     if (const std::optional<std::uint64_t> units = fastUnits(std::fabs(value), decimals)) {
       const bool minus = std::signbit(value);
       const std::size_t length = unitsTextLength(*units, decimals) + (minus ? 1 : 0);
       const bool blank = length >= width && size_ > 0 && !afterLiteral_;
       const std::size_t blanks = length < width ? width - length : (blank ? 1 : 0);
-      char* to = room(blanks + length);
-      if (blanks <= kSlack)
-        std::memset(to, ' ', kSlack);
-      else
-        std::memset(to, ' ', blanks);
+      char* const to = room(blanks + length);
+      fill(to, blanks);
       char* const end = to + blanks + length;
       char* const start = unitsText(*units, decimals, end);
       if (minus) start[-1] = '-';

@@ -65,8 +65,8 @@ class Row {
  private:
   // Room for a listing line, so that a row grows without reallocating.
   static constexpr std::size_t kInitialRoom = 160;
-  // Bytes the row keeps free past its end, so that a number is put in place
-  // by one copy of this fixed size.
+  // Bytes the row keeps free past its end, so that a field's blanks are
+  // filled by one fill of this fixed size.
   static constexpr std::size_t kSlack = 32;
 
   // Where `bytes` more bytes go (with kSlack to spare past them).
@@ -75,6 +75,8 @@ class Row {
     return line_.data() + size_;
   }
   void grow(std::size_t bytes);
+  // Fills `blanks` blanks at `to`, room the row has made for them.
+  static void fill(char* to, std::size_t blanks);
   void put(std::string_view bytes);
   void pad(std::size_t blanks);
 
