@@ -89,7 +89,6 @@ int runJobOnce(std::size_t n) {
   generateInputs({n, n, n}, Layout::Free);
   fs::current_path(run);
   const int status = runProgram(inputs);
-  if (std::getenv("TESSAREL_JOB_KEEP")) std::system("ls -l; cp -r . /tmp/jobout");
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
   std::printf("N = %zu: the whole job %s; process cpu %.3f s (generating the inputs included), peak %.1f MB\n", n,
