@@ -11,10 +11,9 @@ namespace tessarel {
 namespace {
 
 // The inner angle at `at` between the directions to `p` and to `q`, degrees.
-double innerAngle(const Point& at, const Point& p, const Point& q) {
-  const double a = DirectionAngle(at.x, at.y, p.x, p.y).angleDeg;
-  const double b = DirectionAngle(at.x, at.y, q.x, q.y).angleDeg;
-  double diff = std::fabs(a - b);
+// The angle between two directions from one point, in [0, 180].
+double innerAngle(double aDeg, double bDeg) {
+  double diff = std::fabs(aDeg - bDeg);
   if (diff > 180) diff = 360 - diff;
   return diff;
 }
@@ -25,12 +24,20 @@ ResectionGeometry resectionGeometry(const Point& mark, const Point& reflector, c
                                     const ResectedStation& result) {
   ResectionGeometry g;
   const Point& N = result.station;
-  g.atStationDeg = innerAngle(N, mark, reflector);
-  g.atMarkDeg = innerAngle(mark, reflector, N);
-  g.atReflectorDeg = innerAngle(reflector, mark, N);
-  g.stationToMarkM = DirectionAngle(N.x, N.y, mark.x, mark.y).distanceM;
+  // The six directions between the triangle's corners, each taken once;
+  // the one from the mark to the reflector is the resection's own.
+  const auto stationToMark = DirectionAngle(N.x, N.y, mark.x, mark.y);
+  const auto stationToReflector = DirectionAngle(N.x, N.y, reflector.x, reflector.y);
+  const auto& markToReflector = result.markToReflector;
+  const auto markToStation = DirectionAngle(mark.x, mark.y, N.x, N.y);
+  const auto reflectorToMark = DirectionAngle(reflector.x, reflector.y, mark.x, mark.y);
+  const auto reflectorToStation = DirectionAngle(reflector.x, reflector.y, N.x, N.y);
+  g.atStationDeg = innerAngle(stationToMark.angleDeg, stationToReflector.angleDeg);
+  g.atMarkDeg = innerAngle(markToReflector.angleDeg, markToStation.angleDeg);
+  g.atReflectorDeg = innerAngle(reflectorToMark.angleDeg, reflectorToStation.angleDeg);
+  g.stationToMarkM = stationToMark.distanceM;
   g.stationToReflectorM = result.horizontalDistanceM;
-  g.markToReflectorM = result.markToReflector.distanceM;
+  g.markToReflectorM = markToReflector.distanceM;
 
   const double longest = std::max({g.stationToMarkM, g.stationToReflectorM, g.markToReflectorM});
   const double shortest = std::min({g.stationToMarkM, g.stationToReflectorM, g.markToReflectorM});
@@ -48,7 +55,7 @@ ResectionGeometry resectionGeometry(const Point& mark, const Point& reflector, c
   if (beta < 0) beta += 360;
   const double innerBeta = beta > 180 ? 360 - beta : beta;
   if (innerBeta > 0 && innerBeta < 90 && g.markToReflectorM < g.stationToReflectorM) {
-    const double alpha = DirectionAngle(reflector.x, reflector.y, N.x, N.y).angleDeg;
+    const double alpha = reflectorToStation.angleDeg;
     const double gamma = std::remainder(alpha - result.markToReflector.angleDeg - beta, 360.0);
     const double second = toRadians(alpha + 180 - 2 * gamma);
     g.secondStation = Point{reflector.x + g.stationToReflectorM * std::cos(second),
