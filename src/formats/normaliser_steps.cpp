@@ -57,14 +57,20 @@ NormaliserPasses fieldFilePasses(const UserFile& userFile) {
           [marked, &userFile] { return field_file::namesOf(*marked, userFile); }};
 }
 
-// The task file is trimmed into its scratch file.
+// The task file is trimmed into its scratch file. The layout pass reads the
+// names as it goes.
 NormaliserPasses taskFilePasses(const UserFile& userFile) {
-  const auto trimmed = backupAndScratch(userFile, working::kOluzBak, working::kOluzV, task_file::trimPass);
-  return {[trimmed, &userFile](LineBlock& out) {
-            const std::size_t tasks = task_file::layoutPass(*trimmed, userFile, out);
+  struct Run {
+    std::shared_ptr<const SourceLines> trimmed;
+    MadeLines names;
+  };
+  auto run = std::make_shared<Run>(
+      Run{backupAndScratch(userFile, working::kOluzBak, working::kOluzV, task_file::trimPass), {}});
+  return {[run, &userFile](LineBlock& out) {
+            const std::size_t tasks = task_file::layoutPass(*run->trimmed, userFile, out, &run->names);
             return std::vector<std::string>{std::string(msg::kTaskCount) + std::to_string(tasks)};
           },
-          [trimmed] { return task_file::namesOf(*trimmed); }};
+          [run] { return std::move(run->names); }};
 }
 
 // Where the rows differ after a read error, they differ on purpose:

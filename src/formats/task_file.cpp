@@ -38,10 +38,11 @@ SourceLines trimPass(SourceLines lines) {
   return lines;
 }
 
-std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, LineBlock& out) {
+std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, LineBlock& out, MadeLines* names) {
   // Tasks of three lines and a blank line between two.
   const std::size_t tasksAtMost = (trimmed.size() + 3) / 4;
   out.reserve(trimmed.size() + kCountLinesRoom, tasksAtMost * kTaskBytes + kCountBytesRoom);
+  if (names) names->reserve(3 * tasksAtMost, 3 * tasksAtMost * kNameWidth);
   Row row;
   std::size_t tasks = 0;
   std::size_t i = 0;
@@ -58,6 +59,8 @@ std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, LineBlo
 
     const SourceLine station = lineOrEnd(trimmed, i + 2, file, msg::kExpectStation);
     if (wordCount(station.text) != 5) throw file.wrongLine(station.number, msg::kExpectStation);
+    if (names)
+      for (const SourceLine& line : {mark, reflector, station}) names->push_back(nameOf(line), line.number);
     TextReader s = numbersAfterName(station, file);
     const double height = s.number();
     const double zeroDegrees = s.number();
@@ -82,15 +85,6 @@ std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, LineBlo
     }
   }
   return tasks;
-}
-
-MadeLines namesOf(const SourceLines& trimmed) {
-  MadeLines names;
-  // Tasks of three lines, each after the blank line that ends the one before.
-  for (std::size_t i = 0; i < trimmed.size(); i += 4)
-    for (std::size_t k = i; k < i + 3 && k < trimmed.size(); ++k)
-      names.push_back(nameOf(trimmed[k]), trimmed[k].number);
-  return names;
 }
 
 void checkTasks(const UserFile& file) { checkTasks(numberLines(file.lines()), file); }

@@ -34,12 +34,10 @@ SourceLines trimPass(SourceLines lines);
 // is not a name and four numbers, a task not followed by a blank line, a
 // task cut short by the end of the file) or a token that is not a number is
 // a ReadError naming the user's file and its line; `out` then holds the
-// lines written before.
-std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, LineBlock& out);
-
-// The mark, reflector and station names of trimmed tasks that the layout
-// pass has taken, each with its line.
-MadeLines namesOf(const SourceLines& trimmed);
+// lines written before. With `names`, the mark, reflector and station names
+// it takes are added there, each with its line, as it goes.
+std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, LineBlock& out,
+                       MadeLines* names = nullptr);
 
 // Collapses, trims and lays out the lines of the user's file as the
 // normaliser does, throwing at the first line it cannot take.
