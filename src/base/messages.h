@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/quote.h"
 
@@ -420,6 +421,19 @@ inline std::string exportGdalFailed(std::string_view file, std::string_view reas
 inline std::string exportOverwrite(std::string_view file) {
   return "Файл \"" + quoted(file, Cut::Middle) + "\" существует. Перезаписать?";
 }
+// The question of every command that would replace files the user named:
+// one file, or several (all of them named).
+inline std::string replaceQuestion(const std::vector<std::string>& files) {
+  if (files.size() == 1) return "Файл \"" + quoted(files.front(), Cut::Middle) + "\" существует. Перезаписать?";
+  std::string names;
+  for (const std::string& file : files) names += (names.empty() ? "\"" : ", \"") + quoted(file, Cut::Middle) + "\"";
+  return "Файлы " + names + " уже существуют. Перезаписать?";
+}
+// A target that exists and is no plain file (a folder, a device, a pipe).
+inline std::string targetNotAFile(std::string_view file) {
+  return "Файл \"" + quoted(file, Cut::Middle) + "\" не записан: под этим именем существует не обычный файл "
+         "(папка, устройство или канал)";
+}
 inline std::string exportFormatLine(std::string_view format) { return "Формат: " + std::string(format); }
 inline std::string exportCrsLine(std::string_view crs) { return "Система координат: " + std::string(crs); }
 inline std::string exportPointLayerLine(std::string_view layer, std::size_t count) {
@@ -635,6 +649,7 @@ inline std::string badViewFile(std::string_view path) {
   return "Файл вида \"" + std::string(path) + "\" должен оканчиваться на .png или .svg";
 }
 inline std::string planWritten(std::string_view path) { return "План записан в файл \"" + std::string(path) + "\""; }
+inline constexpr std::string_view kPlanCaption = "План";
 }  // namespace tessarel::msg::plan
 
 // --- Captions and initial texts of the windows' controls -------------------------
