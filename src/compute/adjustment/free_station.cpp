@@ -236,6 +236,7 @@ FreeStationResult adjustFreeStation(const FreeStationSetup& setup, const FreeSta
   r.mXM = std::sqrt(cxx(0, 0));
   r.mYM = std::sqrt(cxx(1, 1));
   r.mPM = std::hypot(r.mXM, r.mYM);
+  r.covarianceXYM2 = cxx(0, 1);
   r.mOrientationSec = std::sqrt(cxx(2, 2)) * kSecondsPerRadian;
   const double half = (cxx(0, 0) + cxx(1, 1)) / 2;
   const double root = std::hypot((cxx(0, 0) - cxx(1, 1)) / 2, cxx(0, 1));

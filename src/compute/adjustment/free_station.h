@@ -85,6 +85,7 @@ struct FreeStationResult {
   Point station;                    // X, Y, H, metres
   double orientationDeg = 0;        // ω, [0, 360)
   double mXM = 0, mYM = 0, mPM = 0;  // standard errors of the position, metres
+  double covarianceXYM2 = 0;        // covariance of X and Y, m²
   double mOrientationSec = 0;       // standard error of ω, seconds
   std::optional<double> mHM;        // from the spread of two or more heights
   double ellipseMajorM = 0;         // standard error ellipse: semi-axes, metres

@@ -17,6 +17,13 @@ constexpr double kSteepestDeg = 45;
 
 }  // namespace
 
+std::vector<bool> directionOnlyRows(const std::vector<FieldRow>& rows, const KnownPoints& known) {
+  std::vector<bool> only(rows.size(), false);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    only[i] = rows[i].observation.slopeDistanceM == 0 && known.find(padLeft(rows[i].nameField, kNameWidth));
+  return only;
+}
+
 bool isFreeStation(const FieldStation& read) { return trim(read.orientationNameField) == msg::kFreeStationMark; }
 
 FreeStationBlock adjustFreeStationBlock(std::string_view fileName, const FieldStation& read,
@@ -28,6 +35,7 @@ FreeStationBlock adjustFreeStationBlock(std::string_view fileName, const FieldSt
     block.refusal = msg::freeStationKnown(fileName, read.line, station);
     return block;
   }
+  block.directionOnly = directionOnlyRows(rows, known);
   block.setup.instrumentHeightM = read.instrumentHeightM;
   block.setup.zeroPlaceDeg = read.zeroPlace.decimalDegrees();
   std::size_t observations = 0;

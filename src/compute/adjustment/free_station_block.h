@@ -25,8 +25,16 @@ namespace tessarel {
 // True for a block whose orientation name field is `*` (padding aside).
 bool isFreeStation(const FieldStation& read);
 
+// The rows of a free station block that are directions only to known points
+// (slope distance 0, the point found by `known` as it stands before the
+// block): observations of the adjustment and nothing else. They fix no
+// position, so they give no point: computed "as usual" they would put the
+// known point's name on the station's position.
+std::vector<bool> directionOnlyRows(const std::vector<FieldRow>& rows, const KnownPoints& known);
+
 struct FreeStationBlock {
   FreeStationSetup setup;                 // the sightings of known points
+  std::vector<bool> directionOnly;        // per row, see directionOnlyRows
   std::vector<std::size_t> rowOfSighting;  // each sighting's index among the block's rows
   FreeStationResult result;
   // The message that refuses the block (file, line, point); empty when computed.

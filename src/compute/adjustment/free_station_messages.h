@@ -68,11 +68,16 @@ inline std::string freeStationBlunder(std::string_view file, std::size_t line, s
 
 // The control report (converted to Windows-1251 where written).
 inline constexpr std::string_view kControlFreeStation = "Свободная станция ";
+inline constexpr std::string_view kControlFreeErrors = "  СКО, мм: mX=";
+inline constexpr std::string_view kControlFreeEllipse = "  Эллипс ошибок, мм: a=";
+inline constexpr std::string_view kControlFreeEllipseDirection = "  направление a ";
+inline constexpr std::string_view kControlFreeRedundancy = "  Избыточных измерений: ";
 inline constexpr std::string_view kControlFreeObservationsHeader =
-    "   Пункт   Вид        Измерено    Уравнено   Поправка       w";
-inline constexpr std::string_view kControlFreeDirection = "напр.";
-inline constexpr std::string_view kControlFreeDistance = "расст.";
+    "     Пункт  Вид       Измерено      Уравнено  Поправка       w";
+inline constexpr std::string_view kControlFreeDirection = "  напр.";
+inline constexpr std::string_view kControlFreeDistance = "  расст.";
+inline constexpr std::string_view kControlFreeSeconds = "\"";
+inline constexpr std::string_view kControlFreeMm = "мм";
 inline constexpr std::string_view kControlFreeBlunder = "  ВОЗМОЖНА ГРУБАЯ ОШИБКА";
-inline constexpr std::string_view kControlFreeRedundancy = "  избыточных измерений ";
 
 }  // namespace tessarel::msg
