@@ -136,7 +136,8 @@ class SurveyPass {
     const StationSetup setup = freeStationSetup(read, block.result);
     if (checks_) checks_->freeStation(read, block);
     ++stations;
-    for (const std::string& line : freeStationHeaderLines(read.nameField, read.zeroPlace, setup)) listing->add(line);
+    for (const std::string& line : freeStationHeaderLines(read.nameField, read.zeroPlace, setup))
+      listing->add(line);
     ++points;
     known_.addComputed(padLeft(read.nameField, kNameWidth), asRecorded(setup.station), points - 1);
     records.push_back(pointRecord(line_, read.nameField, setup.station).view());
@@ -183,9 +184,10 @@ void TfMain::Button3Click() {
   std::unique_ptr<ControlReportStream> report = ControlReportStream::open(*this, ControlPart::Survey);
   std::optional<SurveySection> checks;
   if (report) checks.emplace(report->settings(), field.size(), report->sectionLines());
-  const InstrumentAccuracy instrument = report ? report->settings().instrument : controlSettingsOrDefaults(*this).instrument;
-  SurveyPass pass(ui, std::move(field), keptIn(keptCatalog).read(working::file(working::kObCat)), expectedRows, checks,
-                  {instrument.angleSec, instrument.distanceMm, instrument.distancePpm});
+  const InstrumentAccuracy instrument =
+      report ? report->settings().instrument : controlSettingsOrDefaults(*this).instrument;
+  SurveyPass pass(ui, std::move(field), keptIn(keptCatalog).read(working::file(working::kObCat)), expectedRows,
+                  checks, {instrument.angleSec, instrument.distanceMm, instrument.distancePpm});
 
   // The listing is written as the stations are computed. Finishing steps,
   // also after a stop or a read error: the stations done so far stay in the

@@ -39,8 +39,8 @@ std::string orientationLine(const StationSetup& setup, const DmsReading& mo) {
 
 ListingLines stationHeaderLines(const StationHeader& header, const StationSetup& setup) {
   return {std::string(ruleLine()), knownPointLine(header.stationName, setup.station),
-          orientationLine(setup, header.zeroPlace), knownPointLine(header.orientationName, header.orientationPoint),
-          std::string(ruleLine())};
+          orientationLine(setup, header.zeroPlace),
+          knownPointLine(header.orientationName, header.orientationPoint), std::string(ruleLine())};
 }
 
 ListingLines freeStationHeaderLines(const std::string& stationName, const DmsReading& zeroPlace,

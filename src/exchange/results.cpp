@@ -155,8 +155,8 @@ class Reader {
             continue;
           }
           const NamedPoint& r = list[next++];
-          const std::size_t station =
-              add(r, PointKind::Station, trim(read.orientationNameField), std::string(working::kTahDat), read.line);
+          const std::size_t station = add(r, PointKind::Station, trim(read.orientationNameField),
+                                          std::string(working::kTahDat), read.line);
           known_.addComputed(r.name, r.point, station);
           if (!pairFreeStationRows(field, list, listName, read, station, next)) return;
           continue;
@@ -191,8 +191,9 @@ class Reader {
   }
   // The same for a free station, whose rows the survey read whole before it
   // computed them; its directions only to known points have no record.
-  bool pairFreeStationRows(FieldFileReader& field, const std::vector<NamedPoint>& list, const std::string& listName,
-                           const FieldStation& read, std::size_t station, std::size_t& next) {
+  bool pairFreeStationRows(FieldFileReader& field, const std::vector<NamedPoint>& list,
+                           const std::string& listName, const FieldStation& read, std::size_t station,
+                           std::size_t& next) {
     std::vector<FieldRow> rows;
     while (std::optional<FieldRow> row = field.nextRow()) rows.push_back(std::move(*row));
     const std::vector<bool> directionOnly = directionOnlyRows(rows, known_);
@@ -205,7 +206,8 @@ class Reader {
     if (next == list.size()) return false;
     const NamedPoint& r = list[next++];
     if (r.name != row.nameField) throw disagreement(listName, r.line);
-    const std::size_t point = add(r, PointKind::Surveyed, trim(read.nameField), std::string(working::kTaheo), row.line);
+    const std::size_t point =
+        add(r, PointKind::Surveyed, trim(read.nameField), std::string(working::kTaheo), row.line);
     known_.addComputed(r.name, r.point, point);
     results.lines.push_back({station, point, LineKind::Sight});
     return true;

@@ -113,7 +113,8 @@ void SurveySection::freeStation(const FieldStation& read, const FreeStationBlock
   stationName_ = read.nameField;
   orientationName_ = read.orientationNameField;
   const double mh = settings_.instrument.heightMm / 1000;
-  stationError_ = PointError{r.mXM * r.mXM, r.covarianceXYM2, r.mYM * r.mYM, r.mHM ? *r.mHM * *r.mHM : 2 * mh * mh};
+  stationError_ =
+      PointError{r.mXM * r.mXM, r.covarianceXYM2, r.mYM * r.mYM, r.mHM ? *r.mHM * *r.mHM : 2 * mh * mh};
   orientationError_ = PointError{};
 
   out_.add(ruleLine());
@@ -166,7 +167,7 @@ void SurveySection::freeStation(const FieldStation& read, const FreeStationBlock
       line.literal(reportText(msg::kControlFreeDistance))
           .number(o.observed, 13, 3)
           .number(o.adjusted, 14, 3)
-          .number(o.residual, 8, 1)
+          .number(o.residual, 9, 1)
           .literal(reportText(msg::kControlFreeMm));
     }
     if (o.w)

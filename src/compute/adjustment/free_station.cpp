@@ -63,7 +63,7 @@ std::vector<Equation> equations(const FreeStationSetup& setup, const FreeStation
 }
 
 struct Linearised {
-  Eigen::MatrixXd a;       // n x 3: dX, dY, dω
+  Eigen::MatrixXd a;         // n x 3: dX, dY, dω
   Eigen::VectorXd computed;  // the observations the unknowns give
   bool ok = true;            // false when the station falls on a known point
 };

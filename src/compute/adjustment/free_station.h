@@ -73,28 +73,28 @@ enum class FreeStationObservationKind { Direction, Distance };
 struct FreeStationObservation {
   std::size_t sighting = 0;  // index into FreeStationSetup::sightings
   FreeStationObservationKind kind = FreeStationObservationKind::Direction;
-  double observed = 0;   // direction: ГУ in degrees [0, 360); distance: d in metres
-  double adjusted = 0;   // the same after the adjustment
-  double residual = 0;   // adjusted − observed: seconds for a direction, mm for a distance
+  double observed = 0;      // direction: ГУ in degrees [0, 360); distance: d in metres
+  double adjusted = 0;      // the same after the adjustment
+  double residual = 0;      // adjusted − observed: seconds for a direction, mm for a distance
   std::optional<double> w;  // standardised residual; none where the observation has no redundancy
   bool blunder = false;     // the one observation marked as a likely blunder
 };
 
 struct FreeStationResult {
   FreeStationFailure failure = FreeStationFailure::None;
-  Point station;                    // X, Y, H, metres
-  double orientationDeg = 0;        // ω, [0, 360)
+  Point station;                     // X, Y, H, metres
+  double orientationDeg = 0;         // ω, [0, 360)
   double mXM = 0, mYM = 0, mPM = 0;  // standard errors of the position, metres
-  double covarianceXYM2 = 0;        // covariance of X and Y, m²
-  double mOrientationSec = 0;       // standard error of ω, seconds
-  std::optional<double> mHM;        // from the spread of two or more heights
-  double ellipseMajorM = 0;         // standard error ellipse: semi-axes, metres
+  double covarianceXYM2 = 0;         // covariance of X and Y, m²
+  double mOrientationSec = 0;        // standard error of ω, seconds
+  std::optional<double> mHM;         // from the spread of two or more heights
+  double ellipseMajorM = 0;          // standard error ellipse: semi-axes, metres
   double ellipseMinorM = 0;
-  double ellipseDirectionDeg = 0;   // directional angle of the major axis, [0, 180)
-  int redundancy = 0;               // n − 3
-  std::optional<double> sigma0;     // a-posteriori σ0, when redundancy > 0
+  double ellipseDirectionDeg = 0;                    // directional angle of the major axis, [0, 180)
+  int redundancy = 0;                                // n − 3
+  std::optional<double> sigma0;                      // a-posteriori σ0, when redundancy > 0
   std::vector<FreeStationObservation> observations;  // per sighting: direction, then its distance
-  std::optional<std::size_t> blunder;  // index into observations of the marked one
+  std::optional<std::size_t> blunder;                // index into observations of the marked one
   int iterations = 0;
 };
 

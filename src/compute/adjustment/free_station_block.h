@@ -33,8 +33,8 @@ bool isFreeStation(const FieldStation& read);
 std::vector<bool> directionOnlyRows(const std::vector<FieldRow>& rows, const KnownPoints& known);
 
 struct FreeStationBlock {
-  FreeStationSetup setup;                 // the sightings of known points
-  std::vector<bool> directionOnly;        // per row, see directionOnlyRows
+  FreeStationSetup setup;                  // the sightings of known points
+  std::vector<bool> directionOnly;         // per row, see directionOnlyRows
   std::vector<std::size_t> rowOfSighting;  // each sighting's index among the block's rows
   FreeStationResult result;
   // The message that refuses the block (file, line, point); empty when computed.

@@ -17,8 +17,8 @@ namespace tessarel::msg {
 inline constexpr std::string_view kFreeStationMark = "*";
 
 inline std::string freeStationWhere(std::string_view file, std::size_t line, std::string_view name) {
-  return "Строка " + std::to_string(line) + " файла \"" + quoted(file, Cut::Middle) + "\", точка \"" + quoted(name) +
-         "\": ";
+  return "Строка " + std::to_string(line) + " файла \"" + quoted(file, Cut::Middle) + "\", точка \"" +
+         quoted(name) + "\": ";
 }
 inline constexpr std::string_view kFreeStationRefused = " Свободная станция не вычислена, её блок пропущен.";
 
@@ -51,13 +51,14 @@ inline std::string freeStationNoConvergence(std::string_view file, std::size_t l
 inline std::string freeStationSteep(std::string_view file, std::size_t line, std::string_view point,
                                     std::string_view station) {
   return freeStationWhere(file, line, point) +
-         "угол наклона v = МО - ВУ больше 45° по модулю (проверьте ВУ и МО). Свободная станция \"" + quoted(station) +
-         "\" не вычислена, её блок пропущен.";
+         "угол наклона v = МО - ВУ больше 45° по модулю (проверьте ВУ и МО). Свободная станция \"" +
+         quoted(station) + "\" не вычислена, её блок пропущен.";
 }
 inline std::string freeStationTwice(std::string_view file, std::size_t line, std::string_view point,
                                     std::size_t usedLine) {
-  return freeStationWhere(file, line, point) + "известный пункт уже наблюдался с этой свободной станции в строке " +
-         std::to_string(usedLine) + "; в уравнивание взята строка " + std::to_string(usedLine) + ".";
+  return freeStationWhere(file, line, point) +
+         "известный пункт уже наблюдался с этой свободной станции в строке " + std::to_string(usedLine) +
+         "; в уравнивание взята строка " + std::to_string(usedLine) + ".";
 }
 inline std::string freeStationBlunder(std::string_view file, std::size_t line, std::string_view point,
                                       bool distance, std::string_view station) {
@@ -73,10 +74,10 @@ inline constexpr std::string_view kControlFreeEllipse = "  Эллипс ошиб
 inline constexpr std::string_view kControlFreeEllipseDirection = "  направление a ";
 inline constexpr std::string_view kControlFreeRedundancy = "  Избыточных измерений: ";
 inline constexpr std::string_view kControlFreeObservationsHeader =
-    "     Пункт  Вид       Измерено      Уравнено  Поправка       w";
+    "     Пункт  Вид        Измерено      Уравнено   Поправка       w";
 inline constexpr std::string_view kControlFreeDirection = "  напр.";
 inline constexpr std::string_view kControlFreeDistance = "  расст.";
-inline constexpr std::string_view kControlFreeSeconds = "\"";
+inline constexpr std::string_view kControlFreeSeconds = "\" ";
 inline constexpr std::string_view kControlFreeMm = "мм";
 inline constexpr std::string_view kControlFreeBlunder = "  ВОЗМОЖНА ГРУБАЯ ОШИБКА";
 

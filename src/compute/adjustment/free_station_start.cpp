@@ -4,8 +4,8 @@
 #include "compute/adjustment/free_station_start.h"
 
 #include <Eigen/Dense>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <complex>
 
 #include "formats/angles.h"

@@ -20,9 +20,9 @@
 namespace tessarel {
 
 struct StartSighting {
-  double x = 0, y = 0;       // the known point, metres
-  double directionRad = 0;   // circle reading
-  double distanceM = 0;      // horizontal distance; 0 when not measured
+  double x = 0, y = 0;      // the known point, metres
+  double directionRad = 0;  // circle reading
+  double distanceM = 0;     // horizontal distance; 0 when not measured
 };
 
 struct StationStart {

@@ -94,8 +94,8 @@ TEST(FreeStation, TwoKnownPointsWithDistances) {
   const TrueStation t{{5234.567, 3120.441, 151.230}, 47.3921};
   solveInEveryOrder(t, {{"A", {5410.112, 3011.870, 153.004}, true}, {"B", {5102.335, 3350.901, 149.870}, true}});
   // Orientation near 0 and 360, the points behind the circle's zero.
-  solveInEveryOrder({{100.000, 200.000, 10.000}, 359.9999}, {{"A", {20.5, 180.0, 11.0}, true},
-                                                               {"B", {110.0, 95.25, 9.5}, true}});
+  solveInEveryOrder({{100.000, 200.000, 10.000}, 359.9999},
+                    {{"A", {20.5, 180.0, 11.0}, true}, {"B", {110.0, 95.25, 9.5}, true}});
 }
 
 TEST(FreeStation, ThreeDirectionsOnly) {
@@ -186,9 +186,9 @@ TEST(FreeStation, CheckedCases) {
 // rule marks that one and no other.
 TEST(FreeStation, PlantedBlunderIsFound) {
   const TrueStation t{{1500.000, 2500.000, 100.000}, 123.456789, 1.612, 90};
-  const std::vector<Known> known{{"1", {1650.2, 2510.7, 101.2}, true},  {"2", {1580.9, 2690.3, 99.1}, true},
-                                 {"3", {1410.0, 2730.6, 102.5}, true},  {"4", {1290.4, 2460.8, 98.0}, false},
-                                 {"5", {1390.1, 2280.3, 100.5}, true},  {"6", {1720.6, 2330.2, 103.7}, false}};
+  const std::vector<Known> known{{"1", {1650.2, 2510.7, 101.2}, true}, {"2", {1580.9, 2690.3, 99.1}, true},
+                                 {"3", {1410.0, 2730.6, 102.5}, true}, {"4", {1290.4, 2460.8, 98.0}, false},
+                                 {"5", {1390.1, 2280.3, 100.5}, true}, {"6", {1720.6, 2330.2, 103.7}, false}};
   struct Blunder {
     std::size_t sighting;
     FreeStationObservationKind kind;
@@ -240,7 +240,8 @@ TEST(FreeStation, DegenerateCases) {
   // On the danger circle: the station and the three points on the circle of
   // radius 100 about (0, 100).
   const Case cases[] = {
-      {"two directions", {{"A", {100, 0, 10}, false}, {"B", {0, 100, 10}, false}},
+      {"two directions",
+       {{"A", {100, 0, 10}, false}, {"B", {0, 100, 10}, false}},
        FreeStationFailure::TooFewObservations},
       {"one point with a distance", {{"A", {100, 0, 10}, true}}, FreeStationFailure::TooFewObservations},
       {"danger circle",
