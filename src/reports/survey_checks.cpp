@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "compute/adjustment/free_station_messages.h"
-#include "compute/coordinate_list.h"
+#include "formats/coordinate_list.h"
 #include "compute/known_points.h"
 #include "compute/listing_fields.h"
 #include "compute/survey.h"

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "compute/adjustment/free_station_block.h"
 #include "compute/known_points.h"
 #include "compute/survey.h"
 #include "formats/fields.h"
 #include "formats/field_file_reader.h"
-#include "reports/accuracy.h"
+#include "compute/accuracy.h"
 #include "reports/control_settings.h"
 
 namespace tessarel {
