@@ -68,6 +68,14 @@ void rewriteSection(MainCommands& window, ControlPart part, ControlSection secti
 
 }  // namespace
 
+ControlSettings controlSettingsOrDefaults(const TfMain& window) {
+  try {
+    return settingsOf(window);
+  } catch (const CommandError&) {
+    return ControlSettings{};
+  }
+}
+
 ControlSettings controlSettings(const TfControl& w) {
   const char sep = w.localeDecimalSeparator;
   ControlSettings s;

@@ -22,6 +22,10 @@ class TfControl;
 // The settings the fields of the window hold. CommandError naming the field
 // when one holds no number or a negative one.
 ControlSettings controlSettings(const TfControl& window);
+// The settings of the window "Контроль" for a computation that weighs its
+// observations by them (the free station); the defaults when there is no
+// window or a field holds no number (the control report then says which).
+ControlSettings controlSettingsOrDefaults(const TfMain& window);
 
 // After "ВЫЧИСЛИТЬ в файл PluzLeica.txt": the survey section.
 void rewriteSurveyControl(MainCommands& window);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/files.h"
@@ -16,6 +17,7 @@
 #include "commands/main_commands.h"
 #include "base/ui.h"
 #include "base/working_files.h"
+#include "compute/adjustment/free_station_block.h"
 #include "compute/command_steps.h"
 #include "compute/kept_catalog.h"
 #include "compute/known_points.h"
@@ -45,8 +47,8 @@ constexpr std::size_t kNormalisedRowBytes = 48;
 class SurveyPass {
  public:
   SurveyPass(Ui& ui, FieldFileReader field, std::shared_ptr<const CatalogPoints> catalog, std::size_t expectedRows,
-             std::optional<SurveySection>& checks)
-      : ui_(ui), field_(std::move(field)), known_(std::move(catalog)), checks_(checks) {
+             std::optional<SurveySection>& checks, const FreeStationErrors& errors)
+      : ui_(ui), field_(std::move(field)), known_(std::move(catalog)), checks_(checks), errors_(errors) {
     known_.reserve(expectedRows);
     records.reserve(expectedRows, expectedRows * kRecordBytes);
   }
@@ -86,6 +88,7 @@ class SurveyPass {
     header.zeroPlace = read.zeroPlace;
     setup.zeroPlaceDeg = header.zeroPlace.decimalDegrees();
     header.orientationName = read.orientationNameField;
+    if (isFreeStation(read)) return freeStation(read);
 
     const Point* station = lookup(header.stationName);
     if (!station) return false;
@@ -99,18 +102,47 @@ class SurveyPass {
     ++stations;
     for (const std::string& line : stationHeaderLines(header, setup)) listing->add(line);
 
-    while (const std::optional<FieldRow> row = field_.nextRow()) {
-      rowLine_ = row->line;
-      rowName_ = row->nameField;
-      const SightedPoint sighted = observe(setup, row->observation);
-      ++points;
-      // The control report looks the row's point up among those computed
-      // before it, so it goes first; the tag is the row's place.
-      if (checks_) checks_->row(*row, sighted, known_);
-      known_.addComputed(padLeft(row->nameField, kNameWidth), asRecorded(sighted.point), points - 1);
-      listing->add(observationLine(line_, row->nameField, row->observation, sighted).view());
-      records.push_back(pointRecord(line_, row->nameField, sighted.point).view());
+    while (const std::optional<FieldRow> row = field_.nextRow()) computeRow(setup, *row);
+    return true;
+  }
+
+  void computeRow(const StationSetup& setup, const FieldRow& row) {
+    rowLine_ = row.line;
+    rowName_ = row.nameField;
+    const SightedPoint sighted = observe(setup, row.observation);
+    ++points;
+    // The control report looks the row's point up among those computed
+    // before it, so it goes first; the tag is the row's place.
+    if (checks_) checks_->row(row, sighted, known_);
+    known_.addComputed(padLeft(row.nameField, kNameWidth), asRecorded(sighted.point), points - 1);
+    listing->add(observationLine(line_, row.nameField, row.observation, sighted).view());
+    records.push_back(pointRecord(line_, row.nameField, sighted.point).view());
+  }
+
+  // A free station block (orientation `*`): its rows read first, the station
+  // adjusted from those to known points, then every row computed from it. The
+  // station is a computed point of its own, before its rows; a direction
+  // only to a known point gives no point. A refused block is passed over with
+  // its message; the survey goes on.
+  bool freeStation(const FieldStation& read) {
+    std::vector<FieldRow> rows;
+    while (std::optional<FieldRow> row = field_.nextRow()) rows.push_back(std::move(*row));
+    const FreeStationBlock block = adjustFreeStationBlock(field_.fileName(), read, rows, known_, errors_);
+    for (const std::string& note : block.notes) ui_.message(note);
+    if (!block.computed()) {
+      ui_.message(block.refusal);
+      return true;
     }
+    const StationSetup setup = freeStationSetup(read, block.result);
+    if (checks_) checks_->freeStation(read, block);
+    ++stations;
+    for (const std::string& line : freeStationHeaderLines(read.nameField, read.zeroPlace, setup))
+      listing->add(line);
+    ++points;
+    known_.addComputed(padLeft(read.nameField, kNameWidth), asRecorded(setup.station), points - 1);
+    records.push_back(pointRecord(line_, read.nameField, setup.station).view());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (!block.directionOnly[i]) computeRow(setup, rows[i]);
     return true;
   }
 
@@ -124,6 +156,7 @@ class SurveyPass {
   FieldFileReader field_;
   KnownPoints known_;
   std::optional<SurveySection>& checks_;
+  FreeStationErrors errors_;
   // The line and name field of the station or row being computed.
   std::size_t rowLine_ = 0;
   std::string rowName_;
@@ -151,7 +184,10 @@ void MainCommands::computeSurvey() {
   std::unique_ptr<ControlReportStream> report = ControlReportStream::open(*this, ControlPart::Survey);
   std::optional<SurveySection> checks;
   if (report) checks.emplace(report->settings(), field.size(), report->sectionLines());
-  SurveyPass pass(ui, std::move(field), keptIn(keptCatalog).read(working::file(working::kObCat)), expectedRows, checks);
+  const InstrumentAccuracy instrument =
+      report ? report->settings().instrument : controlSettingsOrDefaults(*this).instrument;
+  SurveyPass pass(ui, std::move(field), keptIn(keptCatalog).read(working::file(working::kObCat)), expectedRows,
+                  checks, {instrument.angleSec, instrument.distanceMm, instrument.distancePpm});
 
   // The listing is written as the stations are computed. Finishing steps,
   // also after a stop or a read error: the stations done so far stay in the

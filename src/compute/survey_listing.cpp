@@ -5,6 +5,7 @@
 
 #include "base/messages.h"
 #include "base/working_files.h"
+#include "compute/adjustment/free_station_messages.h"
 #include "compute/listing_fields.h"
 #include "formats/coordinate_list.h"
 #include "formats/fields.h"
@@ -20,9 +21,7 @@ std::string knownPointLine(std::string_view name, const Point& p) {
   return Row().name(name).number(p.x, 70, 3).number(p.y, 12, 3).number(p.h, 9, 3).str();
 }
 
-}  // namespace
-
-ListingLines stationHeaderLines(const StationHeader& header, const StationSetup& setup) {
+std::string orientationLine(const StationSetup& setup, const DmsReading& mo) {
   const Dms a = DegreesToDms(setup.orientation.angleDeg);
   Row orientation;
   orientation.literal("         A=");
@@ -32,10 +31,22 @@ ListingLines stationHeaderLines(const StationHeader& header, const StationSetup&
       .literal("; hpr.=")
       .number(setup.instrumentHeightM, 7, 3)
       .literal("; MO=");
-  const DmsReading& mo = header.zeroPlace;
   angleFields(orientation, mo.degrees, mo.minutes, mo.seconds, 3, 3, 3);
-  return {std::string(ruleLine()), knownPointLine(header.stationName, setup.station), std::move(orientation).str(),
+  return std::move(orientation).str();
+}
+
+}  // namespace
+
+ListingLines stationHeaderLines(const StationHeader& header, const StationSetup& setup) {
+  return {std::string(ruleLine()), knownPointLine(header.stationName, setup.station),
+          orientationLine(setup, header.zeroPlace),
           knownPointLine(header.orientationName, header.orientationPoint), std::string(ruleLine())};
+}
+
+ListingLines freeStationHeaderLines(const std::string& stationName, const DmsReading& zeroPlace,
+                                    const StationSetup& setup) {
+  return {std::string(ruleLine()), knownPointLine(stationName, setup.station), orientationLine(setup, zeroPlace),
+          Row().name(msg::kFreeStationMark).str(), std::string(ruleLine())};
 }
 
 Row& observationLine(Row& line, std::string_view pointName, const Observation& row, const SightedPoint& result) {

@@ -28,6 +28,10 @@ struct StationHeader {
   DmsReading zeroPlace;  // as read
 };
 ListingLines stationHeaderLines(const StationHeader& header, const StationSetup& setup);
+// The same layout for a free station: its adjusted point, A = ω, Sg = 0, and
+// the orientation line `*` with no coordinates.
+ListingLines freeStationHeaderLines(const std::string& stationName, const DmsReading& zeroPlace,
+                                    const StationSetup& setup);
 
 // The line of one observation row, made in `line` (cleared first).
 Row& observationLine(Row& line, std::string_view pointName, const Observation& row, const SightedPoint& result);

@@ -15,6 +15,7 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/working_files.h"
+#include "compute/adjustment/free_station_block.h"
 #include "compute/known_points.h"
 #include "formats/catalog.h"
 #include "formats/catalog_reader.h"
@@ -145,6 +146,21 @@ class Reader {
     try {
       while (!field.atEnd()) {
         const FieldStation read = field.nextStation();
+        if (isFreeStation(read)) {
+          // The survey put the adjusted station into Taheo before its rows;
+          // a block it refused has neither.
+          if (next == list.size() || list[next].name != read.nameField) {
+            while (field.nextRow()) {
+            }
+            continue;
+          }
+          const NamedPoint& r = list[next++];
+          const std::size_t station = add(r, PointKind::Station, trim(read.orientationNameField),
+                                          std::string(working::kTahDat), read.line);
+          known_.addComputed(r.name, r.point, station);
+          if (!pairFreeStationRows(field, list, listName, read, station, next)) return;
+          continue;
+        }
         const KnownPoint stationPoint = known_.find(read.nameField);
         if (!stationPoint) break;
         const KnownPoint orientation = known_.find(read.orientationNameField);
@@ -156,21 +172,45 @@ class Reader {
         if (orientation.source != KnownPoint::Source::Placeholder)
           results.lines.push_back({station, orientation.tag, LineKind::Orientation});
 
-        while (const std::optional<FieldRow> row = field.nextRow()) {
-          if (next == list.size()) return;  // the survey stopped at this row
-          const NamedPoint& r = list[next++];
-          if (r.name != row->nameField) throw disagreement(listName, r.line);
-          const std::size_t point =
-              add(r, PointKind::Surveyed, trim(read.nameField), std::string(working::kTaheo), row->line);
-          known_.addComputed(r.name, r.point, point);
-          results.lines.push_back({station, point, LineKind::Sight});
-        }
+        if (!pairRows(field, list, listName, read, station, next)) return;
       }
     } catch (const ReadError&) {
       // Only the field file can fail to read here: the rows before are all
       // the survey computed.
     }
     if (next != list.size()) throw disagreement(listName, list[next].line);
+  }
+
+  // The rows of a station, each with its record of Taheo from `next` on.
+  // False when the records end first (the survey stopped at that row).
+  bool pairRows(FieldFileReader& field, const std::vector<NamedPoint>& list, const std::string& listName,
+                const FieldStation& read, std::size_t station, std::size_t& next) {
+    while (const std::optional<FieldRow> row = field.nextRow())
+      if (!pairRow(list, listName, read, *row, station, next)) return false;
+    return true;
+  }
+  // The same for a free station, whose rows the survey read whole before it
+  // computed them; its directions only to known points have no record.
+  bool pairFreeStationRows(FieldFileReader& field, const std::vector<NamedPoint>& list,
+                           const std::string& listName, const FieldStation& read, std::size_t station,
+                           std::size_t& next) {
+    std::vector<FieldRow> rows;
+    while (std::optional<FieldRow> row = field.nextRow()) rows.push_back(std::move(*row));
+    const std::vector<bool> directionOnly = directionOnlyRows(rows, known_);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (!directionOnly[i] && !pairRow(list, listName, read, rows[i], station, next)) return false;
+    return true;
+  }
+  bool pairRow(const std::vector<NamedPoint>& list, const std::string& listName, const FieldStation& read,
+               const FieldRow& row, std::size_t station, std::size_t& next) {
+    if (next == list.size()) return false;
+    const NamedPoint& r = list[next++];
+    if (r.name != row.nameField) throw disagreement(listName, r.line);
+    const std::size_t point =
+        add(r, PointKind::Surveyed, trim(read.nameField), std::string(working::kTaheo), row.line);
+    known_.addComputed(r.name, r.point, point);
+    results.lines.push_back({station, point, LineKind::Sight});
+    return true;
   }
 
   static CommandError disagreement(const std::string& listName, std::size_t line) {

@@ -3,11 +3,13 @@
 
 #include "reports/survey_checks.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/messages.h"
+#include "compute/adjustment/free_station_messages.h"
 #include "formats/coordinate_list.h"
 #include "compute/known_points.h"
 #include "compute/listing_fields.h"
@@ -28,6 +30,10 @@ constexpr double kMm = 1000;
 // the size of the file. Room reserved and not used costs no memory.
 constexpr std::size_t kNormalisedRowBytes = 48;
 constexpr std::size_t kSectionRowBytes = 64;
+
+FreeStationErrors errorsOf(const ControlSettings& settings) {
+  return {settings.instrument.angleSec, settings.instrument.distanceMm, settings.instrument.distancePpm};
+}
 
 }  // namespace
 
@@ -84,6 +90,94 @@ bool SurveySection::begin(const FieldStation& read, const KnownPoints& known) {
   stationError_ = station.error;
   orientationError_ = orientation.error;
   return true;
+}
+
+namespace {
+
+// An angle with its seconds to 0.1", carried: 203 07 00.0.
+std::string dmsText(double angleDeg) {
+  const Dms a = DegreesToDmsRounded(angleDeg, 1);
+  char text[32];
+  std::snprintf(text, sizeof text, "%3.0f %02.0f %04.1f", a.degrees, a.minutes, a.seconds);
+  return text;
+}
+
+}  // namespace
+
+void SurveySection::freeStation(const FieldStation& read, const FreeStationBlock& block) {
+  if (error_) return;
+  const FreeStationResult& r = block.result;
+  setup_ = freeStationSetup(read, r);
+  stationName_ = read.nameField;
+  orientationName_ = read.orientationNameField;
+  const double mh = settings_.instrument.heightMm / 1000;
+  stationError_ =
+      PointError{r.mXM * r.mXM, r.covarianceXYM2, r.mYM * r.mYM, r.mHM ? *r.mHM * *r.mHM : 2 * mh * mh};
+  orientationError_ = PointError{};
+
+  out_.add(ruleLine());
+  out_.add(row_.clear()
+               .literal(reportText(msg::kControlFreeStation))
+               .name(stationName_)
+               .literal("  X=")
+               .number(r.station.x, 12, 3)
+               .literal(" Y=")
+               .number(r.station.y, 12, 3)
+               .literal(" H=")
+               .number(r.station.h, 9, 3)
+               .literal("  A=")
+               .literal(dmsText(r.orientationDeg))
+               .view());
+  Row& errors = row_.clear();
+  errors.literal(reportText(msg::kControlFreeErrors))
+      .number(r.mXM * kMm, 6, 1)
+      .literal(" mY=")
+      .number(r.mYM * kMm, 6, 1)
+      .literal(" mH=");
+  if (r.mHM)
+    errors.number(*r.mHM * kMm, 6, 1);
+  else
+    errors.text("-", 6);
+  out_.add(errors.literal(" mP=").number(r.mPM * kMm, 6, 1).view());
+  out_.add(row_.clear()
+               .literal(reportText(msg::kControlFreeEllipse))
+               .number(r.ellipseMajorM * kMm, 6, 1)
+               .literal(" b=")
+               .number(r.ellipseMinorM * kMm, 6, 1)
+               .literal(reportText(msg::kControlFreeEllipseDirection))
+               .literal(dmsText(r.ellipseDirectionDeg))
+               .view());
+  Row& redundancy = row_.clear();
+  redundancy.literal(reportText(msg::kControlFreeRedundancy)).number(r.redundancy, 3, 0);
+  if (r.sigma0) redundancy.literal("  m0 = ").literal(fixedText(*r.sigma0, 3));
+  out_.add(redundancy.view());
+  out_.add(reportText(msg::kControlFreeObservationsHeader));
+  for (const FreeStationObservation& o : r.observations) {
+    Row& line = row_.clear();
+    line.text(block.setup.sightings[o.sighting].target, 10);
+    if (o.kind == FreeStationObservationKind::Direction) {
+      line.literal(reportText(msg::kControlFreeDirection))
+          .text(dmsText(o.observed), 14)
+          .text(dmsText(o.adjusted), 14)
+          .number(o.residual, 9, 1)
+          .literal(reportText(msg::kControlFreeSeconds));
+    } else {
+      line.literal(reportText(msg::kControlFreeDistance))
+          .number(o.observed, 13, 3)
+          .number(o.adjusted, 14, 3)
+          .number(o.residual, 9, 1)
+          .literal(reportText(msg::kControlFreeMm));
+    }
+    if (o.w)
+      line.number(*o.w, 8, 2);
+    else
+      line.text("-", 8);
+    if (o.blunder) line.literal(reportText(msg::kControlFreeBlunder));
+    out_.add(line.view());
+  }
+  out_.add(reportText(msg::kControlPointsHeader));
+  // The station is a computed point of its own, before its rows.
+  computed_.push_back({stationError_, stationName_});
 }
 
 void SurveySection::row(const FieldRow& fieldRow, const SightedPoint& sighted, const KnownPoints& known) {
@@ -191,7 +285,27 @@ ControlSection surveyChecks(const std::string& fieldFile, const std::string& cat
   SectionLines lines(made.lines);
   SurveySection section(settings, field.size(), lines);
   while (!field.atEnd()) {
-    if (!section.station(field.nextStation(), known) || section.failed()) break;
+    const FieldStation read = field.nextStation();
+    if (isFreeStation(read)) {
+      std::vector<FieldRow> blockRows;
+      while (std::optional<FieldRow> row = field.nextRow()) blockRows.push_back(std::move(*row));
+      const FreeStationBlock block =
+          adjustFreeStationBlock(field.fileName(), read, blockRows, known, errorsOf(settings));
+      if (!block.computed()) continue;
+      section.freeStation(read, block);
+      known.addComputed(padLeft(read.nameField, kNameWidth), asRecorded(block.result.station), section.rows() - 1);
+      for (std::size_t i = 0; i < blockRows.size(); ++i) {
+        if (block.directionOnly[i]) continue;
+        const FieldRow& row = blockRows[i];
+        const SightedPoint sighted = observe(section.setup(), row.observation);
+        section.row(row, sighted, known);
+        if (section.failed()) break;
+        known.addComputed(padLeft(row.nameField, kNameWidth), asRecorded(sighted.point), section.rows() - 1);
+      }
+      if (section.failed()) break;
+      continue;
+    }
+    if (!section.station(read, known) || section.failed()) break;
     while (const std::optional<FieldRow> row = field.nextRow()) {
       const SightedPoint sighted = observe(section.setup(), row->observation);
       section.row(*row, sighted, known);

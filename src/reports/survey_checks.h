@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/errors.h"
+#include "compute/adjustment/free_station_block.h"
 #include "compute/known_points.h"
 #include "compute/survey.h"
 #include "formats/fields.h"
@@ -40,6 +41,11 @@ class SurveySection {
   // the errors of both points. False, with a line naming it, when one of the
   // two is known nowhere.
   bool station(const FieldStation& read, const KnownPoints& known);
+  // A free station adjusted for its rows (block.computed()): its heading,
+  // the adjustment (position, errors, ellipse, redundancy, m0, each
+  // observation with its residual and w, the blunder mark), and the station
+  // as the computed point before its rows.
+  void freeStation(const FieldStation& read, const FreeStationBlock& block);
   // The station as set up for its rows.
   const StationSetup& setup() const { return setup_; }
   // A row computed from the station: its point's a-priori error, and the
@@ -91,7 +97,9 @@ class SurveySection {
 
 // Reads `fieldFile` (layout of Tah_Leica405.dat) and `catalogFile` (ob.cat):
 // FileError when one cannot be opened, ReadError for a token that is not a
-// number. A point found nowhere ends the section with a line naming it.
+// number. A point found nowhere ends the section with a line naming it. A
+// free station is adjusted again with the settings' errors; a refused one is
+// passed over, as the survey passes over it.
 ControlSection surveyChecks(const std::string& fieldFile, const std::string& catalogFile,
                             const ControlSettings& settings);
 
