@@ -68,7 +68,7 @@ void rewriteSection(MainCommands& window, ControlPart part, ControlSection secti
 
 }  // namespace
 
-ControlSettings controlSettingsOrDefaults(const TfMain& window) {
+ControlSettings controlSettingsOrDefaults(const MainCommands& window) {
   try {
     return settingsOf(window);
   } catch (const CommandError&) {

@@ -25,7 +25,7 @@ ControlSettings controlSettings(const TfControl& window);
 // The settings of the window "Контроль" for a computation that weighs its
 // observations by them (the free station); the defaults when there is no
 // window or a field holds no number (the control report then says which).
-ControlSettings controlSettingsOrDefaults(const TfMain& window);
+ControlSettings controlSettingsOrDefaults(const MainCommands& window);
 
 // After "ВЫЧИСЛИТЬ в файл PluzLeica.txt": the survey section.
 void rewriteSurveyControl(MainCommands& window);
