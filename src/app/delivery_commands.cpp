@@ -46,6 +46,7 @@ constexpr DeliveryStep kDeliverySteps[] = {
     {working::kTaheoDoc, "PluzLeicaOtch.doc"},
     {working::kOluzDoc, "OluzLeicaOtch.doc"},
     {working::kKontrol, "KontrolLeica.txt"},
+    {working::kLinii, "PluzLeicaLines.txt"},
 };
 
 // Copy first, then delete: a failed copy or delete ends the command by its

@@ -19,7 +19,7 @@ namespace tessarel::working {
 namespace {
 
 constexpr std::string_view kAll[] = {kObCat,    kObBak,   kObV,     kTahDat, kTahBak, kTahV,    kTaheo,  kTaheoLst,
-                                     kTaheoDoc, kOluzDat, kOluzBak, kOluzV,  kOluz,   kOluzLst, kOluzDoc, kKontrol};
+                                     kTaheoDoc, kOluzDat, kOluzBak, kOluzV,  kOluz,   kOluzLst, kOluzDoc, kKontrol, kLinii};
 
 bool sameLetters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

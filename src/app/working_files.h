@@ -26,6 +26,7 @@ inline constexpr std::string_view kOluz = "Oluz";
 inline constexpr std::string_view kOluzLst = "Oluz_Leica405.lst";
 inline constexpr std::string_view kOluzDoc = "Oluz_Leica405.doc";
 inline constexpr std::string_view kKontrol = "Kontrol";  // the control report
+inline constexpr std::string_view kLinii = "Linii_Leica405.lst";  // the line work from field codes
 
 // The name under which a working file is opened (letter case ignored).
 std::string file(std::string_view bare);

@@ -16,6 +16,7 @@
 #include "app/tf_main.h"
 #include "app/ui.h"
 #include "app/working_files.h"
+#include "commands/line_work_step.h"
 #include "compute/command_steps.h"
 #include "compute/kept_catalog.h"
 #include "compute/known_points.h"
@@ -175,6 +176,8 @@ void TfMain::Button3Click() {
     else
       rewriteSurveyControl(*this);
   }
+  // Last, so that nothing of the survey's own waits on it.
+  buildSurveyLineWork(*this);
 }
 
 }  // namespace tessarel
