@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/cp1251.h"
-#include "app/errors.h"
-#include "app/files.h"
-#include "app/tf_main.h"
-#include "app/user_files.h"
-#include "app/working_files.h"
-#include "exchange/results.h"
-#include "guide/embedded_data.h"
+#include "base/cp1251.h"
+#include "base/errors.h"
+#include "base/files.h"
+#include "commands/tf_main.h"
+#include "base/user_files.h"
+#include "base/working_files.h"
+#include "map/results.h"
+#include "commands/embedded_data.h"
 #include "map/linework/code_table.h"
 #include "map/linework/codes_file.h"
 #include "map/linework/line_builder.h"
@@ -55,8 +55,8 @@ std::optional<linework::LineWork> build(const TfMain& w, std::optional<linework:
   const linework::CodeTable table = codeTableOf(w, copyNote);
 
   std::vector<NamedPoint> surveyed, known;
-  for (const exchange::PlacedPoint& p : exchange::readResults().points)
-    (p.kind == exchange::PointKind::Surveyed ? surveyed : known).push_back({p.name, p.position, p.sourceLine});
+  for (const map::PlacedPoint& p : map::readResults().points)
+    (p.kind == map::PointKind::Surveyed ? surveyed : known).push_back({p.name, p.position, p.sourceLine});
   linework::LineWork work = linework::buildLineWork(codes, table, surveyed, known);
   if (copyNote) work.notes.insert(work.notes.begin(), *copyNote);
   return work;

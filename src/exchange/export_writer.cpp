@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/errors.h"
-#include "app/messages.h"
-#include "app/cp1251.h"
-#include "app/files.h"
+#include "base/cp1251.h"
+#include "base/errors.h"
+#include "base/files.h"
+#include "base/messages.h"
 #include "exchange/gdal_session.h"
 #include "formats/fields.h"
 

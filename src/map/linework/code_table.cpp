@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "app/files.h"
+#include "base/files.h"
 #include "map/linework/codes_file.h"
 #include "map/linework/linework_messages.h"
 #include "map/linework/text.h"

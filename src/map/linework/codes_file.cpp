@@ -6,7 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "app/files.h"
+#include "base/files.h"
 #include "map/linework/linework_messages.h"
 #include "map/linework/text.h"
 

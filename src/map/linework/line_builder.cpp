@@ -168,7 +168,8 @@ class Builder {
 
   // Ends the open line of `key`; `atLine` is the codes file's line that ends
   // it (0 at the end of the file). A line of one point is dropped, with a
-  // note unless `quiet`.
+  // note unless `quiet`; one whose points were none computed (each noted
+  // already) silently.
   void finish(const Key& key, std::size_t atLine, bool quiet = false) {
     OpenLine open = std::move(open_.at(key));
     open_.erase(key);
@@ -181,7 +182,7 @@ class Builder {
       else if (line.vertices.size() == 2) note(where, msg::closeTooFew(2));
     }
     if (line.vertices.size() < 2) {
-      if (!quiet) note(where, msg::lineOfOnePoint(lineLabel(line)));
+      if (!quiet && !line.vertices.empty()) note(where, msg::lineOfOnePoint(lineLabel(line)));
       return;
     }
     // A closed line does not repeat its first point at its end.

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/quote.h"
+#include "base/quote.h"
 
 namespace tessarel::linework::msg {
 

@@ -3,8 +3,8 @@
 
 #include "map/linework/text.h"
 
-#include "app/cp1251.h"
-#include "app/utf8.h"
+#include "base/cp1251.h"
+#include "base/utf8.h"
 
 namespace tessarel::linework {
 
