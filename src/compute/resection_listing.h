@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/files.h"
+#include "base/files.h"
 #include "compute/resection.h"
+#include "formats/task_file_reader.h"
 #include "formats/point.h"
 
 namespace tessarel {
