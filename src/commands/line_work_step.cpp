@@ -10,16 +10,16 @@
 #include "base/cp1251.h"
 #include "base/errors.h"
 #include "base/files.h"
-#include "commands/tf_main.h"
 #include "base/user_files.h"
 #include "base/working_files.h"
-#include "map/results.h"
 #include "commands/embedded_data.h"
+#include "commands/tf_main.h"
 #include "map/linework/code_table.h"
 #include "map/linework/codes_file.h"
 #include "map/linework/line_builder.h"
 #include "map/linework/line_list.h"
 #include "map/linework/linework_messages.h"
+#include "map/results.h"
 
 namespace tessarel {
 namespace {
@@ -27,7 +27,9 @@ namespace {
 constexpr std::string_view kCodesFile = "PluzLeicaCodes.txt";
 constexpr std::string_view kCodeTable = "KodyTab.txt";
 
-std::string codesFileOf(const TfMain& w) { return files::folderOf(w.FileNameEdit2.text) + std::string(kCodesFile); }
+std::string codesFileOf(const TfMain& w) {
+  return files::folderOf(w.FileNameEdit2.text) + std::string(kCodesFile);
+}
 
 std::string_view defaultTable() { return embedded::files().at(kCodeTable); }
 

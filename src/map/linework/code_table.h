@@ -31,12 +31,12 @@
 namespace tessarel::linework {
 
 struct CodeEntry {
-  std::string code;   // capitals, UTF-8
+  std::string code;  // capitals, UTF-8
   CodeKind kind = CodeKind::Point;
   std::string layer;  // UTF-8
   bool ground = true;
   bool breakline = false;
-  std::string sign;   // UTF-8, may be empty
+  std::string sign;  // UTF-8, may be empty
   std::size_t line = 0;
 };
 

@@ -43,10 +43,10 @@ struct ControlWord {
 };
 
 struct CodedLine {
-  std::size_t line = 0;   // of the codes file, from 1
-  std::string name;       // the point's name, UTF-8
-  std::string code;       // capitals, without its number
-  std::string instance;   // the number after the code's point, or empty
+  std::size_t line = 0;               // of the codes file, from 1
+  std::string name;                   // the point's name, UTF-8
+  std::string code;                   // capitals, without its number
+  std::string instance;               // the number after the code's point, or empty
   std::vector<ControlWord> controls;  // in the order written, each kind once
 };
 

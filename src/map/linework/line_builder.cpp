@@ -54,16 +54,13 @@ class Builder {
     std::sort(left.begin(), left.end(),
               [&](const Key& a, const Key& b) { return open_.at(a).started < open_.at(b).started; });
     for (const Key& key : left) finish(key, 0);
-    std::stable_sort(done_.begin(), done_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(done_.begin(), done_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [order, line] : done_) work_.lines.push_back(std::move(line));
     return std::move(work_);
   }
 
  private:
-  void note(std::size_t line, std::string text) {
-    work_.notes.push_back({codes_.file, line, std::move(text)});
-  }
+  void note(std::size_t line, std::string text) { work_.notes.push_back({codes_.file, line, std::move(text)}); }
 
   void take(const CodedLine& coded) {
     const CodeEntry* entry = table_.find(coded.code);
@@ -133,8 +130,10 @@ class Builder {
       if (c.control != Control::End && c.control != Control::Close) continue;
       if (!wasOpen) note(coded.line, msg::endWithoutLine(c.word));
       if (c.control == Control::Close) {
-        if (open.line.vertices.size() >= 3) open.line.closed = true;
-        else if (wasOpen) note(coded.line, msg::closeTooFew(open.line.vertices.size()));
+        if (open.line.vertices.size() >= 3)
+          open.line.closed = true;
+        else if (wasOpen)
+          note(coded.line, msg::closeTooFew(open.line.vertices.size()));
       }
       finish(key, coded.line, !wasOpen);
       return;
@@ -178,8 +177,10 @@ class Builder {
     if (open.arcFrom) note(where, msg::arcShort());
     Line& line = open.line;
     if (line.kind == CodeKind::Contour && !line.closed) {
-      if (line.vertices.size() >= 3) line.closed = true;
-      else if (line.vertices.size() == 2) note(where, msg::closeTooFew(2));
+      if (line.vertices.size() >= 3)
+        line.closed = true;
+      else if (line.vertices.size() == 2)
+        note(where, msg::closeTooFew(2));
     }
     if (line.vertices.size() < 2) {
       if (!quiet && !line.vertices.empty()) note(where, msg::lineOfOnePoint(lineLabel(line)));
@@ -210,7 +211,8 @@ LineWork buildLineWork(const CodesFile& codes, const CodeTable& table, std::span
   std::vector<Note> notes = table.notes;
   std::vector<Note> fromCodes = codes.notes;
   fromCodes.insert(fromCodes.end(), work.notes.begin(), work.notes.end());
-  std::stable_sort(fromCodes.begin(), fromCodes.end(), [](const Note& a, const Note& b) { return a.line < b.line; });
+  std::stable_sort(fromCodes.begin(), fromCodes.end(),
+                   [](const Note& a, const Note& b) { return a.line < b.line; });
   notes.insert(notes.end(), fromCodes.begin(), fromCodes.end());
   work.notes = std::move(notes);
   return work;

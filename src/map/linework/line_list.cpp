@@ -41,7 +41,8 @@ std::string kindText(CodeKind kind) {
 
 }  // namespace
 
-std::vector<std::string> lineWorkList(const LineWork& work, std::string_view codesFile, std::string_view tableFile) {
+std::vector<std::string> lineWorkList(const LineWork& work, std::string_view codesFile,
+                                      std::string_view tableFile) {
   std::vector<std::string> out;
   out.push_back(std::string(msg::kLinesHeading));
   out.push_back("Файл кодов: " + std::string(codesFile));
@@ -50,15 +51,14 @@ std::vector<std::string> lineWorkList(const LineWork& work, std::string_view cod
   std::size_t number = 0;
   for (const Line& line : work.lines) {
     out.emplace_back();
-    std::string head = std::to_string(++number) + ". " + lineLabel(line) + "  " + kindText(line.kind) +
-                       "  слой " + line.layer + "  " + (line.closed ? "замкнутая" : "открытая") +
-                       "  точек " + std::to_string(line.vertices.size()) + "  длина " + fixed3(planLength(line)) +
-                       " м";
+    std::string head = std::to_string(++number) + ". " + lineLabel(line) + "  " + kindText(line.kind) + "  слой " +
+                       line.layer + "  " + (line.closed ? "замкнутая" : "открытая") + "  точек " +
+                       std::to_string(line.vertices.size()) + "  длина " + fixed3(planLength(line)) + " м";
     if (line.closed) head += "  площадь " + fixed3(planArea(line)) + " м2";
     out.push_back(head);
     if (line.squaringResidualM)
-      out.push_back("    прямоугольник по трем углам: наибольшее уклонение угла " + fixed3(*line.squaringResidualM) +
-                    " м");
+      out.push_back("    прямоугольник по трем углам: наибольшее уклонение угла " +
+                    fixed3(*line.squaringResidualM) + " м");
     for (const LineVertex& v : line.vertices) {
       std::string row = pointRow(v.computed ? "(4-й угол)" : v.name, v.position);
       if (v.bulge != 0) {
@@ -72,7 +72,8 @@ std::vector<std::string> lineWorkList(const LineWork& work, std::string_view cod
   if (!work.points.empty()) {
     out.emplace_back();
     out.push_back("Точки без линий: " + std::to_string(work.points.size()));
-    for (const CodedPoint& p : work.points) out.push_back(pointRow(p.name, p.position) + "  " + p.code + "  слой " + p.layer);
+    for (const CodedPoint& p : work.points)
+      out.push_back(pointRow(p.name, p.position) + "  " + p.code + "  слой " + p.layer);
   }
   out.emplace_back();
   out.push_back("Сообщения: " + std::to_string(work.notes.size()));

@@ -17,6 +17,7 @@
 namespace tessarel::linework {
 
 // `codesFile` and `tableFile` name the files the work was built from.
-std::vector<std::string> lineWorkList(const LineWork& work, std::string_view codesFile, std::string_view tableFile);
+std::vector<std::string> lineWorkList(const LineWork& work, std::string_view codesFile,
+                                      std::string_view tableFile);
 
 }  // namespace tessarel::linework

@@ -16,7 +16,8 @@ std::string lineLabel(const Line& line) {
 double planLength(const Line& line) {
   const std::vector<LineVertex>& v = line.vertices;
   double length = 0;
-  for (std::size_t i = 0; i + 1 < v.size(); ++i) length += segmentLength(v[i].position, v[i + 1].position, v[i].bulge);
+  for (std::size_t i = 0; i + 1 < v.size(); ++i)
+    length += segmentLength(v[i].position, v[i + 1].position, v[i].bulge);
   if (line.closed && v.size() > 1) length += segmentLength(v.back().position, v.front().position, v.back().bulge);
   return length;
 }

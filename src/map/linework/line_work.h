@@ -33,9 +33,9 @@ enum class CodeKind {
 };
 
 struct LineVertex {
-  std::string name;   // the point's name, UTF-8; empty for a computed corner
-  Point position;     // X north, Y east, H, metres
-  double bulge = 0;   // of the segment from this vertex to the next (see above)
+  std::string name;       // the point's name, UTF-8; empty for a computed corner
+  Point position;         // X north, Y east, H, metres
+  double bulge = 0;       // of the segment from this vertex to the next (see above)
   bool computed = false;  // the fourth corner of a rectangle
 };
 
@@ -44,7 +44,7 @@ struct Line {
   std::string instance;  // the number after the code ("1" of "ЗАБ.1"), or empty
   std::string layer;     // the table's layer, UTF-8
   CodeKind kind = CodeKind::Line;
-  bool closed = false;   // the last vertex joins the first
+  bool closed = false;               // the last vertex joins the first
   std::vector<LineVertex> vertices;  // at least two
   // A rectangle from three corners: the largest distance, in metres, from a
   // measured corner to the corner of the rectangle fitted to the three.
@@ -70,9 +70,9 @@ struct CodedPoint {
 };
 
 struct LineWork {
-  std::vector<Line> lines;          // in the order they were started
-  std::vector<CodedPoint> points;   // in the order of the codes file
-  std::vector<Note> notes;          // in the order found
+  std::vector<Line> lines;         // in the order they were started
+  std::vector<CodedPoint> points;  // in the order of the codes file
+  std::vector<Note> notes;         // in the order found
 };
 
 // The line's code as written in the field: "ЗАБ" or "ЗАБ.1".

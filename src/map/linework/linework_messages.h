@@ -58,7 +58,8 @@ inline std::string controlOnPointCode(std::string_view word, std::string_view co
   return "команда " + q(word) + " не применима к точечному коду " + q(code) + "; пропущена";
 }
 inline std::string closeTooFew(std::size_t points) {
-  return "замкнуть (З) нельзя: в линии " + std::to_string(points) + " точ." + " (нужно не меньше трех); линия оставлена открытой";
+  return "замкнуть (З) нельзя: в линии " + std::to_string(points) + " точ." +
+         " (нужно не меньше трех); линия оставлена открытой";
 }
 inline std::string rectangleShort(std::size_t corners) {
   return "прямоугольник (П) не построен: измерено углов " + std::to_string(corners) +

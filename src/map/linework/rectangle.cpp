@@ -24,7 +24,8 @@ std::optional<SquaredRectangle> squareRectangle(const Point& a, const Point& b, 
   // few steps reach the minimum to the last digit.
   Eigen::Matrix<double, 5, 1> u;
   u << b.x, b.y, std::atan2(ay, ax), sideA, sideC;
-  const Eigen::Matrix<double, 6, 1> measured = (Eigen::Matrix<double, 6, 1>() << a.x, a.y, b.x, b.y, c.x, c.y).finished();
+  const Eigen::Matrix<double, 6, 1> measured =
+      (Eigen::Matrix<double, 6, 1>() << a.x, a.y, b.x, b.y, c.x, c.y).finished();
   auto fitted = [&](const Eigen::Matrix<double, 5, 1>& v) {
     const double ct = std::cos(v[2]), st = std::sin(v[2]);
     Eigen::Matrix<double, 6, 1> f;
@@ -34,10 +35,10 @@ std::optional<SquaredRectangle> squareRectangle(const Point& a, const Point& b, 
   for (int step = 0; step < 20; ++step) {
     const double ct = std::cos(u[2]), st = std::sin(u[2]);
     Eigen::Matrix<double, 6, 5> J;
-    J << 1, 0, -u[3] * st, ct, 0,  //
-        0, 1, u[3] * ct, st, 0,    //
-        1, 0, 0, 0, 0,             //
-        0, 1, 0, 0, 0,             //
+    J << 1, 0, -u[3] * st, ct, 0,          //
+        0, 1, u[3] * ct, st, 0,            //
+        1, 0, 0, 0, 0,                     //
+        0, 1, 0, 0, 0,                     //
         1, 0, -s * u[4] * ct, 0, -s * st,  //
         0, 1, -s * u[4] * st, 0, s * ct;
     const Eigen::Matrix<double, 5, 1> du = J.colPivHouseholderQr().solve(measured - fitted(u));

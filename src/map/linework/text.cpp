@@ -36,9 +36,12 @@ std::string upperCase(std::string_view utf8Text) {
       at += 1;
       continue;
     }
-    if (c >= U'a' && c <= U'z') c -= 0x20;
-    else if (c >= U'а' && c <= U'я') c -= 0x20;
-    else if (c == U'ё') c = U'Ё';
+    if (c >= U'a' && c <= U'z')
+      c -= 0x20;
+    else if (c >= U'а' && c <= U'я')
+      c -= 0x20;
+    else if (c == U'ё')
+      c = U'Ё';
     utf8::append(out, c);
     at += d.length;
   }

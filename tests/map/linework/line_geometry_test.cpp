@@ -48,9 +48,8 @@ TEST(Rectangle, FourthCornerAndSquaringAgainstHandValues) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    const std::optional<SquaredRectangle> r = squareRectangle(moved(a, k.angle, k.dx, k.dy),
-                                                              moved(b, k.angle, k.dx, k.dy),
-                                                              moved(c, k.angle, k.dx, k.dy));
+    const std::optional<SquaredRectangle> r = squareRectangle(
+        moved(a, k.angle, k.dx, k.dy), moved(b, k.angle, k.dx, k.dy), moved(c, k.angle, k.dx, k.dy));
     ASSERT_TRUE(r);
     const Point want = moved(en(L, L), k.angle, k.dx, k.dy);
     EXPECT_NEAR(r->fourth.x, want.x, 1e-7);
@@ -127,7 +126,9 @@ TEST(LineMeasures, LengthAndAreaWithArcs) {
   // A square with one side bent outwards by a half circle: 100 + π 25 / 2.
   Line shape;
   shape.closed = true;
-  shape.vertices = {{"a", en(0, 0), 0, false}, {"b", en(10, 0), 1.0, false}, {"c", en(10, 10), 0, false},
+  shape.vertices = {{"a", en(0, 0), 0, false},
+                    {"b", en(10, 0), 1.0, false},
+                    {"c", en(10, 10), 0, false},
                     {"d", en(0, 10), 0, false}};
   // Bulge 1 from (10, 0) to (10, 10) is a half circle to the right: east, out.
   EXPECT_NEAR(planArea(shape), 100 + kPi * 25 / 2, 1e-9);

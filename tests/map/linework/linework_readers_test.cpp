@@ -135,10 +135,12 @@ TEST(CodeTable, TheDefaultTableReadsWhole) {
 // at most, every line drawn has two vertices or more and finite measures.
 TEST(LineworkReaders, MutatedInputsGiveNotesNotFaults) {
   const std::string codes =
-      "1 ЗАБ.1 Н\r\n2 ЗАБ.2\r\n3 ЗД П\r\n4 ЗД\r\n5 ЗД\r\n6 БОРД Д\r\n7 БОРД\r\n8 БОРД J 1\r\n9 ДЕР\r\n1 ЗАБ.1 З\r\n";
-  const std::string table = "ЗД контур Здания + -\r\nЗАБ линия Заборы\r\nБОРД линия Бордюры + +\r\nДЕР точка Д - -\r\n";
-  const std::vector<NamedPoint> points = {{"1", {0, 0, 0}}, {"2", {0, 5, 0}},  {"3", {5, 5, 1}},
-                                          {"4", {5, 0, 1}}, {"5", {9, 0, 1}},  {"6", {9, 9, 2}},
+      "1 ЗАБ.1 Н\r\n2 ЗАБ.2\r\n3 ЗД П\r\n4 ЗД\r\n5 ЗД\r\n6 БОРД Д\r\n7 БОРД\r\n8 БОРД J 1\r\n9 ДЕР\r\n1 ЗАБ.1 "
+      "З\r\n";
+  const std::string table =
+      "ЗД контур Здания + -\r\nЗАБ линия Заборы\r\nБОРД линия Бордюры + +\r\nДЕР точка Д - -\r\n";
+  const std::vector<NamedPoint> points = {{"1", {0, 0, 0}},   {"2", {0, 5, 0}},  {"3", {5, 5, 1}},
+                                          {"4", {5, 0, 1}},   {"5", {9, 0, 1}},  {"6", {9, 9, 2}},
                                           {"7", {12, 14, 2}}, {"8", {20, 9, 2}}, {"9", {1, 1, 1}}};
   std::mt19937 random(20261216);
   auto mutate = [&](std::string text) {
