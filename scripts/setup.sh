@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-translations-l10n
-  libgtest-dev
+  libgtest-dev libeigen3-dev
   libgdal-dev gdal-bin python3-ezdxf
   libeigen3-dev
   qt6-svg-dev poppler-utils

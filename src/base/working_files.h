@@ -26,6 +26,7 @@ inline constexpr std::string_view kOluz = "Oluz";
 inline constexpr std::string_view kOluzLst = "Oluz_Leica405.lst";
 inline constexpr std::string_view kOluzDoc = "Oluz_Leica405.doc";
 inline constexpr std::string_view kKontrol = "Kontrol";  // the control report
+inline constexpr std::string_view kLinii = "Linii_Leica405.lst";  // the line work from field codes
 
 // Every working file, what it holds, which commands write and read it, and
 // what the exit does with it: deliver it into the report folder under a
@@ -61,6 +62,7 @@ inline constexpr WorkingFile kWorkingFiles[] = {
     {kOluzDoc, "the resection statement", "copyResectionStatementForWord", "-", "OluzLeicaOtch.doc"},
     {kKontrol, "the control report", "computeSurvey, computeResections, remakeReport", "showControlReport",
      "KontrolLeica.txt"},
+    {kLinii, "the line work of the survey", "computeSurvey", "-", "PluzLeicaLines.txt"},
     {kObV, "scratch", "normaliseCatalog", "normaliseCatalog", {}, false, true},
     {kTahV, "scratch", "normaliseFieldFile", "normaliseFieldFile", {}, false, true},
     {kOluzV, "scratch", "normaliseTaskFile", "normaliseTaskFile", {}, false, true},

@@ -12,9 +12,15 @@
 namespace tessarel::batch {
 namespace {
 
-// export FORMAT PATH [CRS]: every layer.
-void runExport(Session& session, const std::vector<std::string>& arguments) {
+// export FORMAT PATH [CRS] [--3d]: every layer; --3d writes the line work
+// with the points' heights.
+void runExport(Session& session, const std::vector<std::string>& given) {
+  std::vector<std::string> arguments = given;
   exchange::ExportRequest request;
+  if (arguments.size() > 2 && arguments.back() == "--3d") {
+    request.lineWork3d = true;
+    arguments.pop_back();
+  }
   const auto format = exchange::formatFromName(arguments[0]);
   if (!format) throw CommandError(msg::exportUnknownFormat(arguments[0]));
   request.format = *format;
@@ -32,7 +38,7 @@ void importGsi(Session& session, const std::vector<std::string>& arguments) {
 // One row a verb; the commands' own code does the work.
 const std::vector<CommandVerb>& verbs() {
   static const std::vector<CommandVerb> table = {
-      {"export", 2, 3, "export FORMAT PATH [CRS]", runExport},
+      {"export", 2, 4, "export FORMAT PATH [CRS] [--3d]", runExport},
       {"import-gsi", 1, 2, "import-gsi PATH [STATION]", importGsi},
       {"plan", 1, 3, "plan PATH [SCALE [PAPER]]", runPlanVerb},
   };

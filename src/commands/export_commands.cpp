@@ -16,6 +16,8 @@
 #include "commands/main_commands.h"
 #include "base/ui.h"
 #include "base/working_files.h"
+#include "commands/line_work_step.h"
+#include "exchange/export_line_work.h"
 #include "exchange/export_crs.h"
 #include "exchange/export_layers.h"
 #include "exchange/export_request.h"
@@ -27,6 +29,19 @@
 namespace tessarel {
 
 using namespace exchange;
+
+namespace {
+
+// The line work of the survey, when its codes file is there: a layer per
+// code-table layer after the results' own.
+void appendLineWorkLayers(const MainCommands& w, const ExportRequest& request, std::vector<ExportLayer>& layers) {
+  if (!request.layers.lineWork) return;
+  const std::optional<linework::LineWork> work = surveyLineWork(w);
+  if (!work) return;
+  for (ExportLayer& layer : lineWorkLayers(*work, request.lineWork3d)) layers.push_back(std::move(layer));
+}
+
+}  // namespace
 
 bool MainCommands::exportAvailable() const {
   for (std::string_view name : {working::kObCat, working::kTaheo, working::kOluz})
@@ -60,6 +75,7 @@ void MainCommands::exportResults(const ExportRequest& request) {
     return;
   }
   std::vector<ExportLayer> layers = buildLayers(map::readResults(), chosen);
+  appendLineWorkLayers(*this, request, layers);
   if (request.format == ExportFormat::Csv)
     std::erase_if(layers, [](const ExportLayer& layer) { return !layer.points; });
   if (layers.empty()) {

@@ -18,6 +18,7 @@
 #include "base/ui.h"
 #include "base/working_files.h"
 #include "compute/adjustment/free_station_block.h"
+#include "commands/line_work_step.h"
 #include "compute/command_steps.h"
 #include "compute/kept_catalog.h"
 #include "compute/known_points.h"
@@ -211,6 +212,8 @@ void MainCommands::computeSurvey() {
     else
       rewriteSurveyControl(*this);
   }
+  // Last, so that nothing of the survey's own waits on it.
+  buildSurveyLineWork(*this);
 }
 
 }  // namespace tessarel

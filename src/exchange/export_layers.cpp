@@ -20,6 +20,14 @@ std::string asUtf8(std::string_view bytes) {
   return cp1251::toUtf8(text);
 }
 
+ExportLayer emptyLayer(std::string name, bool points, std::vector<std::string> textFields) {
+  ExportLayer layer;
+  layer.name = std::move(name);
+  layer.points = points;
+  layer.textFields = std::move(textFields);
+  return layer;
+}
+
 ExportFeature pointFeature(const PlacedPoint& p) {
   ExportFeature f;
   f.vertices = {toGis(p.position)};
@@ -59,11 +67,11 @@ std::string kindName(PointKind kind) {
 }
 
 std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& chosen) {
-  ExportLayer control{"control", true, {"kind"}, {}};
-  ExportLayer stations{"stations", true, {"kind", "orient"}, {}};
-  ExportLayer survey{"survey", true, {"kind", "station"}, {}};
-  ExportLayer sightlines{"sightlines", false, {"kind", "station", "target"}, {}};
-  ExportLayer resection{"resection", false, {"kind", "station", "mark", "reflector"}, {}};
+  ExportLayer control = emptyLayer("control", true, {"kind"});
+  ExportLayer stations = emptyLayer("stations", true, {"kind", "orient"});
+  ExportLayer survey = emptyLayer("survey", true, {"kind", "station"});
+  ExportLayer sightlines = emptyLayer("sightlines", false, {"kind", "station", "target"});
+  ExportLayer resection = emptyLayer("resection", false, {"kind", "station", "mark", "reflector"});
 
   for (const PlacedPoint& p : results.points) {
     ExportFeature f = pointFeature(p);

@@ -29,8 +29,9 @@ struct LayerSet {
   bool survey = true;      // surveyed points
   bool sightlines = true;  // station -> sighted point, station -> orientation point
   bool resection = true;   // triangle mark - reflector - station of each task
+  bool lineWork = true;    // the lines drawn by the field codes, a layer per code-table layer
 
-  bool any() const { return control || stations || survey || sightlines || resection; }
+  bool any() const { return control || stations || survey || sightlines || resection || lineWork; }
 };
 
 struct ExportRequest {
@@ -40,6 +41,9 @@ struct ExportRequest {
   // empty for none (a local system).
   std::string crs;
   LayerSet layers;
+  // The line work as 3-D polylines with the points' heights; else plane
+  // (DXF LWPOLYLINE at elevation 0, GIS geometry without heights).
+  bool lineWork3d = false;
 };
 
 // The runner's names of the formats: dxf, gpkg, shp, mif, csv, geojson, kml.

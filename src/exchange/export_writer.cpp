@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/cp1251.h"
 #include "base/errors.h"
+#include "base/files.h"
 #include "base/messages.h"
 #include "exchange/gdal_session.h"
 #include "formats/fields.h"
@@ -75,6 +77,44 @@ std::string labelStyle(const std::string& text) {
 
 OGRPoint gisPoint(const GisPoint& p) { return OGRPoint(p.east, p.north, p.height); }
 
+// A line feature's vertices; without heights when `flat`.
+OGRLineString lineOf(const ExportFeature& f, bool flat) {
+  OGRLineString line;
+  for (const GisPoint& v : f.vertices) {
+    if (flat) line.addPoint(v.east, v.north);
+    else line.addPoint(v.east, v.north, v.height);
+  }
+  return line;
+}
+
+// A closed line feature as an area: its ring closed back to the first vertex.
+OGRPolygon ringOf(const ExportFeature& f, bool flat) {
+  OGRLinearRing ring;
+  for (const GisPoint& v : f.vertices) {
+    if (flat) ring.addPoint(v.east, v.north);
+    else ring.addPoint(v.east, v.north, v.height);
+  }
+  ring.closeRings();
+  OGRPolygon area;
+  area.addRing(&ring);
+  return area;
+}
+
+// True when a layer's name holds a character outside ASCII (the line
+// work's layers are named by the user's code table).
+bool hasNonAsciiName(const std::vector<ExportLayer>& layers) {
+  for (const ExportLayer& layer : layers)
+    for (char c : layer.name)
+      if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+OGRwkbGeometryType geometryType(const ExportLayer& layer) {
+  if (layer.points) return wkbPoint25D;
+  if (layer.areas) return layer.flat ? wkbPolygon : wkbPolygon25D;
+  return layer.flat ? wkbLineString : wkbLineString25D;
+}
+
 class Writer {
  public:
   Writer(const std::string& folder, const std::string& targetName, const ExportCrs* crs, const std::string& target)
@@ -109,23 +149,29 @@ class Writer {
   // 3-D geometry.
   void writeLayer(GDALDataset& dataset, const ExportLayer& layer, const std::string& name,
                   CSLConstList options = nullptr) {
-    OGRLayer* out = dataset.CreateLayer(name.c_str(), hasSrs_ ? &srs_ : nullptr,
-                                        layer.points ? wkbPoint25D : wkbLineString25D, const_cast<char**>(options));
+    OGRLayer* out = dataset.CreateLayer(name.c_str(), hasSrs_ ? &srs_ : nullptr, geometryType(layer),
+                                        const_cast<char**>(options));
     if (!out) fail();
     addField(*out, "name", OFTString);
     if (layer.points) addField(*out, "H", OFTReal);
     for (const std::string& field : layer.textFields) addField(*out, field.c_str(), OFTString);
+    for (const std::string& field : layer.numberFields) addField(*out, field.c_str(), OFTReal);
     for (const ExportFeature& f : layer.features) {
       OGRFeature feature(out->GetLayerDefn());
       feature.SetField("name", f.name.c_str());
       if (layer.points) feature.SetField("H", f.height);
       for (const Attribute& a : f.texts) feature.SetField(a.field.c_str(), a.text.c_str());
+      for (std::size_t i = 0; i < f.numbers.size() && i < layer.numberFields.size(); ++i)
+        feature.SetField(layer.numberFields[i].c_str(), f.numbers[i]);
       if (layer.points) {
         OGRPoint point = gisPoint(f.vertices.front());
         feature.SetGeometry(&point);
+      } else if (layer.areas) {
+        OGRPolygon area = ringOf(f, layer.flat);
+        feature.SetGeometry(&area);
       } else {
-        OGRLineString line;
-        for (const GisPoint& v : f.vertices) line.addPoint(v.east, v.north, v.height);
+        OGRLineString line = lineOf(f, layer.flat);
+        if (f.closed) line.addPoint(line.getX(0), line.getY(0), line.getZ(0));
         feature.SetGeometry(&line);
       }
       if (out->CreateFeature(&feature) != OGRERR_NONE) fail();
@@ -135,7 +181,16 @@ class Writer {
   // DXF: every layer a DXF layer; a point is a POINT with its height as Z and
   // two TEXT labels beside it (name above, height below); a line a polyline.
   void writeDxf(const std::string& path, const std::vector<ExportLayer>& layers) {
-    Dataset dataset = create("DXF", path);
+    // DXF of this version names its layers in the drawing's code page, and
+    // GDAL writes them as given: layers named in Cyrillic go in Windows-1251,
+    // with GDAL's own header template saying so. Texts are written by GDAL
+    // as \U+ escapes whatever the code page.
+    const bool cyrillic = hasNonAsciiName(layers);
+    std::string headerOption;
+    if (cyrillic) headerOption = "HEADER=" + headerIn1251();
+    const char* const options[] = {cyrillic ? headerOption.c_str() : nullptr, nullptr};
+    auto dxfLayer = [&](const std::string& name) { return cyrillic ? cp1251::fromUtf8(name).bytes : name; };
+    Dataset dataset = create("DXF", path, options);
     OGRLayer* out = dataset->CreateLayer("entities", nullptr, wkbUnknown, nullptr);
     if (!out) fail();
     auto add = [&](const std::string& layerName, const OGRGeometry& geometry, const std::string* label) {
@@ -154,10 +209,14 @@ class Writer {
           add(layer.name, OGRPoint(p.east + kLabelOffsetM, p.north + kLabelOffsetM, p.height), &f.name);
           add(layer.name, OGRPoint(p.east + kLabelOffsetM, p.north - kLabelOffsetM - kLabelHeightM, p.height),
               &height);
+        } else if (f.closed) {
+          // A ring is written as a closed polyline (an area as a hatch).
+          const OGRLineString line = lineOf(f, layer.flat);
+          OGRLinearRing ring;
+          ring.addSubLineString(&line);
+          add(dxfLayer(layer.name), ring, nullptr);
         } else {
-          OGRLineString line;
-          for (const GisPoint& v : f.vertices) line.addPoint(v.east, v.north, v.height);
-          add(layer.name, line, nullptr);
+          add(dxfLayer(layer.name), lineOf(f, layer.flat), nullptr);
         }
       }
     }
@@ -191,6 +250,21 @@ class Writer {
       }
     }
     close(dataset);
+  }
+
+  // GDAL's DXF header template with the code page Windows-1251, written
+  // into the staging folder; its path.
+  std::string headerIn1251() {
+    const char* found = CPLFindFile("gdal", "header.dxf");
+    if (!found) fail();
+    std::string header = files::readAll(found);
+    const std::size_t key = header.find("$DWGCODEPAGE");
+    const std::size_t value = key == std::string::npos ? key : header.find("ANSI_1252", key);
+    if (value == std::string::npos) fail();
+    header.replace(value, 9, "ANSI_1251");
+    const std::string path = (fs::path(folder_) / "header1251.dxf").string();
+    files::writeAll(path, header);
+    return path;
   }
 
   void useLocalSystemIfNone() {
