@@ -31,6 +31,10 @@ class TfGuide;
 namespace exchange {
 struct ExportRequest;
 }
+namespace map {
+struct Relief;
+}
+struct ReliefRequest;
 class TfControl;
 class KeptCatalog;
 
@@ -108,6 +112,8 @@ class TfMain {
   void MenuImportGsiClick(const std::string& gsiPath, const std::string& stationName);
   // Shows the window "Контроль".
   void MenuControlClick();
+  // "Рельеф…": the terrain model and contours of the run's points (commands/relief_command.cpp).
+  void MenuReliefClick(const ReliefRequest& request);
 
   using Handler = void (TfMain::*)();
   // The handler a click on the control runs, or nullptr.
@@ -148,6 +154,9 @@ class TfMain {
   TfControl* fControl = nullptr;
   // The catalog points the computations read last (see KeptCatalog).
   std::shared_ptr<KeptCatalog> keptCatalog;
+  // The relief computed last in this run; nullptr before one (or after one
+  // that had too few points). The export adds its layers, the plan draws it.
+  std::shared_ptr<const map::Relief> relief;
 
  private:
   std::vector<Control*> all_;

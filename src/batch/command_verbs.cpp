@@ -7,6 +7,7 @@
 #include "app/messages.h"
 #include "app/session.h"
 #include "batch/plan_verb.h"
+#include "commands/relief_command.h"
 #include "exchange/export_request.h"
 
 namespace tessarel::batch {
@@ -29,12 +30,21 @@ void importGsi(Session& session, const std::vector<std::string>& arguments) {
   session.fMain.MenuImportGsiClick(arguments[0], station);
 }
 
+// relief INTERVAL [MAXSIDE]: the terrain model and contours of the run.
+void runRelief(Session& session, const std::vector<std::string>& arguments) {
+  ReliefRequest request;
+  request.interval = arguments[0];
+  if (arguments.size() > 1) request.maxSide = arguments[1];
+  session.fMain.MenuReliefClick(request);
+}
+
 // One row a verb; the commands' own code does the work.
 const std::vector<CommandVerb>& verbs() {
   static const std::vector<CommandVerb> table = {
       {"export", 2, 3, "export FORMAT PATH [CRS]", runExport},
       {"import-gsi", 1, 2, "import-gsi PATH [STATION]", importGsi},
       {"plan", 1, 3, "plan PATH [SCALE [PAPER]]", runPlanVerb},
+      {"relief", 1, 2, "relief INTERVAL [MAXSIDE]", runRelief},
   };
   return table;
 }
