@@ -14,6 +14,7 @@
 #include "app/errors.h"
 #include "app/messages.h"
 #include "exchange/gdal_session.h"
+#include "exchange/relief_export.h"
 #include "formats/fields.h"
 
 namespace tessarel::exchange {
@@ -134,8 +135,12 @@ class Writer {
 
   // DXF: every layer a DXF layer; a point is a POINT with its height as Z and
   // two TEXT labels beside it (name above, height below); a line a polyline.
-  void writeDxf(const std::string& path, const std::vector<ExportLayer>& layers) {
-    Dataset dataset = create("DXF", path);
+  void writeDxf(const std::string& path, const std::vector<ExportLayer>& layers, const map::Relief* relief) {
+    // With a relief, the header declares Windows-1251 for its Cyrillic layer names.
+    const std::string header = relief ? dxfHeaderIn1251(folder_) : std::string();
+    const std::string headerOption = "HEADER=" + header;
+    const char* const options[] = {header.empty() ? nullptr : headerOption.c_str(), nullptr};
+    Dataset dataset = create("DXF", path, options);
     OGRLayer* out = dataset->CreateLayer("entities", nullptr, wkbUnknown, nullptr);
     if (!out) fail();
     auto add = [&](const std::string& layerName, const OGRGeometry& geometry, const std::string* label) {
@@ -161,6 +166,7 @@ class Writer {
         }
       }
     }
+    if (relief && !addReliefToDxf(*out, *relief)) fail();
     close(dataset);
   }
 
@@ -191,6 +197,11 @@ class Writer {
       }
     }
     close(dataset);
+  }
+
+  void writeRelief(GDALDataset& dataset, const map::Relief& relief, const std::string& prefix,
+                   CSLConstList options = nullptr) {
+    if (!addReliefLayers(dataset, relief, hasSrs_ ? &srs_ : nullptr, prefix, options)) fail();
   }
 
   void useLocalSystemIfNone() {
@@ -264,7 +275,8 @@ std::vector<std::string> setMembers(ExportFormat format, const std::string& targ
 
 std::vector<StagedFile> writeLayers(ExportFormat format, const std::string& folder, const std::string& targetName,
                                     const std::vector<ExportLayer>& layers, const ExportCrs* crs,
-                                    const std::string& targetForMessages) {
+                                    const std::string& targetForMessages, const map::Relief* relief) {
+  if (!takesRelief(format)) relief = nullptr;
   Writer writer(folder, targetName, crs, targetForMessages);
   const std::string single = (fs::path(folder) / stagedName(format)).string();
   // A set is written into a folder of its own whose name the drivers cannot
@@ -273,7 +285,7 @@ std::vector<StagedFile> writeLayers(ExportFormat format, const std::string& fold
   if (writesFileSet(format)) fs::create_directory(setFolder);
   switch (format) {
     case ExportFormat::Dxf:
-      writer.writeDxf(single, layers);
+      writer.writeDxf(single, layers, relief);
       break;
     case ExportFormat::Csv:
       writer.writeCsv(single, layers);
@@ -281,6 +293,7 @@ std::vector<StagedFile> writeLayers(ExportFormat format, const std::string& fold
     case ExportFormat::GeoPackage: {
       Dataset dataset = writer.create("GPKG", single);
       for (const ExportLayer& layer : layers) writer.writeLayer(*dataset, layer, layer.name);
+      if (relief) writer.writeRelief(*dataset, *relief, "");
       writer.close(dataset);
       break;
     }
@@ -296,6 +309,7 @@ std::vector<StagedFile> writeLayers(ExportFormat format, const std::string& fold
       const char* const options[] = {"ENCODING=UTF-8", nullptr};
       for (const ExportLayer& layer : layers)
         writer.writeLayer(*dataset, layer, writer.stem() + "_" + layer.name, options);
+      if (relief) writer.writeRelief(*dataset, *relief, writer.stem() + "_", options);
       writer.close(dataset);
       break;
     }
