@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "app/cp1251.h"
-#include "app/errors.h"
-#include "app/tf_main.h"
-#include "app/ui.h"
-#include "app/utf8.h"
+#include "base/cp1251.h"
+#include "base/errors.h"
+#include "commands/tf_main.h"
+#include "base/ui.h"
+#include "base/utf8.h"
 #include "commands/relief_messages.h"
 #include "map/terrain/relief.h"
 
@@ -49,11 +49,11 @@ double reliefMaxSide(const std::string& text) {
   return value;
 }
 
-map::TerrainInput reliefInput(const exchange::Results& results, double maxSideM) {
+map::TerrainInput reliefInput(const map::Results& results, double maxSideM) {
   map::TerrainInput input;
   input.maxSideM = maxSideM;
   input.points.reserve(results.points.size());
-  for (const exchange::PlacedPoint& p : results.points) {
+  for (const map::PlacedPoint& p : results.points) {
     input.points.push_back({nameText(p.name), p.position.x, p.position.y, p.position.h, true});
   }
   return input;
@@ -64,7 +64,7 @@ void TfMain::MenuReliefClick(const ReliefRequest& request) {
   const double interval = reliefInterval(request.interval);
   const double maxSide = reliefMaxSide(request.maxSide);
   auto made = std::make_shared<map::Relief>(
-      map::computeRelief(reliefInput(exchange::readResults(), maxSide), {interval, request.smooth}));
+      map::computeRelief(reliefInput(map::readResults(), maxSide), {interval, request.smooth}));
   const map::TerrainModel& model = made->terrain;
   if (model.triangles.empty()) {
     relief.reset();

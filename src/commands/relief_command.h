@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "exchange/results.h"
+#include "map/results.h"
 #include "map/terrain/terrain_model.h"
 
 namespace tessarel {
@@ -33,6 +33,6 @@ double reliefMaxSide(const std::string& text);
 // The ground points of the results: the catalog points, stations, surveyed
 // and resected points, with their names (UTF-8). Until the code table marks
 // points as not ground, every point is ground, and there are no breaklines.
-map::TerrainInput reliefInput(const exchange::Results& results, double maxSideM);
+map::TerrainInput reliefInput(const map::Results& results, double maxSideM);
 
 }  // namespace tessarel

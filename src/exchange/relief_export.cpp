@@ -11,8 +11,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/cp1251.h"
-#include "app/messages.h"
+#include "base/cp1251.h"
+#include "base/messages.h"
 #include "map/terrain/relief.h"
 
 namespace tessarel::exchange {
