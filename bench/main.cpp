@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
-// tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K]
+// tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K | relief N S]
 // tessarel-bench --checksums [N M K]
 // tessarel-bench --floor FLOOR [--repeat R] [N...]
 // tessarel-bench --job N
@@ -38,11 +38,12 @@
 #include "generate_inputs.h"
 #include "floor_compare.h"
 #include "output_checksums.h"
+#include "relief_bench.h"
 
 namespace tessarel::bench {
 namespace {
 
-enum class Command { Survey, Resection };
+enum class Command { Survey, Resection, Relief };
 
 struct Measurement {
   Command command;
@@ -61,8 +62,28 @@ double cpuSeconds(const rusage& u) {
   return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// In the child: generate the job, build the relief, measure. Sizes: the
+// points in catalogPoints, the breakline segments in observationRows.
+Result measureRelief(const Measurement& m) {
+  const map::TerrainInput input = generateTerrain(m.sizes.catalogPoints, m.sizes.observationRows);
+  rusage before{}, after{};
+  ::getrusage(RUSAGE_SELF, &before);
+  const auto start = std::chrono::steady_clock::now();
+  const std::size_t contours = runRelief(input);
+  const auto end = std::chrono::steady_clock::now();
+  ::getrusage(RUSAGE_SELF, &after);
+  Result r;
+  r.wallSeconds = std::chrono::duration<double>(end - start).count();
+  r.cpuSeconds = cpuSeconds(after) - cpuSeconds(before);
+  r.peakMegabytes = after.ru_maxrss / 1024.0;
+  r.paneLines = contours;
+  r.ok = contours > 0;
+  return r;
+}
+
 // In the child: generate the inputs, click, measure.
 Result measure(const Measurement& m, Layout layout) {
+  if (m.command == Command::Relief) return measureRelief(m);
   const auto folder = std::filesystem::temp_directory_path() / ("tessarel-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
@@ -115,15 +136,16 @@ Result measureInChild(const Measurement& m, Layout layout) {
 }
 
 void print(const Measurement& m, const Result& r) {
-  const bool survey = m.command == Command::Survey;
-  std::printf("%-10s N=%7zu %s=%7zu  %8.3f s %8.3f s %8.1f MB %9zu%s\n", survey ? "survey" : "resection",
-              m.sizes.catalogPoints, survey ? "M" : "K", survey ? m.sizes.observationRows : m.sizes.tasks,
+  const bool survey = m.command == Command::Survey, relief = m.command == Command::Relief;
+  std::printf("%-10s N=%7zu %s=%7zu  %8.3f s %8.3f s %8.1f MB %9zu%s\n",
+              survey ? "survey" : relief ? "relief" : "resection", m.sizes.catalogPoints,
+              survey ? "M" : relief ? "S" : "K", survey || relief ? m.sizes.observationRows : m.sizes.tasks,
               r.wallSeconds, r.cpuSeconds, r.peakMegabytes, r.paneLines, r.ok ? "" : "  FAILED");
 }
 
 int usage() {
   std::fprintf(stderr,
-               "usage: tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K]\n"
+               "usage: tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K | relief N S]\n"
                "       tessarel-bench --checksums [N M K]\n"
                "       tessarel-bench --floor FLOOR[.cpp] [--repeat R] [N...]\n"
                "       tessarel-bench --job N\n");
@@ -141,6 +163,7 @@ int main(int argc, char** argv) {
       {Command::Survey, {10000, 10000, 0}},      {Command::Survey, {100000, 100000, 0}},
       {Command::Resection, {100000, 0, 1000}},   {Command::Resection, {100000, 0, 10000}},
       {Command::Resection, {100000, 0, 100000}},
+      {Command::Relief, {10000, 1000, 0}},       {Command::Relief, {100000, 10000, 0}},
   };
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args.front() == "--checksums") {
@@ -177,10 +200,11 @@ int main(int argc, char** argv) {
       return usage();
     }
   }
-  if (args.size() == 3 && (args[0] == "survey" || args[0] == "resection")) {
+  if (args.size() == 3 && (args[0] == "survey" || args[0] == "resection" || args[0] == "relief")) {
     const std::size_t n = std::stoul(args[1]), count = std::stoul(args[2]);
-    runs = {args[0] == "survey" ? Measurement{Command::Survey, {n, count, 0}}
-                                : Measurement{Command::Resection, {n, 0, count}}};
+    runs = {args[0] == "survey"   ? Measurement{Command::Survey, {n, count, 0}}
+            : args[0] == "relief" ? Measurement{Command::Relief, {n, count, 0}}
+                                  : Measurement{Command::Resection, {n, 0, count}}};
   } else if (!args.empty()) {
     return usage();
   }
@@ -206,6 +230,13 @@ int main(int argc, char** argv) {
     const Sizes &a = runs[i - 1].sizes, &b = runs[i].sizes;
     if (runs[i].command != runs[i - 1].command) continue;
     const bool survey = runs[i].command == Command::Survey;
+    if (runs[i].command == Command::Relief) {
+      std::printf("relief     %gx the points and segments: wall %.1fx, cpu %.1fx, peak mem %.1fx\n",
+                  double(b.catalogPoints) / a.catalogPoints, results[i].wallSeconds / results[i - 1].wallSeconds,
+                  results[i].cpuSeconds / results[i - 1].cpuSeconds,
+                  results[i].peakMegabytes / results[i - 1].peakMegabytes);
+      continue;
+    }
     const double rows = survey ? double(b.observationRows) / a.observationRows : double(b.tasks) / a.tasks;
     std::printf("%-10s %gx the %s: wall %.1fx, cpu %.1fx\n", survey ? "survey" : "resection", rows,
                 survey ? "rows and points" : "tasks", results[i].wallSeconds / results[i - 1].wallSeconds,

@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libgtest-dev libeigen3-dev
   libgdal-dev gdal-bin python3-ezdxf
-  libeigen3-dev
+  libcgal-dev libgmp-dev libmpfr-dev
   qt6-svg-dev poppler-utils
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth

@@ -442,6 +442,9 @@ inline std::string exportPointLayerLine(std::string_view layer, std::size_t coun
 inline std::string exportLineLayerLine(std::string_view layer, std::size_t count) {
   return "Слой " + std::string(layer) + ": линий " + std::to_string(count);
 }
+inline std::string exportTriangleLayerLine(std::string_view layer, std::size_t count) {
+  return "Слой " + std::string(layer) + ": треугольников " + std::to_string(count);
+}
 inline std::string exportFileLine(std::string_view file) { return "Записан файл " + quoted(file, Cut::Middle); }
 // The export dialog.
 inline constexpr std::string_view kExportDialogFormat = "Формат:";

@@ -7,6 +7,7 @@
 #include "base/messages.h"
 #include "commands/session.h"
 #include "batch/plan_verb.h"
+#include "commands/relief_command.h"
 #include "exchange/export_request.h"
 
 namespace tessarel::batch {
@@ -35,12 +36,21 @@ void importGsi(Session& session, const std::vector<std::string>& arguments) {
   session.fMain.importRaw(arguments[0], station);
 }
 
+// relief INTERVAL [MAXSIDE]: the terrain model and contours of the run.
+void runRelief(Session& session, const std::vector<std::string>& arguments) {
+  ReliefRequest request;
+  request.interval = arguments[0];
+  if (arguments.size() > 1) request.maxSide = arguments[1];
+  session.fMain.computeRelief(request);
+}
+
 // One row a verb; the commands' own code does the work.
 const std::vector<CommandVerb>& verbs() {
   static const std::vector<CommandVerb> table = {
       {"export", 2, 4, "export FORMAT PATH [CRS] [--3d]", runExport},
       {"import-gsi", 1, 2, "import-gsi PATH [STATION]", importGsi},
       {"plan", 1, 3, "plan PATH [SCALE [PAPER]]", runPlanVerb},
+      {"relief", 1, 2, "relief INTERVAL [MAXSIDE]", runRelief},
   };
   return table;
 }

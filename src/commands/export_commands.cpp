@@ -23,6 +23,7 @@
 #include "exchange/export_request.h"
 #include "exchange/export_target.h"
 #include "exchange/export_writer.h"
+#include "exchange/relief_export.h"
 #include "map/results.h"
 #include "formats/words.h"
 
@@ -90,16 +91,24 @@ void MainCommands::exportResults(const ExportRequest& request) {
   auto atTarget = [&](const std::string& name) {
     return writesFileSet(request.format) ? (fs::path(folder) / name).string() : request.path;
   };
+  // A relief computed in this run adds its layers where the format takes them.
+  const map::Relief* withRelief = relief && takesRelief(request.format) ? relief.get() : nullptr;
+  std::vector<std::string> members = setMembers(request.format, targetName, layers);
+  if (withRelief && writesFileSet(request.format)) {
+    std::vector<ExportLayer> named;
+    for (const std::string& name : reliefLayerNames(request.format)) named.push_back({name, false, {}, {}});
+    for (const std::string& name : setMembers(request.format, targetName, named)) members.push_back(name);
+  }
   std::vector<std::string> existing;
-  for (const std::string& name : setMembers(request.format, targetName, layers)) {
+  for (const std::string& name : members) {
     working::refuseAsUserFile(atTarget(name));
     if (fs::exists(fs::symlink_status(atTarget(name)))) existing.push_back(name);
   }
   if (!existing.empty() && !ui.question(caption, msg::exportOverwrite(atTarget(existing.front())))) return;
 
   StagingFolder staging(request.path);
-  const std::vector<StagedFile> staged =
-      writeLayers(request.format, staging.path(), targetName, layers, crs ? &*crs : nullptr, request.path);
+  const std::vector<StagedFile> staged = writeLayers(request.format, staging.path(), targetName, layers,
+                                                     crs ? &*crs : nullptr, request.path, withRelief);
   std::vector<std::string> written;
   for (const StagedFile& file : staged) written.push_back(staging.commit(file.staged, atTarget(file.final)));
   // A member of an earlier set that this export does not write (its .prj
@@ -117,6 +126,8 @@ void MainCommands::exportResults(const ExportRequest& request) {
   for (const ExportLayer& layer : layers)
     report.push_back(layer.points ? msg::exportPointLayerLine(layer.name, layer.features.size())
                                   : msg::exportLineLayerLine(layer.name, layer.features.size()));
+  if (withRelief)
+    for (const std::string& line : reliefReportLines(*withRelief)) report.push_back(line);
   for (const std::string& file : written) report.push_back(msg::exportFileLine(file));
   ui.report(caption, report);
 }

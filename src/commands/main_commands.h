@@ -26,7 +26,9 @@ class TfGuide;
 namespace exchange {
 struct ExportRequest;
 }
+struct ReliefRequest;
 namespace map {
+struct Relief;
 class PlanModel;
 struct SheetOptions;
 struct Particulars;
@@ -92,6 +94,9 @@ class MainCommands : public TfMain {
                  const SheetWriter& writeSheet);
   // Shows the window "Контроль".
   void showControlReport();
+  // "Рельеф…" and the runner's relief verb: the terrain model and contours
+  // of the run's points (relief_command.cpp).
+  void computeRelief(const ReliefRequest& request);
 
   using Handler = void (MainCommands::*)();
   // The command a click on the widget runs, or nullptr (command_table.cpp).
@@ -132,6 +137,9 @@ class MainCommands : public TfMain {
   TfControl* fControl = nullptr;
   // The catalog points the computations read last (see KeptCatalog).
   std::shared_ptr<KeptCatalog> keptCatalog;
+  // The relief computed last in this run; nullptr before one (or after one
+  // that had too few points). The export adds its layers, the plan draws it.
+  std::shared_ptr<const map::Relief> relief;
 
 };
 

@@ -16,6 +16,7 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "exchange/gdal_session.h"
+#include "exchange/relief_export.h"
 #include "formats/fields.h"
 
 namespace tessarel::exchange {
@@ -180,12 +181,13 @@ class Writer {
 
   // DXF: every layer a DXF layer; a point is a POINT with its height as Z and
   // two TEXT labels beside it (name above, height below); a line a polyline.
-  void writeDxf(const std::string& path, const std::vector<ExportLayer>& layers) {
+  void writeDxf(const std::string& path, const std::vector<ExportLayer>& layers, const map::Relief* relief) {
     // DXF of this version names its layers in the drawing's code page, and
     // GDAL writes them as given: layers named in Cyrillic go in Windows-1251,
     // with GDAL's own header template saying so. Texts are written by GDAL
-    // as \U+ escapes whatever the code page.
-    const bool cyrillic = hasNonAsciiName(layers);
+    // as \U+ escapes whatever the code page. The relief's layers are named
+    // in Cyrillic.
+    const bool cyrillic = relief || hasNonAsciiName(layers);
     std::string headerOption;
     if (cyrillic) headerOption = "HEADER=" + headerIn1251();
     const char* const options[] = {cyrillic ? headerOption.c_str() : nullptr, nullptr};
@@ -220,6 +222,7 @@ class Writer {
         }
       }
     }
+    if (relief && !addReliefToDxf(*out, *relief)) fail();
     close(dataset);
   }
 
@@ -265,6 +268,11 @@ class Writer {
     const std::string path = (fs::path(folder_) / "header1251.dxf").string();
     files::writeAll(path, header);
     return path;
+  }
+
+  void writeRelief(GDALDataset& dataset, const map::Relief& relief, const std::string& prefix,
+                   CSLConstList options = nullptr) {
+    if (!addReliefLayers(dataset, relief, hasSrs_ ? &srs_ : nullptr, prefix, options)) fail();
   }
 
   void useLocalSystemIfNone() {
@@ -338,7 +346,8 @@ std::vector<std::string> setMembers(ExportFormat format, const std::string& targ
 
 std::vector<StagedFile> writeLayers(ExportFormat format, const std::string& folder, const std::string& targetName,
                                     const std::vector<ExportLayer>& layers, const ExportCrs* crs,
-                                    const std::string& targetForMessages) {
+                                    const std::string& targetForMessages, const map::Relief* relief) {
+  if (!takesRelief(format)) relief = nullptr;
   Writer writer(folder, targetName, crs, targetForMessages);
   const std::string single = (fs::path(folder) / stagedName(format)).string();
   // A set is written into a folder of its own whose name the drivers cannot
@@ -347,7 +356,7 @@ std::vector<StagedFile> writeLayers(ExportFormat format, const std::string& fold
   if (writesFileSet(format)) fs::create_directory(setFolder);
   switch (format) {
     case ExportFormat::Dxf:
-      writer.writeDxf(single, layers);
+      writer.writeDxf(single, layers, relief);
       break;
     case ExportFormat::Csv:
       writer.writeCsv(single, layers);
@@ -355,6 +364,7 @@ std::vector<StagedFile> writeLayers(ExportFormat format, const std::string& fold
     case ExportFormat::GeoPackage: {
       Dataset dataset = writer.create("GPKG", single);
       for (const ExportLayer& layer : layers) writer.writeLayer(*dataset, layer, layer.name);
+      if (relief) writer.writeRelief(*dataset, *relief, "");
       writer.close(dataset);
       break;
     }
@@ -370,6 +380,7 @@ std::vector<StagedFile> writeLayers(ExportFormat format, const std::string& fold
       const char* const options[] = {"ENCODING=UTF-8", nullptr};
       for (const ExportLayer& layer : layers)
         writer.writeLayer(*dataset, layer, writer.stem() + "_" + layer.name, options);
+      if (relief) writer.writeRelief(*dataset, *relief, writer.stem() + "_", options);
       writer.close(dataset);
       break;
     }

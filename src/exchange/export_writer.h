@@ -11,6 +11,10 @@
 #include "exchange/export_layers.h"
 #include "exchange/export_request.h"
 
+namespace tessarel::map {
+struct Relief;
+}
+
 namespace tessarel::exchange {
 
 // True for the formats that write a set of files per layer (Shapefile,
@@ -38,10 +42,11 @@ struct StagedFile {
 // Writes the layers into `folder` (an existing, empty folder). `crs` may be
 // null (no CRS written); the formats in longitude/latitude need one. CSV
 // takes the point layers only. Throws CommandError with GDAL's reason,
-// naming `targetForMessages`.
+// naming `targetForMessages`. A relief, when given, adds its layers to the
+// formats that take them (exchange/relief_export.h).
 std::vector<StagedFile> writeLayers(ExportFormat format, const std::string& folder, const std::string& targetName,
                                     const std::vector<ExportLayer>& layers, const ExportCrs* crs,
-                                    const std::string& targetForMessages);
+                                    const std::string& targetForMessages, const map::Relief* relief = nullptr);
 
 // DXF text labels beside each point: height of the letters and their offset
 // from the point, in metres on the ground.

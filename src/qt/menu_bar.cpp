@@ -8,12 +8,14 @@
 #include <cstring>
 
 #include "base/messages.h"
+#include "commands/relief_messages.h"
 #include "commands/session.h"
 #include "qt/export_dialog.h"
 #include "qt/gsi_import_dialog.h"
 #include "qt/main_window.h"
 #include "qt/plan_print.h"
 #include "qt/plan_window.h"
+#include "qt/relief_dialog.h"
 #include "qt/utf8.h"
 
 namespace tessarel::qt {
@@ -36,6 +38,7 @@ const std::vector<MenuCommand>& menuCommands() {
          dialog.exec();
        },
        [](const MainWindow& w) { return w.session().fMain.exportAvailable(); }},
+      {m::kMenuCommands, msg::relief::kMenuItem.data(), [](MainWindow& w) { runReliefDialog(w, w.session()); }},
   };
   return table;
 }

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+#pragma once
+// The texts of the command "Рельеф…". UTF-8.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "formats/fields.h"
+
+namespace tessarel::msg::relief {
+
+inline constexpr std::string_view kCaption = "Рельеф";
+inline constexpr std::string_view kMenuItem = "Рельеф…";
+inline constexpr std::string_view kIntervalLabel = "Высота сечения, м";
+inline constexpr std::string_view kMaxSideLabel = "Наибольшая сторона треугольника, м";
+inline constexpr std::string_view kNoPoints =
+    "Рельеф не построен: нужны хотя бы три точки с высотами не на одной прямой (выполните вычисления)";
+
+inline std::string badInterval(std::string_view text) {
+  return "Высота сечения \"" + std::string(text) + "\" не из ряда 0.1, 0.25, 0.5, 1, 2, 5 м";
+}
+inline std::string badMaxSide(std::string_view text) {
+  return "Наибольшая сторона треугольника \"" + std::string(text) + "\" не положительное число метров";
+}
+
+inline std::string pointsLine(std::size_t used, std::size_t given) {
+  return "Точек в модели: " + std::to_string(used) + " (точек земли: " + std::to_string(given) + ")";
+}
+inline std::string trianglesLine(std::size_t n) { return "Треугольников: " + std::to_string(n); }
+inline std::string breaklinesLine(std::size_t lines, std::size_t segments) {
+  return "Структурных линий: " + std::to_string(lines) + " (отрезков: " + std::to_string(segments) + ")";
+}
+inline std::string levelsLine(std::size_t contours, std::size_t levels, double intervalM) {
+  const int decimals = intervalM < 0.2 ? 1 : intervalM < 0.3 ? 2 : intervalM < 0.9 ? 1 : 0;
+  return "Горизонталей: " + std::to_string(contours) + ", уровней: " + std::to_string(levels) +
+         ", высота сечения " + fixedText(intervalM, decimals) + " м";
+}
+inline std::string maxSideLine(double m) {
+  return m > 0 ? "Граница: выпуклая оболочка, срезанная по стороне " + fixedText(m, 1) + " м"
+               : std::string("Граница: выпуклая оболочка");
+}
+inline std::string conflictsLine(std::size_t n) { return "Конфликтов высот: " + std::to_string(n); }
+inline std::string conflictLine(std::string_view kept, std::string_view dropped, double x, double y, double keptH,
+                                double droppedH) {
+  return "  " + std::string(kept) + " и " + std::string(dropped) + " (X " + fixedText(x, 3) + " Y " +
+         fixedText(y, 3) + "): H " + fixedText(keptH, 3) + " и " + fixedText(droppedH, 3) + ", взята первая";
+}
+inline std::string crossingsLine(std::size_t n) {
+  return "Пересечений структурных линий с разными высотами: " + std::to_string(n);
+}
+inline std::string crossingLine(std::size_t first, std::size_t second, double x, double y, double firstH,
+                                double secondH) {
+  return "  линии " + std::to_string(first + 1) + " и " + std::to_string(second + 1) + " (X " + fixedText(x, 3) +
+         " Y " + fixedText(y, 3) + "): H " + fixedText(firstH, 3) + " и " + fixedText(secondH, 3) +
+         ", взята средняя";
+}
+
+}  // namespace tessarel::msg::relief

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+#include "exchange/relief_export.h"
+
+#include <cpl_conv.h>
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/cp1251.h"
+#include "base/messages.h"
+#include "map/terrain/relief.h"
+
+namespace tessarel::exchange {
+namespace {
+
+// Surveying axes (X north, Y east) to CAD/GIS axes (east first).
+void addVertex(OGRLineString& line, double x, double y, double h) { line.addPoint(y, x, h); }
+
+OGRLinearRing triangleRing(const map::TerrainModel& model, const map::TerrainTriangle& t) {
+  OGRLinearRing ring;
+  for (int i : {0, 1, 2, 0}) {
+    const map::TerrainVertex3& v = model.vertices[static_cast<std::size_t>(t.v[static_cast<std::size_t>(i)])];
+    addVertex(ring, v.x, v.y, v.h);
+  }
+  return ring;
+}
+
+OGRLineString contourLine(const map::Contour& c) {
+  OGRLineString line;
+  for (const map::ContourPoint& p : c.points) addVertex(line, p.x, p.y, c.h);
+  if (c.closed) addVertex(line, c.points.front().x, c.points.front().y, c.h);
+  return line;
+}
+
+bool addField(OGRLayer& layer, const char* name, OGRFieldType type, int width, int precision) {
+  OGRFieldDefn field(name, type);
+  field.SetWidth(width);
+  field.SetPrecision(precision);
+  return layer.CreateField(&field) == OGRERR_NONE;
+}
+
+}  // namespace
+
+bool takesRelief(ExportFormat format) {
+  return format == ExportFormat::Dxf || format == ExportFormat::GeoPackage || format == ExportFormat::Shapefile;
+}
+
+std::vector<std::string> reliefLayerNames(ExportFormat format) {
+  if (!takesRelief(format)) return {};
+  if (format == ExportFormat::Dxf) return {kDxfTinLayer, kDxfContourLayer, kDxfIndexContourLayer};
+  return {kTinLayer, kContourLayer};
+}
+
+std::string dxfHeaderIn1251(const std::string& folder) {
+  const char* found = CPLFindFile("gdal", "header.dxf");
+  if (!found) return {};
+  std::ifstream in(found, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string header = text.str();
+  const std::string::size_type at = header.find("ANSI_1252");
+  if (!in || at == std::string::npos) return {};
+  header.replace(at, 9, "ANSI_1251");
+  const std::string path = (std::filesystem::path(folder) / "header1251.dxf").string();
+  std::ofstream out(path, std::ios::binary);
+  out << header;
+  return out.good() ? path : std::string();
+}
+
+bool addReliefToDxf(OGRLayer& entities, const map::Relief& relief) {
+  const map::TerrainModel& model = relief.terrain;
+  auto add = [&](const std::string& layerName, const OGRGeometry& geometry) {
+    OGRFeature feature(entities.GetLayerDefn());
+    feature.SetField("Layer", layerName.c_str());
+    feature.SetGeometry(&geometry);
+    return entities.CreateFeature(&feature) == OGRERR_NONE;
+  };
+  const std::string contourLayer = cp1251::fromUtf8(kDxfContourLayer).bytes;
+  const std::string indexLayer = cp1251::fromUtf8(kDxfIndexContourLayer).bytes;
+  for (const map::TerrainTriangle& t : model.triangles) {
+    const OGRLinearRing ring = triangleRing(model, t);
+    if (!add(kDxfTinLayer, static_cast<const OGRLineString&>(ring))) return false;
+  }
+  for (const map::Contour& c : relief.contourLines()) {
+    if (!add(c.index ? indexLayer : contourLayer, contourLine(c))) return false;
+  }
+  return true;
+}
+
+bool addReliefLayers(GDALDataset& dataset, const map::Relief& relief, OGRSpatialReference* srs,
+                     const std::string& prefix, const char* const* layerOptions) {
+  const map::TerrainModel& model = relief.terrain;
+  OGRLayer* tin =
+      dataset.CreateLayer((prefix + kTinLayer).c_str(), srs, wkbPolygon25D, const_cast<char**>(layerOptions));
+  if (!tin || !addField(*tin, "id", OFTInteger, 10, 0)) return false;
+  int id = 0;
+  for (const map::TerrainTriangle& t : model.triangles) {
+    OGRFeature feature(tin->GetLayerDefn());
+    feature.SetField("id", ++id);
+    OGRPolygon polygon;
+    polygon.addRing(new OGRLinearRing(triangleRing(model, t)));
+    feature.SetGeometry(&polygon);
+    if (tin->CreateFeature(&feature) != OGRERR_NONE) return false;
+  }
+  OGRLayer* contours = dataset.CreateLayer((prefix + kContourLayer).c_str(), srs, wkbLineString25D,
+                                           const_cast<char**>(layerOptions));
+  if (!contours || !addField(*contours, "h", OFTReal, 12, 3) || !addField(*contours, "index", OFTInteger, 1, 0))
+    return false;
+  for (const map::Contour& c : relief.contourLines()) {
+    OGRFeature feature(contours->GetLayerDefn());
+    feature.SetField("h", c.h);
+    feature.SetField("index", c.index ? 1 : 0);
+    OGRLineString line = contourLine(c);
+    feature.SetGeometry(&line);
+    if (contours->CreateFeature(&feature) != OGRERR_NONE) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> reliefReportLines(const map::Relief& relief) {
+  return {msg::exportTriangleLayerLine(kTinLayer, relief.terrain.triangles.size()),
+          msg::exportLineLayerLine(kContourLayer, relief.contourLines().size())};
+}
+
+}  // namespace tessarel::exchange

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+#pragma once
+// The layers of a computed relief added to an export, beside the layers of
+// the results. In CAD and GIS axes (first coordinate east).
+//   DXF          TIN: each triangle a closed 3D polyline; Горизонтали and
+//                Горизонтали_утолщенные (index contours): each contour a
+//                polyline at its height. The file then declares the code page
+//                Windows-1251, in which the Cyrillic layer names are written.
+//   GeoPackage   tin (PolygonZ, one a triangle), contours (LineStringZ with
+//   Shapefile    h, the height in metres, and index, 1 for an index contour)
+// The other formats take no relief.
+
+#include <string>
+#include <vector>
+
+#include "exchange/export_request.h"
+
+class GDALDataset;
+class OGRLayer;
+class OGRSpatialReference;
+
+namespace tessarel::map {
+struct Relief;
+}
+
+namespace tessarel::exchange {
+
+inline constexpr const char* kTinLayer = "tin";
+inline constexpr const char* kContourLayer = "contours";
+inline constexpr const char* kDxfTinLayer = "TIN";
+inline constexpr const char* kDxfContourLayer = "Горизонтали";
+inline constexpr const char* kDxfIndexContourLayer = "Горизонтали_утолщенные";
+
+// True when the format takes the relief's layers.
+bool takesRelief(ExportFormat format);
+
+// The names of the relief's layers in that format's file (set members get
+// the <stem>_ before them as the other layers do).
+std::vector<std::string> reliefLayerNames(ExportFormat format);
+
+// A copy of GDAL's DXF header template that declares Windows-1251, written
+// into `folder`; its path, for the driver's HEADER option. Empty when GDAL's
+// template is not found.
+std::string dxfHeaderIn1251(const std::string& folder);
+
+// Adds the relief's entities to the DXF writer's one layer (its field
+// "Layer" names the DXF layer). False when GDAL refuses a feature.
+bool addReliefToDxf(OGRLayer& entities, const map::Relief& relief);
+
+// Adds the layers tin and contours (named prefix + name) to a GIS dataset.
+// False when GDAL refuses a layer, a field or a feature.
+bool addReliefLayers(GDALDataset& dataset, const map::Relief& relief, OGRSpatialReference* srs,
+                     const std::string& prefix, const char* const* layerOptions);
+
+// The report lines of the relief's layers (as the export reports its layers).
+std::vector<std::string> reliefReportLines(const map::Relief& relief);
+
+}  // namespace tessarel::exchange
