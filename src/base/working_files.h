@@ -47,26 +47,27 @@ struct WorkingFile {
   bool scratch = false;  // a normaliser's scratch file, left alone by the exit
 };
 
+// clang-format off
 inline constexpr WorkingFile kWorkingFiles[] = {
-    {kObCat, "the catalog, normalised", "readCatalog, normaliseCatalog", "the computations, export, plan"},
-    {kObBak, "the catalog as picked", "normaliseCatalog", "-"},
-    {kTahDat, "the field file, normalised", "readFieldFile, normaliseFieldFile", "computeSurvey, export, plan"},
-    {kTahBak, "the field file as picked", "normaliseFieldFile", "-"},
-    {kOluzDat, "the task file, normalised", "readTaskFile, normaliseTaskFile", "computeResections, export, plan"},
-    {kOluzBak, "the task file as picked", "normaliseTaskFile", "-"},
-    {kTaheo, "the surveyed points", "computeSurvey", "computeSurvey, export, plan", "PluzLeica.txt", true},
-    {kOluz, "the resected stations", "computeResections", "stationsIntoCatalog, export, plan", "OluzLeica.txt", true},
-    {kTaheoLst, "the survey's listing", "computeSurvey, writeSurveyStatement", "copySurveyStatementForWord"},
-    {kOluzLst, "the resections' listing", "computeResections, writeResectionStatement", "copyResectionStatementForWord"},
-    {kTaheoDoc, "the survey statement", "copySurveyStatementForWord", "-", "PluzLeicaOtch.doc"},
-    {kOluzDoc, "the resection statement", "copyResectionStatementForWord", "-", "OluzLeicaOtch.doc"},
-    {kKontrol, "the control report", "computeSurvey, computeResections, remakeReport", "showControlReport",
-     "KontrolLeica.txt"},
-    {kLinii, "the line work of the survey", "computeSurvey", "-", "PluzLeicaLines.txt"},
+    {kObCat, "the catalog, normalised", "readCatalog, normaliseCatalog", "the computations, export, plan", {}, false, false},
+    {kObBak, "the catalog as picked", "normaliseCatalog", "-", {}, false, false},
+    {kTahDat, "the field file, normalised", "readFieldFile, normaliseFieldFile", "computeSurvey, export, plan", {}, false, false},
+    {kTahBak, "the field file as picked", "normaliseFieldFile", "-", {}, false, false},
+    {kOluzDat, "the task file, normalised", "readTaskFile, normaliseTaskFile", "computeResections, export, plan", {}, false, false},
+    {kOluzBak, "the task file as picked", "normaliseTaskFile", "-", {}, false, false},
+    {kTaheo, "the surveyed points", "computeSurvey", "computeSurvey, export, plan", "PluzLeica.txt", true, false},
+    {kOluz, "the resected stations", "computeResections", "stationsIntoCatalog, export, plan", "OluzLeica.txt", true, false},
+    {kTaheoLst, "the survey's listing", "computeSurvey, writeSurveyStatement", "copySurveyStatementForWord", {}, false, false},
+    {kOluzLst, "the resections' listing", "computeResections, writeResectionStatement", "copyResectionStatementForWord", {}, false, false},
+    {kTaheoDoc, "the survey statement", "copySurveyStatementForWord", "-", "PluzLeicaOtch.doc", false, false},
+    {kOluzDoc, "the resection statement", "copyResectionStatementForWord", "-", "OluzLeicaOtch.doc", false, false},
+    {kKontrol, "the control report", "computeSurvey, computeResections, remakeReport", "showControlReport", "KontrolLeica.txt", false, false},
+    {kLinii, "the line work of the survey", "computeSurvey", "-", "PluzLeicaLines.txt", false, false},
     {kObV, "scratch", "normaliseCatalog", "normaliseCatalog", {}, false, true},
     {kTahV, "scratch", "normaliseFieldFile", "normaliseFieldFile", {}, false, true},
     {kOluzV, "scratch", "normaliseTaskFile", "normaliseTaskFile", {}, false, true},
 };
+// clang-format on
 
 // The name under which a working file is opened (letter case ignored).
 std::string file(std::string_view bare);
