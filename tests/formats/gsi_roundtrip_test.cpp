@@ -16,7 +16,7 @@
 #include "app/session.h"
 #include "formats/field_file.h"
 #include "formats/fields.h"
-#include "formats/gsi_import.h"
+#include "formats/raw/gsi_import.h"
 #include "formats/source_lines.h"
 #include "formats/task_file.h"
 #include "formats/words.h"

@@ -4,15 +4,15 @@
 // Single GSI words: every index the import reads, every unit digit, signs,
 // GSI-8 and GSI-16, and every malformed word with its message.
 
-#include "formats/gsi_words.h"
+#include "formats/raw/gsi_words.h"
 
 #include <gtest/gtest.h>
 
 #include "app/errors.h"
 #include "app/messages.h"
 #include "formats/angles.h"
-#include "formats/gsi_blocks.h"
-#include "formats/gsi_import.h"
+#include "formats/raw/gsi_blocks.h"
+#include "formats/raw/gsi_import.h"
 
 namespace tessarel::gsi {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
-#include "formats/gsi_words.h"
+#include "formats/raw/gsi_words.h"
 
 #include <cstdint>
 

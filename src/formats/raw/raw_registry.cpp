@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+#include "formats/raw/raw_registry.h"
+
+#include <array>
+#include <set>
+#include <stdexcept>
+
+#include "app/errors.h"
+#include "app/messages.h"
+#include "app/user_files.h"
+#include "formats/raw/gsi_reader.h"
+#include "formats/raw/import_messages.h"
+#include "formats/words.h"
+
+namespace tessarel::raw {
+namespace {
+
+// One row a format.
+constexpr std::array kFormats{
+    FormatSpec{"GSI", "Leica GSI-8/GSI-16", "*.gsi *.GSI *.txt", gsi::detect, gsi::read},
+};
+
+}  // namespace
+
+std::span<const FormatSpec> formats() { return kFormats; }
+
+std::vector<const FormatSpec*> accepting(std::string_view bytes) {
+  std::vector<const FormatSpec*> found;
+  for (const FormatSpec& format : kFormats)
+    if (format.detect(bytes)) found.push_back(&format);
+  return found;
+}
+
+const FormatSpec& formatOf(std::string_view bytes, std::string_view fileName) {
+  const std::string_view encoding = user_files::lookalikeEncoding(bytes);
+  if (!encoding.empty()) throw ReadError(tessarel::msg::notPlainText(fileName, encoding));
+  const std::vector<const FormatSpec*> found = accepting(bytes);
+  if (found.size() == 1) return *found.front();
+  std::string names;
+  for (const FormatSpec* format : found) names += (names.empty() ? "" : ", ") + std::string(format->name);
+  if (found.size() > 1) throw std::logic_error("raw formats detected together: " + names);
+  for (const FormatSpec& format : kFormats) names += (names.empty() ? "" : ", ") + std::string(format.title);
+  throw ReadError(msg::notRecognised(fileName, names));
+}
+
+RawFile readRaw(std::string_view bytes, std::string_view fileName) {
+  const FormatSpec& format = formatOf(bytes, fileName);
+  RawFile file = format.read(bytes, fileName);
+  if (file.format.empty()) file.format = std::string(format.name);
+  return file;
+}
+
+std::string dialogFilter() {
+  std::string all, each;
+  std::set<std::string_view> patterns;
+  for (const FormatSpec& format : kFormats) {
+    for (std::string_view pattern : splitWords(format.patterns))
+      if (patterns.insert(pattern).second) all += (all.empty() ? "" : " ") + std::string(pattern);
+    each += ";;" + std::string(format.title) + " (" + std::string(format.patterns) + ")";
+  }
+  return std::string(msg::kFilterAll) + " (" + all + ")" + each + ";;" + std::string(msg::kFilterAnyFile);
+}
+
+}  // namespace tessarel::raw
