@@ -102,9 +102,16 @@ class TfMain {
   // True when there is something to export: a catalog read, a survey or a
   // resection computed (judged from the working files).
   bool exportAvailable() const;
-  // Import of GSI raw data (body in formats/): writes PluzLeicaDat.txt and,
-  // with resection set-ups, OluzLeicaDat.txt beside the GSI file and picks
-  // them. `stationName` names the measurements before any set-up.
+  // "Импорт полевых измерений…" (body in formats/): a raw file of any format
+  // the registry knows (formats/raw/raw_registry.h) into PluzLeicaDat.txt
+  // and, with resection set-ups, OluzLeicaDat.txt beside it, both picked;
+  // beside them ObCatImport.txt (its coordinate records), PluzLeicaCodes.txt
+  // (codes) and PluzLeicaInstr.txt (the instrument's own coordinates of the
+  // sighted points) when the file holds any. `stationName` names the
+  // measurements before any set-up.
+  void importRaw(const std::string& rawPath, const std::string& stationName);
+  // The same import as it was first made for GSI files: the field file and
+  // the task file only, and the log of that time (the runner's import-gsi).
   void MenuImportGsiClick(const std::string& gsiPath, const std::string& stationName);
   // Shows the window "Контроль".
   void MenuControlClick();
@@ -150,6 +157,7 @@ class TfMain {
   std::shared_ptr<KeptCatalog> keptCatalog;
 
  private:
+  void importRawFile(const std::string& rawPath, const std::string& stationName, bool allOutputs);
   std::vector<Control*> all_;
 };
 

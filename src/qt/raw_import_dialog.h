@@ -2,9 +2,10 @@
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
 #pragma once
-// The dialogs of the GSI import: the GSI file and the name of the station
-// for measurements recorded before any set-up. The import itself is the
-// core's command; this only asks and hands the answers over.
+// The dialogs of the raw import: the raw file (the filter lists every format
+// the import reads) and the name of the station for measurements recorded
+// before any set-up. The import itself is the core's command; this only asks
+// and hands the answers over.
 
 namespace tessarel {
 class Session;
@@ -14,9 +15,9 @@ namespace tessarel::qt {
 
 class MainWindow;
 
-// Asks for the GSI file (nothing happens when the user cancels) and the
+// Asks for the raw file (nothing happens when the user cancels) and the
 // station name (default ST1), runs the import through the session's
 // dispatch and renders the window afterwards.
-void runGsiImportDialog(MainWindow& window, Session& session);
+void runRawImportDialog(MainWindow& window, Session& session);
 
 }  // namespace tessarel::qt
