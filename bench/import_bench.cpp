@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/files.h"
-#include "app/session.h"
+#include "base/files.h"
+#include "commands/session.h"
 #include "silent_ui.h"
 
 namespace tessarel::bench {

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/errors.h"
-#include "app/messages.h"
+#include "base/errors.h"
+#include "base/messages.h"
 #include "exchange/gdal_session.h"
 #include "formats/fields.h"
 

@@ -7,8 +7,8 @@
 #include <QMenuBar>
 #include <cstring>
 
-#include "app/messages.h"
-#include "app/session.h"
+#include "base/messages.h"
+#include "commands/session.h"
 #include "qt/export_dialog.h"
 #include "formats/raw/import_messages.h"
 #include "qt/raw_import_dialog.h"

@@ -6,8 +6,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
-#include "app/messages.h"
-#include "app/session.h"
+#include "base/messages.h"
+#include "commands/session.h"
 #include "formats/raw/import_messages.h"
 #include "formats/raw/raw_registry.h"
 #include "qt/busy_cursor.h"

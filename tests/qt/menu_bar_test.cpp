@@ -21,10 +21,10 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/files.h"
-#include "app/messages.h"
+#include "base/files.h"
+#include "base/messages.h"
+#include "commands/test_example.h"
 #include "formats/raw/import_messages.h"
-#include "guide/test_example.h"
 #include "qt/control_window.h"
 #include "qt/export_dialog.h"
 #include "qt/file_dialogs.h"

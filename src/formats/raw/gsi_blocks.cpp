@@ -3,8 +3,8 @@
 
 #include "formats/raw/gsi_blocks.h"
 
-#include "app/errors.h"
-#include "app/messages.h"
+#include "base/errors.h"
+#include "base/messages.h"
 #include "formats/raw/raw_lines.h"
 #include "formats/words.h"
 

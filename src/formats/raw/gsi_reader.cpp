@@ -8,12 +8,12 @@
 #include <map>
 #include <set>
 
-#include "app/errors.h"
-#include "app/messages.h"
+#include "base/errors.h"
+#include "base/messages.h"
 #include "formats/fields.h"
 #include "formats/raw/gsi_blocks.h"
-#include "formats/raw/raw_lines.h"
 #include "formats/raw/import_messages.h"
+#include "formats/raw/raw_lines.h"
 #include "formats/words.h"
 
 namespace tessarel::gsi {

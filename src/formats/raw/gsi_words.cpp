@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "formats/angles.h"
 
 namespace tessarel::gsi {

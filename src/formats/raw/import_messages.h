@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/quote.h"
+#include "base/quote.h"
 
 namespace tessarel::raw::msg {
 
@@ -24,8 +24,9 @@ inline std::string formatRecognised(std::string_view title) { return "Форма
 // --- What is refused ---------------------------------------------------------
 // `formats`: the titles of the formats tried, joined by ", ".
 inline std::string notRecognised(std::string_view file, std::string_view formats) {
-  return "Файл \"" + quoted(file, Cut::Middle) + "\" не распознан как файл полевых измерений. Проверены форматы: " +
-         std::string(formats) + ". Файлы не записаны.";
+  return "Файл \"" + quoted(file, Cut::Middle) +
+         "\" не распознан как файл полевых измерений. Проверены форматы: " + std::string(formats) +
+         ". Файлы не записаны.";
 }
 inline constexpr std::string_view kNegativeDistance = "расстояние не может быть отрицательным";
 inline std::string outputIsSource(std::string_view file) {
@@ -38,9 +39,7 @@ inline std::string correctionsCounted(std::size_t count, std::string_view first)
   return "Поправки дальномера (слова 51, 58, 59, только для сведения): различных слов " + std::to_string(count) +
          ", первые: " + std::string(first);
 }
-inline std::string freeStationCount(std::size_t count) {
-  return "Свободных станций: " + std::to_string(count);
-}
+inline std::string freeStationCount(std::size_t count) { return "Свободных станций: " + std::to_string(count); }
 inline std::string freeStation(std::string_view station, std::size_t line, std::size_t known, std::size_t rows) {
   return "Станция " + std::string(station) + " (строка " + std::to_string(line) +
          ") без координат: свободная станция по известным точкам (" + std::to_string(known) +
@@ -56,10 +55,10 @@ inline std::string facePairs(std::size_t count) {
 // `hz`, `zenith` in seconds, `distance` in millimetres, as texts.
 inline std::string facePairDisagrees(std::string_view station, std::string_view point, std::size_t line,
                                      std::string_view hz, std::string_view zenith, std::string_view distance) {
-  return "  Станция " + std::string(station) + ", точка " + std::string(point) + " (строка " + std::to_string(line) +
-         "): круги расходятся больше допуска 30\" / 10 мм: по горизонтальному кругу " + std::string(hz) +
-         "\", по зенитному расстоянию " + std::string(zenith) + "\", по расстоянию " + std::string(distance) +
-         " мм";
+  return "  Станция " + std::string(station) + ", точка " + std::string(point) + " (строка " +
+         std::to_string(line) + "): круги расходятся больше допуска 30\" / 10 мм: по горизонтальному кругу " +
+         std::string(hz) + "\", по зенитному расстоянию " + std::string(zenith) + "\", по расстоянию " +
+         std::string(distance) + " мм";
 }
 inline std::string repeatedSetUp(std::string_view station, std::size_t firstLine, std::size_t line,
                                  std::string_view differences) {

@@ -9,8 +9,8 @@
 #include <optional>
 #include <set>
 
-#include "app/errors.h"
-#include "app/messages.h"
+#include "base/errors.h"
+#include "base/messages.h"
 #include "formats/angles.h"
 #include "formats/catalog.h"
 #include "formats/fields.h"
@@ -131,7 +131,8 @@ class Writer {
       if (const auto* setUp = std::get_if<SetUp>(&record)) openStation(*setUp);
       if (const auto* sighting = std::get_if<Sighting>(&record)) addSighting(*sighting);
       if (const auto* point = std::get_if<CoordinateRecord>(&record))
-        if (anyCoordinate(*point)) catalogRow(point->point, point->line, point->northX, point->eastY, point->heightH);
+        if (anyCoordinate(*point))
+          catalogRow(point->point, point->line, point->northX, point->eastY, point->heightH);
     }
     if (sightings_ == 0) throw CommandError(tessarel::msg::gsiNothingToImport(fileName_));
 
@@ -175,7 +176,8 @@ class Writer {
     station.name = setUp.station;
     station.fromSetUp = true;
     station.hasCoordinates = anyCoordinate(setUp);
-    if (setUp.instrumentHeightM) station.instrumentHeight = Length{*setUp.instrumentHeightM, setUp.instrumentHeightDecimals};
+    if (setUp.instrumentHeightM)
+      station.instrumentHeight = Length{*setUp.instrumentHeightM, setUp.instrumentHeightDecimals};
     stations_.push_back(std::move(station));
 
     auto [first, isNew] = setUps_.emplace(setUp.station, &setUp);
@@ -221,8 +223,8 @@ class Writer {
       instrument_.push_back(NamedPoint{s.point, {*s.northX, *s.eastY, *s.heightH}});
   }
 
-  void catalogRow(const std::string& name, std::size_t line, std::optional<double> north, std::optional<double> east,
-                  std::optional<double> height) {
+  void catalogRow(const std::string& name, std::size_t line, std::optional<double> north,
+                  std::optional<double> east, std::optional<double> height) {
     const NamedPoint point{name, {north.value_or(0), east.value_or(0), height.value_or(0)}, line};
     std::string row = catalog::normalisedRow(point);
     const bool complete = north && east && height;
@@ -259,12 +261,15 @@ class Writer {
       // zenith distance (taken positive: in face II the zenith reading is
       // above 180°).
       const double sine = std::fabs(std::sin(toRadians(shot.zenithDeg)));
-      if (sine < 1e-9) throw ReadError(tessarel::msg::gsiBadBlock(fileName_, s.line, tessarel::msg::kGsiZenithFlat));
+      if (sine < 1e-9)
+        throw ReadError(tessarel::msg::gsiBadBlock(fileName_, s.line, tessarel::msg::kGsiZenithFlat));
       shot.slope = {*s.horizontalDistanceM / sine, s.distanceDecimals};
       ++slopeFromLevel_;
     }
-    if (s.targetHeightM) shot.target = Length{*s.targetHeightM, s.targetHeightDecimals};
-    else ++noReflectorHeight_;
+    if (s.targetHeightM)
+      shot.target = Length{*s.targetHeightM, s.targetHeightDecimals};
+    else
+      ++noReflectorHeight_;
     const Face face = s.face != Face::unknown ? s.face : shot.zenithDeg > 180 ? Face::right : Face::left;
     shot.faceTwo = face == Face::right;
     return shot;
@@ -291,8 +296,8 @@ class Writer {
     if (std::fabs(dHz) * 3600 > kPairAngleSeconds || std::fabs(dZenith) * 3600 > kPairAngleSeconds ||
         std::fabs(dSlope) > kPairDistanceM)
       pairLog_.push_back(msg::facePairDisagrees(station.name, faceOne.point(), faceOne.sighting->line,
-                                                     fixedText(dHz * 3600, 1), fixedText(dZenith * 3600, 1),
-                                                     fixedText(dSlope * 1000, 1)));
+                                                fixedText(dHz * 3600, 1), fixedText(dZenith * 3600, 1),
+                                                fixedText(dSlope * 1000, 1)));
   }
 
   // The rows of a station, face pairs averaged.

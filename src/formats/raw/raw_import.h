@@ -42,7 +42,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/files.h"
+#include "base/files.h"
 #include "formats/raw/raw_records.h"
 
 namespace tessarel::raw {

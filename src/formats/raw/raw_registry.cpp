@@ -7,9 +7,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "app/errors.h"
-#include "app/messages.h"
-#include "app/user_files.h"
+#include "base/errors.h"
+#include "base/messages.h"
+#include "base/user_files.h"
 #include "formats/raw/gsi_reader.h"
 #include "formats/raw/import_messages.h"
 #include "formats/words.h"
