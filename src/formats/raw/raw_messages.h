@@ -65,6 +65,10 @@ inline constexpr std::string_view kFromSouthAzimuth = "дирекционные 
 inline std::string unitsAssumed(std::string_view units) {
   return "Файл не указывает единиц измерения; приняты " + std::string(units);
 }
+inline std::string scaleNotApplied(std::string_view scale) {
+  return "Масштабный коэффициент " + std::string(scale) +
+         " из файла к расстояниям не применен: расстояния взяты, как измерены";
+}
 inline std::string skippedRecords(std::size_t count) {
   return "Записей, не нужных для вычислений, пропущено: " + std::to_string(count);
 }
