@@ -47,6 +47,8 @@ inline constexpr std::string_view kEast = "координата Y (восток)
 inline constexpr std::string_view kHeight = "отметка H";
 inline constexpr std::string_view kAzimuth = "дирекционный угол";
 inline constexpr std::string_view kAngleUnits = "углов";
+inline constexpr std::string_view kCoordinateOrder = "порядка координат";
+inline constexpr std::string_view kVerticalZero = "отсчета вертикальных углов";
 inline constexpr std::string_view kLengthUnits = "длин";
 
 // Unit conversions, each said once in the log.
