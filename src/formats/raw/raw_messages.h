@@ -33,6 +33,9 @@ inline constexpr std::string_view kNoSetUp = "измерение до перво
 inline std::string unknownUnit(std::string_view what, std::string_view value) {
   return "единицы " + std::string(what) + " \"" + quoted(value) + "\" формат не знает";
 }
+inline std::string verticalNotZenith(std::string_view type) {
+  return "вертикальный угол " + quoted(type) + " не зенитное расстояние V1: такие углы не читаются";
+}
 inline constexpr std::string_view kBinary = "в записи управляющие знаки: это не текстовый файл измерений";
 
 // What each field is called in a reason.
