@@ -25,6 +25,14 @@ struct Layout {
   std::size_t information = 1, code = 11, point = 16;
 };
 
+// A position within the 27 characters of the information block.
+std::size_t blockPosition(const RecordPlace& place, const Value& v) {
+  const double position = number(place, v.number, v.type);
+  if (!(position >= 1 && position <= 27) || position != static_cast<double>(static_cast<int>(position)))
+    refuse(place, msg::notANumber(v.type, v.number));
+  return static_cast<std::size_t>(position);
+}
+
 }  // namespace
 
 bool detectM5(std::string_view bytes) {
@@ -95,15 +103,12 @@ RawFile readM5(std::string_view bytes, std::string_view fileName) {
         else if (v.type == "ih")
           instrumentHeight = length(v, msg::kInstrumentHeight);
         else if (v.type == "20")
-          layout.information = static_cast<std::size_t>(number(place, v.number, v.type));
+          layout.information = blockPosition(place, v);
         else if (v.type == "21")
-          layout.code = static_cast<std::size_t>(number(place, v.number, v.type));
+          layout.code = blockPosition(place, v);
         else if (v.type == "22")
-          layout.point = static_cast<std::size_t>(number(place, v.number, v.type));
+          layout.point = blockPosition(place, v);
       }
-      if (layout.information < 1 || layout.code < 1 || layout.point < 1 || layout.information > 27 ||
-          layout.code > 27 || layout.point > 27)
-        refuse(place, msg::kTooShort);
       const std::string_view note = trimmed(block);
       if (!note.empty()) file.records.push_back(Note{line.number, std::string(note)});
       continue;

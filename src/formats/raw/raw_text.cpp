@@ -13,6 +13,7 @@
 namespace tessarel::raw {
 
 std::vector<TextLine> textLines(std::string_view bytes) {
+  while (!bytes.empty() && bytes.back() == '\x1A') bytes.remove_suffix(1);
   std::vector<TextLine> lines;
   std::size_t start = 0;
   std::size_t number = 1;

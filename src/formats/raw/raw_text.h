@@ -15,7 +15,9 @@
 
 namespace tessarel::raw {
 
-// One line of the file without its line end (LF, CR LF or a lone CR).
+// One line of the file without its line end (LF, CR LF or a lone CR). The
+// end-of-file marks (0x1A) that old downloads put after the last line are
+// not a line.
 struct TextLine {
   std::size_t number = 0;  // from 1
   std::string_view text;

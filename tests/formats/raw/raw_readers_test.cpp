@@ -87,6 +87,7 @@ TEST(RawText, AnglesAndLengthsInEveryUnit) {
   ASSERT_EQ(lines.size(), 5U);
   EXPECT_EQ(lines[2].text, "c");
   EXPECT_EQ(lines[4].number, 5U);
+  EXPECT_EQ(textLines("a\r\n\x1A\x1A").size(), 1U);
 }
 
 TEST(Rw5Reader, KnownStationFacePairsAndFreeStationInUsFeet) {
@@ -359,6 +360,11 @@ TEST(RawReaders, RefusedRecordsNameTheFileLineAndRecord) {
       {"are point without horizontal", readGeodimeter, "2=A\n5=B\n8=100\n9=5\n", 2, "горизонтальный"},
       {"m5 short line", readM5, "For M5|Adr 00001|TI  START\n", 1, "короче"},
       {"m5 unknown unit", readM5, m5WithUnit("yd  "), 5, "единицы"},
+      {"m5 block position", readM5,
+       "For M5|Adr 00002|TI                             |20         1e300     |21             11     |22          "
+       "   "
+       "16     | \n",
+       1, "не число"},
   };
   for (const BadCase& c : cases) {
     try {
