@@ -10,7 +10,13 @@
 #include "base/errors.h"
 #include "base/messages.h"
 #include "base/user_files.h"
+#include "formats/raw/geodimeter_reader.h"
 #include "formats/raw/gsi_reader.h"
+#include "formats/raw/gts7_reader.h"
+#include "formats/raw/m5_reader.h"
+#include "formats/raw/nikon_raw_reader.h"
+#include "formats/raw/rw5_reader.h"
+#include "formats/raw/sdr33_reader.h"
 #include "formats/raw/import_messages.h"
 #include "formats/words.h"
 
@@ -20,6 +26,13 @@ namespace {
 // One row a format.
 constexpr std::array kFormats{
     FormatSpec{"GSI", "Leica GSI-8/GSI-16", "*.gsi *.GSI *.txt", gsi::detect, gsi::read},
+    FormatSpec{"SDR33", "Sokkia SDR33", "*.sdr *.SDR", detectSdr33, readSdr33},
+    FormatSpec{"Nikon", "Nikon RAW", "*.raw *.RAW", detectNikonRaw, readNikonRaw},
+    FormatSpec{"GTS7", "Topcon GTS-7/GTS-210", "*.gts *.GTS *.txt", detectGts7, readGts7},
+    FormatSpec{"Geodimeter", "Trimble/Geodimeter ARE/JOB", "*.are *.ARE *.job *.JOB", detectGeodimeter,
+               readGeodimeter},
+    FormatSpec{"M5", "Trimble M5", "*.m5 *.M5 *.dat *.DAT", detectM5, readM5},
+    FormatSpec{"RW5", "Carlson RW5", "*.rw5 *.RW5", detectRw5, readRw5},
 };
 
 }  // namespace
