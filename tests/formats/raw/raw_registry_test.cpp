@@ -5,9 +5,7 @@
 // no other reader; files no reader knows refused with the formats tried; and
 // a fuzz of every reader through the registry and the import's writers.
 
-#include "formats/raw/raw_job_writers.h"
 #include "formats/raw/raw_registry.h"
-#include "formats/raw/raw_samples.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +20,8 @@
 #include "base/messages.h"
 #include "formats/raw/import_messages.h"
 #include "formats/raw/raw_import.h"
+#include "formats/raw/raw_job_writers.h"
+#include "formats/raw/raw_samples.h"
 
 namespace tessarel {
 namespace {
@@ -59,8 +59,9 @@ std::vector<Sample> samples() {
       {"m5", "writeM5", writeM5(job)},
   };
   for (const auto& folder : fs::directory_iterator(TESSAREL_RAW_SAMPLES))
-    for (const auto& file : fs::directory_iterator(folder.path()))
-      found.push_back({folder.path().filename().string(), file.path().string(), files::readAll(file.path())});
+    if (folder.is_directory())
+      for (const auto& file : fs::directory_iterator(folder.path()))
+        found.push_back({folder.path().filename().string(), file.path().string(), files::readAll(file.path())});
   std::sort(found.begin(), found.end(), [](const Sample& a, const Sample& b) { return a.path < b.path; });
   return found;
 }
