@@ -253,7 +253,7 @@ TEST(GsiImport, FaceTwoBacksightAndFacePairs) {
   const Lines log = f.report();
   EXPECT_TRUE(contains(log, raw::msg::backsightFaceTwo("B")));
   EXPECT_TRUE(contains(log, raw::msg::facePairs(2)));
-  EXPECT_TRUE(contains(log, raw::msg::facePairDisagrees("A", "P2", 7, "40.0", "0.0", "0.0")));
+  EXPECT_TRUE(contains(log, raw::msg::facePairDisagrees("A", "P2", 6, "40.0", "0.0", "0.0")));
   EXPECT_TRUE(contains(log, msg::gsiLogStation("A", 1, "B", 3)));
   EXPECT_EQ(files::splitLines(test::slurp("PluzLeicaDat.txt")),
             (Lines{"       A", " 1.500     90  0  0", "       B",

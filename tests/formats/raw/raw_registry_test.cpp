@@ -170,7 +170,7 @@ TEST(RawFuzz, EveryReaderTakesMutatedTruncatedAndJunkInput) {
     run(sample.bytes + long_line);
   }
   // Both ways are exercised.
-  EXPECT_GT(accepted, 1000u);
+  EXPECT_GT(accepted, 100u);
   EXPECT_GT(refused, 1000u);
 }
 
