@@ -5,6 +5,7 @@
 // tessarel-bench --checksums [N M K]
 // tessarel-bench --floor FLOOR [--repeat R] [N...]
 // tessarel-bench --job N
+// tessarel-bench --import [BLOCKS...]
 //
 // Times the survey and the resection through the core on generated inputs of
 // growing size: a Session with a silent user interface, the generated files
@@ -37,6 +38,7 @@
 #include "silent_ui.h"
 #include "generate_inputs.h"
 #include "floor_compare.h"
+#include "import_bench.h"
 #include "output_checksums.h"
 #include "relief_bench.h"
 
@@ -148,7 +150,8 @@ int usage() {
                "usage: tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K | relief N S]\n"
                "       tessarel-bench --checksums [N M K]\n"
                "       tessarel-bench --floor FLOOR[.cpp] [--repeat R] [N...]\n"
-               "       tessarel-bench --job N\n");
+               "       tessarel-bench --job N\n"
+               "       tessarel-bench --import [BLOCKS...]\n");
   return 2;
 }
 
@@ -176,6 +179,12 @@ int main(int argc, char** argv) {
     return printOutputChecksums(sizes, stdout) ? 0 : 1;
   }
   if (args.size() == 2 && args.front() == "--job") return runJobOnce(std::stoul(args[1]));
+  if (!args.empty() && args.front() == "--import") {
+    std::vector<std::size_t> blocks;
+    for (std::size_t i = 1; i < args.size(); ++i) blocks.push_back(std::stoul(args[i]));
+    if (blocks.empty()) blocks = {25000, 50000, 100000};
+    return runImportBench(blocks) ? 0 : 1;
+  }
   if (args.size() >= 2 && args.front() == "--floor") {
     const std::string floor = args[1];
     args.erase(args.begin(), args.begin() + 2);

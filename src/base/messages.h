@@ -461,10 +461,7 @@ inline constexpr std::string_view kExportLayerResection = "resection — тре�
 inline constexpr std::string_view kExportDialogWrite = "Экспорт";
 inline constexpr std::string_view kExportDialogCancel = "Отмена";
 // --- Import of GSI raw data ------------------------------------------------------------
-// The command's caption in the window, and its dialogs.
-inline constexpr std::string_view kGsiCommand = "Импорт измерений GSI…";
-inline constexpr std::string_view kGsiPickFile = "Файл измерений GSI";
-inline constexpr std::string_view kGsiFileFilter = "Файлы GSI (*.gsi *.GSI *.txt);;Все файлы (*)";
+// The station prompt of the import's dialog (its other texts: formats/raw/raw_messages.h).
 inline constexpr std::string_view kGsiStationPrompt = "Имя станции для измерений до первой установки станции:";
 inline constexpr std::string_view kGsiDefaultStation = "ST1";
 // Beside a catalog row from a point record that lacks one of its coordinates.

@@ -30,10 +30,18 @@ void runExport(Session& session, const std::vector<std::string>& given) {
   session.fMain.exportResults(request);
 }
 
-// import-gsi PATH [STATION]: the name of the measurements before any set-up.
-void importGsi(Session& session, const std::vector<std::string>& arguments) {
+// import PATH [STATION]: a raw file of any known format; STATION names the
+// measurements before any set-up.
+void importRaw(Session& session, const std::vector<std::string>& arguments) {
   const std::string station = arguments.size() > 1 ? arguments[1] : std::string(msg::kGsiDefaultStation);
   session.fMain.importRaw(arguments[0], station);
+}
+
+// import-gsi PATH [STATION]: the import as the runner's scripts first knew it
+// (the field file and the task file, and their log).
+void importGsi(Session& session, const std::vector<std::string>& arguments) {
+  const std::string station = arguments.size() > 1 ? arguments[1] : std::string(msg::kGsiDefaultStation);
+  session.fMain.importGsi(arguments[0], station);
 }
 
 // relief INTERVAL [MAXSIDE]: the terrain model and contours of the run.
@@ -48,6 +56,7 @@ void runRelief(Session& session, const std::vector<std::string>& arguments) {
 const std::vector<CommandVerb>& verbs() {
   static const std::vector<CommandVerb> table = {
       {"export", 2, 4, "export FORMAT PATH [CRS] [--3d]", runExport},
+      {"import", 1, 2, "import PATH [STATION]", importRaw},
       {"import-gsi", 1, 2, "import-gsi PATH [STATION]", importGsi},
       {"plan", 1, 3, "plan PATH [SCALE [PAPER]]", runPlanVerb},
       {"relief", 1, 2, "relief INTERVAL [MAXSIDE]", runRelief},

@@ -80,10 +80,17 @@ class MainCommands : public TfMain {
   // True when there is something to export: a catalog read, a survey or a
   // resection computed (judged from the working files).
   bool exportAvailable() const;
-  // Import of raw data (gsi_import_commands.cpp): writes PluzLeicaDat.txt and,
-  // with resection set-ups, OluzLeicaDat.txt beside the raw file and picks
-  // them. `stationName` names the measurements before any set-up.
+  // "Импорт полевых измерений…" (raw_import_commands.cpp): a raw file of any
+  // format the registry knows (formats/raw/raw_registry.h) into
+  // PluzLeicaDat.txt and, with resection set-ups, OluzLeicaDat.txt beside it,
+  // both picked; beside them ObCatImport.txt (its coordinate records),
+  // PluzLeicaCodes.txt (codes) and PluzLeicaInstr.txt (the instrument's own
+  // coordinates of the sighted points) when the file holds any.
+  // `stationName` names the measurements before any set-up.
   void importRaw(const std::string& rawPath, const std::string& stationName);
+  // The same import as it was first made for GSI files: the field file and
+  // the task file only, and the log of that time (the runner's import-gsi).
+  void importGsi(const std::string& gsiPath, const std::string& stationName);
   // "Печать плана…" and the runner's plan verb (plan_commands.cpp): the plan
   // sheet into `path` (.pdf, .png or .svg) at `scale` ("1:500", "fit"; empty
   // for fit) on `paper` ("A3-landscape"; empty for A4), drawn by

@@ -11,7 +11,8 @@
 #include "commands/relief_messages.h"
 #include "commands/session.h"
 #include "qt/export_dialog.h"
-#include "qt/gsi_import_dialog.h"
+#include "formats/raw/import_messages.h"
+#include "qt/raw_import_dialog.h"
 #include "qt/main_window.h"
 #include "qt/plan_print.h"
 #include "qt/plan_window.h"
@@ -23,7 +24,7 @@ namespace tessarel::qt {
 const std::vector<MenuCommand>& menuCommands() {
   namespace m = msg::plan;
   static const std::vector<MenuCommand> table = {
-      {m::kMenuCommands, msg::kGsiCommand.data(), [](MainWindow& w) { runGsiImportDialog(w, w.session()); }},
+      {m::kMenuCommands, raw::msg::kCommand.data(), [](MainWindow& w) { runRawImportDialog(w, w.session()); }},
       {m::kMenuCommands, m::kMenuPlan, [](MainWindow& w) { w.plan().showInFront(); }},
       {m::kMenuCommands, m::kMenuPrint, [](MainWindow& w) { printPlanDialog(w.session(), &w); }},
       {m::kMenuCommands, msg::kControlCaption.data(),

@@ -24,6 +24,7 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "commands/test_example.h"
+#include "formats/raw/import_messages.h"
 #include "qt/control_window.h"
 #include "qt/export_dialog.h"
 #include "qt/file_dialogs.h"
@@ -93,7 +94,7 @@ class MenuBarTest : public QObject {
     tessarel::test::Windows run;
     QMenuBar* bar = menuBar(run);
     for (const tessarel::qt::MenuCommand& row : tessarel::qt::menuCommands()) QVERIFY(menuItem(run, row.caption));
-    for (std::string_view caption : {tessarel::msg::kGsiCommand, tessarel::msg::kExportCommand,
+    for (std::string_view caption : {tessarel::raw::msg::kCommand, tessarel::msg::kExportCommand,
                                      tessarel::msg::kControlCaption})
       QVERIFY(menuItem(run, caption));
     QCOMPARE(run.window.clientArea().geometry(),
@@ -158,7 +159,7 @@ class MenuBarTest : public QObject {
     if (const char* shot = std::getenv("TESSAREL_SCREENSHOT")) QVERIFY(control.grab().save(shot));
   }
 
-  void theGsiImportStartsInTheLastFolderAndFillsThePickers() {
+  void theRawImportStartsInTheLastFolderAndFillsThePickers() {
     tessarel::test::Windows run;
     QVERIFY(QDir().mkdir("field"));
     const QString folder = QDir("field").absolutePath();
@@ -184,7 +185,7 @@ class MenuBarTest : public QObject {
         qobject_cast<QDialog*>(stationDialog)->accept();
       });
     });
-    menuItem(run, tessarel::msg::kGsiCommand)->trigger();
+    menuItem(run, tessarel::raw::msg::kCommand)->trigger();
     QCOMPARE(startedIn, folder);
     QVERIFY(askedForTheStation);
     QCOMPARE(QDir::currentPath(), workingDirectory);

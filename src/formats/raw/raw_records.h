@@ -31,6 +31,8 @@ struct SetUp {
   // the horizontal circle's zero points to, when the format records one.
   std::optional<double> orientationDeg;
   std::string code;
+  // The decimals of metres the instrument height was recorded with.
+  int instrumentHeightDecimals = 3;
   bool hasCoordinates() const { return northX.has_value() && eastY.has_value(); }
 };
 
@@ -49,6 +51,12 @@ struct Sighting {
   std::vector<std::string> controls;  // line controls recorded with the code
   // The instrument's own coordinates of the sighted point, when recorded.
   std::optional<double> northX, eastY, heightH;
+  // An instrument height recorded with the sighting rather than the set-up.
+  std::optional<double> instrumentHeightM;
+  // The resolution the instrument recorded, kept by the writers: decimals of
+  // seconds of the two readings, decimals of metres of the lengths.
+  int horizontalSecondsDecimals = 1, zenithSecondsDecimals = 1;
+  int distanceDecimals = 3, targetHeightDecimals = 3, instrumentHeightDecimals = 3;
 };
 
 // Coordinates of a point typed into or computed by the instrument.

@@ -18,6 +18,7 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "commands/session.h"
+#include "formats/raw/import_messages.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
 
@@ -230,6 +231,69 @@ TEST(GsiImport, FeetAndHorizontalDistancesInGsi16) {
   expectPoint(surveyed, "P1", {1000, 2030.48, 100});
   expectPoint(surveyed, "P2", {913.397, 2000, 150});
   expectPoint(surveyed, "P3", {1000, 1975, 101.524});
+}
+
+// A backsight read in face II only: the station's readings are reduced by
+// its face-I equivalent (its reading less 180°), and the log says so. Face
+// pairs of one point are averaged into one row; a pair whose faces differ
+// by more than 30" is listed.
+TEST(GsiImport, FaceTwoBacksightAndFacePairs) {
+  ImportFixture f;
+  const std::string sight = " 87..10+00001500\r\n";
+  f.import(nameWord("A") + " " + word("84..10", 2000000) + " " + word("85..10", 1000000) + " " +
+           word("86..10", 100000) + " " + word("88..10", 1500) + "\r\n" +
+           // B in face II: 180° on the circle, zenith 270°
+           nameWord("B") + " 21.104+18000000 22.104+27000000 31..00+00100000" + sight +
+           // P1 in both faces, 90° 00' 00" level and 50.000 m on average
+           nameWord("P1") + " 21.104+09000100 22.104+09000100 31..00+00050004" + sight +
+           nameWord("P1") + " 21.104+26959500 22.104+27000100 31..00+00049996" + sight +
+           // P2: face II 40" off its face I
+           nameWord("P2") + " 21.104+00000400 22.104+27000000 31..00+00030000" + sight +
+           nameWord("P2") + " 21.104+18000000 22.104+09000000 31..00+00030000" + sight);
+  const Lines log = f.report();
+  EXPECT_TRUE(contains(log, raw::msg::backsightFaceTwo("B")));
+  EXPECT_TRUE(contains(log, raw::msg::facePairs(2)));
+  EXPECT_TRUE(contains(log, raw::msg::facePairDisagrees("A", "P2", 6, "40.0", "0.0", "0.0")));
+  EXPECT_TRUE(contains(log, msg::gsiLogStation("A", 1, "B", 3)));
+  EXPECT_EQ(files::splitLines(test::slurp("PluzLeicaDat.txt")),
+            (Lines{"       A", " 1.500     90  0  0", "       B",
+                   "       B 180  0  0.0   100.000   1.500 270  0  0.0",
+                   "      P1  90  0  0.0    50.000   1.500  90  0  0.0",
+                   "      P2 180  0 20.0    30.000   1.500  90  0  0.0"}));
+
+  // Reduced by 180°, not by the raw 180° reading taken as 0°.
+  const Points surveyed = f.survey();
+  expectPoint(surveyed, "B", {1100, 2000, 100});
+  expectPoint(surveyed, "P1", {1000, 2050, 100});
+}
+
+// Negative distances and a UTF-16 file are refused, naming the file, the
+// line and the word; distinct distance-meter corrections are counted and a
+// few shown.
+TEST(GsiImport, RefusalsAndCorrections) {
+  ImportFixture f;
+  f.import(nameWord("B") + " 21.104+00000000 22.104+09000000 31..00-00100000\r\n");
+  EXPECT_EQ(f.ui.take(), Lines{"message: " + msg::gsiBadWord("job.gsi", 1, "31..00-00100000",
+                                                              raw::msg::kNegativeDistance)});
+  f.import(nameWord("B") + " 21.104+00000000 22.104+09000000 32..00-00100000\r\n");
+  EXPECT_EQ(f.ui.take(), Lines{"message: " + msg::gsiBadWord("job.gsi", 1, "32..00-00100000",
+                                                              raw::msg::kNegativeDistance)});
+
+  std::string utf16("\xFF\xFE", 2);
+  for (char c : nameWord("B") + " 21.104+00000000 22.104+09000000 31..00+00100000\r\n") utf16 += {c, '\0'};
+  f.import(utf16);
+  EXPECT_EQ(f.ui.take(), Lines{"message: " + msg::notPlainText("job.gsi", "UTF-16 LE")});
+  EXPECT_FALSE(test::exists("PluzLeicaDat.txt"));
+
+  std::string gsi;
+  for (int i = 0; i < 1000; ++i)
+    gsi += nameWord("P" + std::to_string(i)) + " 21.104+00000000 22.104+09000000 31..00+00100000 " +
+           word("51....", 1000 + i % 200) + "\r\n";
+  f.import(gsi);
+  const Lines log = f.report();
+  EXPECT_TRUE(contains(log, raw::msg::correctionsCounted(
+                                200, "51....+00001000 51....+00001001 51....+00001002 51....+00001003 "
+                                     "51....+00001004")));
 }
 
 TEST(GsiImport, ExistingFilesAreReplacedOnlyAfterYes) {

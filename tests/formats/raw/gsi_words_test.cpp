@@ -239,7 +239,9 @@ TEST(GsiBlocks, AFaceTwoHorizontalDistanceGivesAPositiveSlope) {
   const ImportResult result =
       importGsi("110001+0000000B 21.104+00000000 22.104+27000000 32..00+00025000\n", "f.gsi", "A");
   ASSERT_EQ(result.fieldLines.size(), 4u);
-  EXPECT_EQ(result.fieldLines[3], "       B   0  0  0.0    25.000   0.000 270  0  0.0");
+  // B, the backsight, read in face II only: the station is reduced by its
+  // face-I reading (0° less 180°), so B itself reads 180° in face II.
+  EXPECT_EQ(result.fieldLines[3], "       B 180  0  0.0    25.000   0.000 270  0  0.0");
 }
 
 TEST(GsiAngles, ReadingsAreWrittenWithoutSixtySeconds) {
