@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "formats/raw/raw_messages.h"
 #include "formats/raw/raw_text.h"

@@ -3,7 +3,6 @@
 
 #include "formats/raw/nikon_raw_reader.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -43,6 +42,7 @@ RawFile readNikonRaw(std::string_view bytes, std::string_view fileName) {
   bool version2 = false;
   bool anglesDeclared = false, lengthsDeclared = false;
   std::string backsightPoint;
+  bool haveSetUp = false;
   std::size_t skipped = 0;
   file.format = "Nikon RAW";
 
@@ -131,10 +131,9 @@ RawFile readNikonRaw(std::string_view bytes, std::string_view fileName) {
         setUp.orientationDeg = normalDegrees(orientation);
       }
       file.records.push_back(std::move(setUp));
+      haveSetUp = true;
     } else if (type == "F1" || type == "F2" || type == "BS" || type == "SS" || type == "CP") {
-      if (!std::any_of(file.records.begin(), file.records.end(),
-                       [](const Record& r) { return std::holds_alternative<SetUp>(r); }))
-        refuse(place, msg::kNoSetUp);
+      if (!haveSetUp) refuse(place, msg::kNoSetUp);
       // Field positions after the record type: pt, [id], ht, sd, ha, va, time, code.
       const std::size_t shift = (type == "CP" && (version2 || f.size() >= 9)) ? 1 : 0;
       Sighting sighting;

@@ -15,10 +15,12 @@ namespace tessarel::raw {
 namespace {
 
 // The record types of the format; those not needed for a survey by a total
-// station (GPS positions, off-centre shots) are skipped and counted.
-constexpr std::array<std::string_view, 17> kRecordTypes = {"JB", "MO", "OC", "BK", "LS", "SS", "TR",  "BD", "BR",
-                                                           "FD", "FR", "SP", "PT", "DS", "OF", "GPS", "GS"};
-constexpr std::array<std::string_view, 3> kSkipped = {"OF", "GPS", "GS"};
+// station (GPS positions and their details, off-centre shots) are skipped
+// and counted.
+constexpr std::array<std::string_view, 21> kRecordTypes = {"JB", "MO", "OC", "BK", "LS", "SS", "TR",
+                                                           "BD", "BR", "FD", "FR", "SP", "PT", "DS",
+                                                           "OF", "GS", "G0", "G1", "G2", "G3", "GPS"};
+constexpr std::array<std::string_view, 7> kSkipped = {"OF", "GS", "G0", "G1", "G2", "G3", "GPS"};
 
 bool isRecordType(std::string_view type) {
   return std::find(kRecordTypes.begin(), kRecordTypes.end(), type) != kRecordTypes.end();
@@ -37,6 +39,10 @@ struct Rw5Record {
     return std::nullopt;
   }
 };
+
+bool isSkipped(std::string_view type) {
+  return std::find(kSkipped.begin(), kSkipped.end(), type) != kSkipped.end();
+}
 
 bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
@@ -63,6 +69,7 @@ std::optional<Rw5Record> parseRecord(std::string_view text) {
   const std::vector<std::string_view> parts = splitFields(body, ',');
   record.type = parts.front();
   if (!isRecordType(record.type)) return std::nullopt;
+  if (isSkipped(record.type)) return record;  // its fields are not read
   for (std::size_t i = 1; i < parts.size(); ++i) {
     if (parts[i].empty()) continue;
     const auto field = splitField(parts[i]);
@@ -252,7 +259,7 @@ RawFile readRw5(std::string_view bytes, std::string_view fileName) {
       file.records.push_back(std::move(point));
     } else if (type == "DS") {
       file.records.push_back(Note{line.number, std::string(record.note)});
-    } else if (std::find(kSkipped.begin(), kSkipped.end(), type) != kSkipped.end()) {
+    } else if (isSkipped(type)) {
       ++skipped;
     }
   }

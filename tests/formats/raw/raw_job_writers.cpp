@@ -3,8 +3,10 @@
 
 #include "formats/raw/raw_job_writers.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 #include "formats/angles.h"

@@ -127,7 +127,9 @@ TEST(Rw5Reader, KnownStationFacePairsAndFreeStationInUsFeet) {
 }
 
 TEST(Rw5Reader, GonElevationAngleAndHorizontalDistance) {
-  const RawFile file = readRw5(kRw5Gon, "gon.rw5");
+  const RawFile file =
+      readRw5(std::string(kRw5Gon) + "GPS,PN9,LA45.3000,LN-75.1500,EL10.0\nG0,anything\n", "gon.rw5");
+  EXPECT_TRUE(says(file.log, "пропущено: 2"));
   const auto& shot = at<Sighting>(file, 1);
   EXPECT_NEAR(shot.horizontalDeg, 90.0, kAngleTol);
   EXPECT_NEAR(*shot.zenithDeg, 81.0, kAngleTol);  // 10 gon above the horizon
@@ -361,7 +363,7 @@ TEST(RawReaders, RefusedRecordsNameTheFileLineAndRecord) {
       {"m5 short line", readM5, "For M5|Adr 00001|TI  START\n", 1, "короче"},
       {"m5 unknown unit", readM5, m5WithUnit("yd  "), 5, "единицы"},
       {"m5 block position", readM5,
-       "For M5|Adr 00002|TI                             |20         1e300     |21             11     |22          "
+       "For M5|Adr 00002|TI                             |20          1e300     |21             11     |22          "
        "   "
        "16     | \n",
        1, "не число"},
