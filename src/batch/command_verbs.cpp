@@ -7,7 +7,7 @@
 #include "app/messages.h"
 #include "app/session.h"
 #include "batch/plan_verb.h"
-#include "exchange/export_request.h"
+#include "exchange/export_formats.h"
 
 namespace tessarel::batch {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 void runExport(Session& session, const std::vector<std::string>& arguments) {
   exchange::ExportRequest request;
   const auto format = exchange::formatFromName(arguments[0]);
-  if (!format) throw CommandError(msg::exportUnknownFormat(arguments[0]));
+  if (!format) throw CommandError(msg::exportUnknownFormat(arguments[0], exchange::formatNameList()));
   request.format = *format;
   request.path = arguments[1];
   if (arguments.size() > 2) request.crs = arguments[2];

@@ -6,9 +6,7 @@
 // runner's verb: a format, a target, an optional coordinate reference system
 // and the layers to write.
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace tessarel::exchange {
 
@@ -41,12 +39,5 @@ struct ExportRequest {
   std::string crs;
   LayerSet layers;
 };
-
-// The runner's names of the formats: dxf, gpkg, shp, mif, csv, geojson, kml.
-std::optional<ExportFormat> formatFromName(std::string_view name);
-// The name a person reads ("DXF", "GeoPackage", ...).
-std::string_view formatTitle(ExportFormat format);
-// True for the formats defined in longitude/latitude only.
-bool needsCrs(ExportFormat format);
 
 }  // namespace tessarel::exchange
