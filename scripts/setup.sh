@@ -10,7 +10,8 @@ packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-translations-l10n
   libgtest-dev
-  libgdal-dev gdal-bin python3-ezdxf
+  libgdal-dev gdal-bin python3-ezdxf python3-gdal
+  libxml2-dev libxml2-utils
   qt6-svg-dev poppler-utils
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth

@@ -386,8 +386,9 @@ inline constexpr std::string_view kExportNoLayer = "Не выбран ни од�
 inline constexpr std::string_view kExportNoTarget = "Необходимо указать файл для экспорта";
 inline constexpr std::string_view kExportNothing =
     "Нет результатов для экспорта: прочитайте каталог или выполните вычисление";
-inline constexpr std::string_view kExportCsvPointsOnly =
-    "В файл CSV записываются только точки: выберите слой control, stations или survey";
+inline std::string exportPointsOnly(std::string_view format) {
+  return "В файл " + std::string(format) + " записываются только точки: выберите слой control, stations или survey";
+}
 inline constexpr std::string_view kExportCrsUnknownReason = "определение не распознано";
 inline constexpr std::string_view kExportGdalUnknownReason = "причина не сообщена";
 inline constexpr std::string_view kExportNoCrs = "Система координат: не задана (местная система)";

@@ -21,6 +21,11 @@ inline std::string exportCrsLost(std::string_view file, std::string_view format)
   return "Из записанного файла \"" + quoted(file, Cut::Middle) + "\" система координат не читается: формат " +
          std::string(format) + " её не передаёт. Выберите GeoPackage. Файлы не записаны.";
 }
+inline std::string landXmlNameTwice(std::string_view file, std::string_view layer, std::string_view name) {
+  return "Не удалось записать файл \"" + quoted(file, Cut::Middle) + "\": в LandXML имена точек слоя " +
+         std::string(layer) + " должны быть разными, а \"" + quoted(name) +
+         "\" встречается дважды. Файлы не записаны.";
+}
 inline constexpr std::string_view kExportDxfHoldsNoCrs =
     "Файл DXF не хранит систему координат: координаты записаны в заданной системе, укажите её в программе, "
     "открывающей файл";

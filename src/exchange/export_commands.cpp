@@ -59,7 +59,7 @@ void TfMain::MenuExportClick(const ExportRequest& request) {
 
   const LayerSet& chosen = request.layers;
   if (spec.pointsOnly && !(chosen.control || chosen.stations || chosen.survey)) {
-    ui.message(std::string(msg::kExportCsvPointsOnly));
+    ui.message(msg::exportPointsOnly(spec.title));
     return;
   }
   std::vector<ExportLayer> layers = buildLayers(readResults(), chosen);

@@ -32,29 +32,37 @@ OGRSpatialReference gisOrder(const OGRSpatialReference& srs) {
   return copy;
 }
 
-// The CRS of the .prj at `path` (ESRI's or OGC's WKT), or nullopt.
-std::optional<OGRSpatialReference> prjCrs(const std::string& path) {
-  std::string text = files::readAll(path);
-  char* lines[] = {text.data(), nullptr};
-  OGRSpatialReference srs;
-  if (srs.importFromESRI(lines) != OGRERR_NONE) return std::nullopt;
-  return srs;
-}
-
-// The CRS of every layer of the dataset at `path`; nullopt for a layer
-// without one.
-std::vector<std::optional<OGRSpatialReference>> layerCrs(const std::string& path) {
-  std::vector<std::optional<OGRSpatialReference>> found;
-  Dataset dataset(GDALDataset::Open(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
-  if (!dataset) return {std::nullopt};
-  for (OGRLayer* layer : dataset->GetLayers()) {
-    const OGRSpatialReference* srs = layer->GetSpatialRef();
-    found.push_back(srs ? std::optional<OGRSpatialReference>(*srs) : std::nullopt);
-  }
-  return found;
+std::optional<std::string> wktOf(const OGRSpatialReference& srs) {
+  char* wkt = nullptr;
+  const char* const options[] = {"FORMAT=WKT2_2019", nullptr};
+  std::optional<std::string> text;
+  if (srs.exportToWkt(&wkt, options) == OGRERR_NONE && wkt) text = wkt;
+  CPLFree(wkt);
+  return text;
 }
 
 }  // namespace
+
+std::vector<std::optional<std::string>> prjCrs(const std::string& stagedPath) {
+  const std::string path = fs::path(stagedPath).replace_extension(".prj").string();
+  if (!fs::exists(path)) return {std::nullopt};
+  std::string text = files::readAll(path);
+  char* lines[] = {text.data(), nullptr};
+  OGRSpatialReference srs;
+  if (srs.importFromESRI(lines) != OGRERR_NONE) return {std::nullopt};
+  return {wktOf(srs)};
+}
+
+std::vector<std::optional<std::string>> gdalLayerCrs(const std::string& stagedPath) {
+  std::vector<std::optional<std::string>> found;
+  Dataset dataset(GDALDataset::Open(stagedPath.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY));
+  if (!dataset) return {std::nullopt};
+  for (OGRLayer* layer : dataset->GetLayers()) {
+    const OGRSpatialReference* srs = layer->GetSpatialRef();
+    found.push_back(srs ? wktOf(*srs) : std::nullopt);
+  }
+  return found;
+}
 
 std::optional<double> crsDisplacementM(const OGRSpatialReference& requested, const OGRSpatialReference& written,
                                        const std::vector<GisPoint>& samples) {
@@ -104,25 +112,19 @@ std::vector<GisPoint> samplePoints(const std::vector<ExportLayer>& layers) {
 }
 
 void checkWrittenCrs(const ExportJob& job, const std::vector<StagedFile>& files) {
-  if (!job.crs || job.spec.crs == CrsHolding::None || job.spec.crs == CrsHolding::LonLat) return;
+  if (!job.crs || job.spec.crs != CrsHolding::Read || !job.spec.readCrs) return;
   OGRSpatialReference requested;
   requested.importFromWkt(job.crs->wkt.c_str());
   const std::vector<GisPoint> samples = samplePoints(job.layers);
   const std::string folder = fs::path(job.target).parent_path().string();
   for (const StagedFile& file : files) {
-    const std::string extension = fs::path(file.staged).extension().string();
-    const bool holder = job.spec.crs == CrsHolding::Prj ? extension == ".prj" : extension == job.spec.extension;
-    if (!holder) continue;
-    const std::string staged = (fs::path(job.folder) / file.staged).string();
+    if (fs::path(file.staged).extension().string() != job.spec.extension) continue;
     const std::string shown = (fs::path(folder) / file.final).string();
-    std::vector<std::optional<OGRSpatialReference>> found;
-    if (job.spec.crs == CrsHolding::Prj)
-      found.push_back(prjCrs(staged));
-    else
-      found = layerCrs(staged);
-    for (const std::optional<OGRSpatialReference>& written : found) {
-      if (!written) throw CommandError(msg::exportCrsLost(shown, job.spec.title));
-      const std::optional<double> moved = crsDisplacementM(requested, *written, samples);
+    for (const std::optional<std::string>& wkt : job.spec.readCrs((fs::path(job.folder) / file.staged).string())) {
+      OGRSpatialReference written;
+      if (!wkt || written.SetFromUserInput(wkt->c_str()) != OGRERR_NONE)
+        throw CommandError(msg::exportCrsLost(shown, job.spec.title));
+      const std::optional<double> moved = crsDisplacementM(requested, written, samples);
       if (!moved) throw CommandError(msg::exportCrsLost(shown, job.spec.title));
       if (*moved >= kCrsToleranceM)
         throw CommandError(msg::exportCrsMoved(shown, job.spec.title, fixedText(*moved, 3)));

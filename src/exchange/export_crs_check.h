@@ -30,12 +30,17 @@ std::optional<double> crsDisplacementM(const OGRSpatialReference& requested, con
 // The corners and the centre of the box around every vertex of the layers.
 std::vector<GisPoint> samplePoints(const std::vector<ExportLayer>& layers);
 
-// For a job with a CRS, reads the CRS of every staged file of a format that
-// holds one (in the file, or its .prj) and throws CommandError naming the
+// For a job with a CRS, reads the CRS of every staged main file of a format
+// that holds one (the format's reader) and throws CommandError naming the
 // file at the target when it holds none or moves a sample point by
 // kCrsToleranceM or more. Nothing is checked without a CRS or for the
 // formats written in longitude/latitude (GDAL transformed them with the CRS
 // asked for) or holding no CRS (DXF).
 void checkWrittenCrs(const ExportJob& job, const std::vector<StagedFile>& files);
+
+// Readers of the format table: the CRS of each layer as GDAL opens the
+// file, and the CRS of the .prj beside it (ESRI's or OGC's WKT).
+std::vector<std::optional<std::string>> gdalLayerCrs(const std::string& stagedPath);
+std::vector<std::optional<std::string>> prjCrs(const std::string& stagedPath);
 
 }  // namespace tessarel::exchange

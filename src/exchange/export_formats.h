@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exchange/export_request.h"
 
@@ -30,10 +31,14 @@ enum class FileSet { One, PerLayer };
 // Where a format keeps the coordinate reference system it is given.
 enum class CrsHolding {
   None,    // nowhere (DXF): the report says so
-  InFile,  // in the file or its set; read back after writing and compared
-  Prj,     // in a .prj file beside it (CSV); read back and compared
+  Read,    // in the file or beside it; read back after writing and compared
   LonLat,  // the coordinates themselves are WGS 84 longitude/latitude
 };
+
+// The CRS that the written file at `stagedPath` (the main file of the
+// format, or of one layer's set) holds: one entry a layer, as text GDAL
+// takes (WKT), nullopt for a layer that holds none.
+using CrsReader = std::vector<std::optional<std::string>> (*)(const std::string& stagedPath);
 
 struct ExportFormatSpec {
   ExportFormat format;
@@ -47,6 +52,7 @@ struct ExportFormatSpec {
   FileSet fileSet;
   bool pointsOnly;  // takes the point layers only
   CrsHolding crs;
+  CrsReader readCrs;                  // for CrsHolding::Read
   const char* const* datasetOptions;  // GDAL creation options, nullptr-terminated; may be null
   const char* const* layerOptions;    // GDAL layer options, nullptr-terminated; may be null
   WriteHook write;

@@ -18,6 +18,7 @@ enum class ExportFormat {
   Csv,         // one .csv of the points: name;X;Y;H;kind
   GeoJson,     // one .geojson in longitude/latitude: needs a CRS
   Kml,         // one .kml in longitude/latitude: needs a CRS
+  LandXml,     // one LandXML 1.2 file of the points
 };
 
 // The layers, each chosen on its own.

@@ -6,6 +6,10 @@
 // Each writes the job's layers into its staging folder; CommandError naming
 // the target when it fails.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "exchange/export_job.h"
 
 namespace tessarel::exchange {
@@ -17,5 +21,9 @@ void writeShapefile(const ExportJob& job);
 void writeMapInfo(const ExportJob& job);
 void writeGeoJson(const ExportJob& job);
 void writeKml(const ExportJob& job);
+void writeLandXml(const ExportJob& job);  // export_landxml.cpp
+
+// The CRS a written LandXML file names (the format table's reader).
+std::vector<std::optional<std::string>> landXmlCrs(const std::string& stagedPath);
 
 }  // namespace tessarel::exchange

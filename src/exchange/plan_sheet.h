@@ -13,8 +13,7 @@
 
 #include "exchange/plan_model.h"
 
-namespace tessarel {
-}
+namespace tessarel {}
 
 namespace tessarel::exchange {
 

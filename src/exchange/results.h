@@ -27,20 +27,20 @@
 namespace tessarel::exchange {
 
 enum class PointKind {
-  Control,    // a catalog point
-  Station,    // a station of the survey (position from the catalog or computed earlier)
-  Surveyed,   // a point computed by the survey (a record of Taheo)
-  Resected,   // a station computed by a resection (a record of Oluz)
+  Control,   // a catalog point
+  Station,   // a station of the survey (position from the catalog or computed earlier)
+  Surveyed,  // a point computed by the survey (a record of Taheo)
+  Resected,  // a station computed by a resection (a record of Oluz)
 };
 
 struct PlacedPoint {
-  std::string name;   // the name as written in its file, blanks of the name field removed
-  Point position;     // X north, Y east, H, in metres, as printed (3 decimals)
+  std::string name;  // the name as written in its file, blanks of the name field removed
+  Point position;    // X north, Y east, H, in metres, as printed (3 decimals)
   PointKind kind = PointKind::Control;
   // Surveyed: the station that sighted it. Station: its orientation point.
   // Resected: the mark of its task. Control: empty.
   std::string reference;
-  std::string sourceFile;  // the working file it was read from ("Taheo", "ob.cat", ...)
+  std::string sourceFile;      // the working file it was read from ("Taheo", "ob.cat", ...)
   std::size_t sourceLine = 0;  // 1-based line of that file; for a surveyed point the line of its
                                // row in Tah_Leica405.dat
 };

@@ -281,7 +281,7 @@ TEST(Export, TheFormatTableDescribesEveryFormat) {
     EXPECT_EQ(&formatSpec(spec.format), &spec);
     EXPECT_NE(spec.write, nullptr);
   }
-  EXPECT_EQ(formatNameList(), "dxf, gpkg, shp, mif, csv, geojson или kml");
+  EXPECT_EQ(formatNameList(), "dxf, gpkg, shp, mif, csv, geojson, kml или landxml");
   const std::vector<ExportLayer> layers(1, ExportLayer{"control", true, {}, {}});
   EXPECT_EQ(plannedFiles(ExportFormat::Csv, "r.txt", layers, true), (std::vector<std::string>{"r.txt", "r.prj"}));
   EXPECT_EQ(plannedFiles(ExportFormat::Csv, "r.txt", layers, false), (std::vector<std::string>{"r.txt"}));

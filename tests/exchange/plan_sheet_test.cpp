@@ -4,7 +4,6 @@
 // The plan sheet's choices: the scale and paper a user names, the standard
 // scale that fits, where the sheet is centred, and its title block.
 
-#include "exchange/plan_particulars.h"
 #include "exchange/plan_sheet.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 
 #include "app/errors.h"
 #include "app/session.h"
+#include "exchange/plan_particulars.h"
 #include "support/recording_ui.h"
 
 namespace tessarel::exchange {

@@ -41,7 +41,9 @@ const PlacedPoint& find(const Results& r, PointKind kind, const std::string& nam
   throw std::runtime_error("no point " + name);
 }
 
-std::size_t indexOf(const Results& r, const PlacedPoint& p) { return static_cast<std::size_t>(&p - r.points.data()); }
+std::size_t indexOf(const Results& r, const PlacedPoint& p) {
+  return static_cast<std::size_t>(&p - r.points.data());
+}
 
 void expectAt(const Point& p, double x, double y, double h) {
   EXPECT_NEAR(p.x, x, 5e-4);
@@ -161,8 +163,8 @@ TEST(Results, OnlyWhatWasComputedIsRead) {
     // number is read): the rows of the first station, and the second station.
     ExampleRun run;
     std::vector<std::string> field = guide::testFieldFile();
-    const std::size_t firstBlockEnd = static_cast<std::size_t>(
-        std::find(field.begin(), field.end(), std::string()) - field.begin());
+    const std::size_t firstBlockEnd =
+        static_cast<std::size_t>(std::find(field.begin(), field.end(), std::string()) - field.begin());
     std::string& row = field.at(firstBlockEnd + 4);
     ASSERT_EQ(row.substr(0, 6), "T1_JKT");
     row.replace(0, 6, "T1_JKT_long");
@@ -174,7 +176,7 @@ TEST(Results, OnlyWhatWasComputedIsRead) {
     const PlacedPoint& station = r.points.back();
     EXPECT_EQ(station.kind, PointKind::Station);
     EXPECT_EQ(station.name, "T1");
-    EXPECT_EQ(station.sourceLine, firstBlockEnd + 2);  // after the empty line
+    EXPECT_EQ(station.sourceLine, firstBlockEnd + 2);     // after the empty line
     EXPECT_EQ(r.points[r.points.size() - 2].name, "T1");  // the first station's last row
   }
 }
