@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/session.h"
+#include "commands/session.h"
 #include "generate_inputs.h"
 #include "silent_ui.h"
 

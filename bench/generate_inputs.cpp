@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/files.h"
+#include "base/files.h"
 #include "formats/notation.h"
 #include "formats/point.h"
 

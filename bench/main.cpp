@@ -32,8 +32,8 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
-#include "app/ui.h"
+#include "commands/session.h"
+#include "base/ui.h"
 #include "silent_ui.h"
 #include "generate_inputs.h"
 #include "floor_compare.h"

@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/files.h"
-#include "app/session.h"
-#include "app/ui.h"
+#include "base/files.h"
+#include "commands/session.h"
+#include "base/ui.h"
 #include "silent_ui.h"
-#include "guide/test_example.h"
-#include "reports/tf_control.h"
+#include "commands/test_example.h"
+#include "commands/tf_control.h"
 
 namespace tessarel::bench {
 namespace {
@@ -32,7 +32,7 @@ struct Fnv {
   }
 };
 
-std::uint64_t paneChecksum(const Control& pane) {
+std::uint64_t paneChecksum(const Widget& pane) {
   Fnv f;
   for (std::string_view line : pane.lines) {
     f.add(line);
@@ -61,7 +61,7 @@ bool runJob(const std::string& caseName, std::FILE* out) {
   w.FileNameEdit2.text = "PluzLeicaDat.txt";
   w.FileNameEdit3.text = "OluzLeicaDat.txt";
   std::vector<std::pair<std::string, std::uint64_t>> sums;
-  const std::pair<const char*, Control*> steps[] = {
+  const std::pair<const char*, Widget*> steps[] = {
       {"1-Button3", &w.Button3},   {"2-Button6", &w.Button6},   {"3-Button12", &w.Button12},
       {"4-Button16", &w.Button16}, {"5-Button17", &w.Button17}, {"6-Button19", &w.Button19},
   };
@@ -71,7 +71,7 @@ bool runJob(const std::string& caseName, std::FILE* out) {
   }
   const bool ok = ui.messages.empty();
   for (const std::string& text : ui.messages) std::fprintf(stderr, "%s: message: %s\n", caseName.c_str(), text.c_str());
-  const std::pair<const char*, const Control*> panes[] = {
+  const std::pair<const char*, const Widget*> panes[] = {
       {"pane:Memo1", &w.Memo1}, {"pane:Memo2", &w.Memo2}, {"pane:Memo3", &w.Memo3},
       {"pane:Memo4", &w.Memo4}, {"pane:Memo5", &w.Memo5},
   };

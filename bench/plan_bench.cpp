@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
-#include "app/ui.h"
-#include "exchange/plan_model.h"
-#include "exchange/results.h"
+#include "commands/session.h"
+#include "base/ui.h"
+#include "map/plan_model.h"
+#include "map/results.h"
 #include "generate_inputs.h"
 #include "stopwatch.h"
 #include "qt/plan_painter.h"
@@ -36,7 +36,7 @@ class QuietUi : public tessarel::Ui {
   void message(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
   void report(const std::string&, const std::vector<std::string>&) override {}
   bool question(const std::string&, const std::string&) override { return false; }
-  void focus(const tessarel::Control&) override {}
+  void focus(const tessarel::Widget&) override {}
   void showGuide() override {}
   void hideGuide() override {}
   void showControl() override {}
@@ -44,8 +44,8 @@ class QuietUi : public tessarel::Ui {
   void quit() override {}
 };
 
-void paint(QImage& surface, const tessarel::exchange::PlanModel& model,
-           const tessarel::exchange::PlanViewport& view) {
+void paint(QImage& surface, const tessarel::map::PlanModel& model,
+           const tessarel::map::PlanViewport& view) {
   using namespace tessarel::qt;
   QPainter painter(&surface);
   painter.fillRect(surface.rect(), Qt::white);
@@ -82,21 +82,21 @@ int main(int argc, char** argv) {
 
   const Stopwatch open;
   Stopwatch step;
-  exchange::Results results = exchange::readResults();
+  map::Results results = map::readResults();
   const double read = step.wallMs();
   step = Stopwatch();
-  const exchange::PlanModel model(std::move(results));
+  const map::PlanModel model(std::move(results));
   const double build = step.wallMs();
   QImage surface(1200, 900, QImage::Format_RGB32);
-  exchange::PlanViewport view = exchange::fitView(model.bounds(), 0, 0, surface.width(), surface.height(), 30);
+  map::PlanViewport view = map::fitView(model.bounds(), 0, 0, surface.width(), surface.height(), 30);
   step = Stopwatch();
   paint(surface, model, view);
   const double firstPaint = step.wallMs(), firstPaintCpu = step.cpuMs();
   const double openWall = open.wallMs(), openCpu = open.cpuMs();
 
   std::printf("plan of %zu control, %zu stations, %zu surveyed, %zu resected points; %zu lines\n",
-              model.count(exchange::MarkKind::ControlTriangle), model.count(exchange::MarkKind::Station),
-              model.count(exchange::MarkKind::SurveyedPoint), model.count(exchange::MarkKind::ResectedStation),
+              model.count(map::MarkKind::ControlTriangle), model.count(map::MarkKind::Station),
+              model.count(map::MarkKind::SurveyedPoint), model.count(map::MarkKind::ResectedStation),
               model.strokes().size());
   std::printf(
       "open: %.0f ms wall, %.0f ms cpu (read the working files %.0f ms, model and index %.0f ms, "

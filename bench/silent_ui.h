@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui.h"
+#include "base/ui.h"
 
 namespace tessarel::bench {
 
@@ -19,7 +19,7 @@ class SilentUi : public Ui {
     messages.insert(messages.end(), lines.begin(), lines.end());
   }
   bool question(const std::string&, const std::string&) override { return false; }
-  void focus(const Control&) override {}
+  void focus(const Widget&) override {}
   void showGuide() override {}
   void hideGuide() override {}
   void showControl() override {}

@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
+#include "commands/session.h"
 #include "generate_inputs.h"
 #include "stopwatch.h"
 #include "qt/line_pane.h"

@@ -5,7 +5,7 @@
 # Each file becomes an entry of tessarel::embedded::files(), keyed by its name.
 file(GLOB files RELATIVE ${DATA_DIR} ${DATA_DIR}/*)
 list(SORT files)
-set(body "// Generated from src/guide/data; do not edit.\n#include \"guide/embedded_data.h\"\n\nnamespace tessarel::embedded {\nnamespace {\n")
+set(body "// Generated from src/commands/data; do not edit.\n#include \"commands/embedded_data.h\"\n\nnamespace tessarel::embedded {\nnamespace {\n")
 set(index 0)
 set(entries "")
 foreach(name IN LISTS files)

@@ -3,9 +3,9 @@
 
 #include "batch/command_verbs.h"
 
-#include "app/errors.h"
-#include "app/messages.h"
-#include "app/session.h"
+#include "base/errors.h"
+#include "base/messages.h"
+#include "commands/session.h"
 #include "batch/plan_verb.h"
 #include "exchange/export_formats.h"
 

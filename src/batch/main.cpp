@@ -13,8 +13,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/session.h"
-#include "app/working_lock.h"
+#include "commands/session.h"
+#include "base/working_lock.h"
 #include "batch/options.h"
 #include "batch/script_runner.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/version.h"
+#include "base/version.h"
 #include "batch/command_verbs.h"
 
 namespace tessarel::batch {

@@ -3,12 +3,12 @@
 
 #include "batch/plan_verb.h"
 
-#include "app/errors.h"
-#include "app/messages.h"
-#include "app/session.h"
-#include "app/ui.h"
-#include "exchange/plan_particulars.h"
-#include "exchange/plan_sheet.h"
+#include "base/errors.h"
+#include "base/messages.h"
+#include "commands/session.h"
+#include "base/ui.h"
+#include "commands/plan_particulars.h"
+#include "map/plan_sheet.h"
 
 #if TESSAREL_PLAN_SHEET
 #include "qt/plan_sheet_writer.h"
@@ -18,14 +18,14 @@ namespace tessarel::batch {
 
 void runPlanVerb(Session& session, const std::vector<std::string>& arguments) {
   const std::string& path = arguments.at(0);
-  exchange::planFileKind(path);
-  const std::optional<double> scale = arguments.size() > 1 ? exchange::parseScale(arguments[1]) : std::nullopt;
-  exchange::SheetOptions options =
-      arguments.size() > 2 ? exchange::parsePaper(arguments[2]) : exchange::SheetOptions{};
+  map::planFileKind(path);
+  const std::optional<double> scale = arguments.size() > 1 ? map::parseScale(arguments[1]) : std::nullopt;
+  map::SheetOptions options =
+      arguments.size() > 2 ? map::parsePaper(arguments[2]) : map::SheetOptions{};
   options.scale = scale;
 #if TESSAREL_PLAN_SHEET
-  const exchange::PlanModel model(exchange::readResults());
-  qt::writePlanSheet(path, model, options, exchange::particularsOf(session.fMain));
+  const map::PlanModel model(map::readResults());
+  qt::writePlanSheet(path, model, options, planParticularsOf(session.fMain));
   session.fMain.ui.message(msg::plan::planWritten(path));
 #else
   (void)session;

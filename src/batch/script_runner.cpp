@@ -6,9 +6,9 @@
 #include <deque>
 #include <string_view>
 
-#include "app/control.h"
-#include "app/session.h"
-#include "app/ui.h"
+#include "base/widget.h"
+#include "commands/session.h"
+#include "base/ui.h"
 #include "batch/command_verbs.h"
 
 namespace tessarel::batch {
@@ -33,7 +33,7 @@ class ScriptUi : public Ui {
     out_ << "question [" << caption << "]: " << text << " -> " << (yes ? "yes" : "no") << '\n';
     return yes;
   }
-  void focus(const Control& control) override { out_ << "focus: " << control.qualifiedName() << '\n'; }
+  void focus(const Widget& control) override { out_ << "focus: " << control.qualifiedName() << '\n'; }
   void showGuide() override {}
   void hideGuide() override {}
   void showControl() override {}
@@ -53,7 +53,7 @@ struct ScriptError {
   std::string text;
 };
 
-bool holdsText(const Control& c) {
+bool holdsText(const Widget& c) {
   return c.kind == Kind::Edit || c.kind == Kind::MaskEdit || c.kind == Kind::FilePicker ||
          c.kind == Kind::DirectoryPicker;
 }
@@ -121,7 +121,7 @@ int runScript(std::istream& script, const std::string& scriptName, std::ostream&
       if (verb != "set" && verb != "click" && verb != "print" && verb != "state")
         throw ScriptError{"unknown verb \"" + verb + "\""};
 
-      Control* control = session.find(name);
+      Widget* control = session.find(name);
       if (!control) throw ScriptError{"unknown control \"" + name + "\""};
 
       if (verb == "set") {

@@ -3,11 +3,11 @@
 
 #include "compute/command_steps.h"
 
-#include "app/control.h"
+#include "base/widget.h"
 
 namespace tessarel {
 
-void showListing(Control& pane, const std::string& listingFile) {
+void showListing(Widget& pane, const std::string& listingFile) {
   pane.setLines(LineBlock::ofFile(listingFile, true));
 }
 

@@ -9,19 +9,19 @@
 #include <string_view>
 #include <vector>
 
-#include "app/errors.h"
-#include "app/line_block.h"
+#include "base/errors.h"
+#include "base/line_block.h"
 
 namespace tessarel {
 
 class Ui;
-struct Control;
+struct Widget;
 
 // Shows a listing file (Windows-1251 bytes) in a pane, every line converted
 // to the program's text. The pane holds the file open and reads it when it
 // is first looked at: a listing of a large job is not kept twice, and not at
 // all by a window that is closed or a run without a window.
-void showListing(Control& pane, const std::string& listingFile);
+void showListing(Widget& pane, const std::string& listingFile);
 
 // How a computation's pass over its file ended: at the end of the file, or
 // stopped early (the pass has said why), or with a read error that is to be

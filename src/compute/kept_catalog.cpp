@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/files.h"
+#include "base/files.h"
 #include "formats/catalog_reader.h"
 
 namespace tessarel {

@@ -3,7 +3,7 @@
 
 #include "compute/listing_fields.h"
 
-#include "app/cp1251.h"
+#include "base/cp1251.h"
 
 namespace tessarel {
 

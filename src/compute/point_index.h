@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "formats/catalog_reader.h"
 #include "formats/point.h"
 

@@ -12,7 +12,7 @@
 
 #include "formats/angles.h"
 #include "formats/point.h"
-#include "formats/task_file_reader.h"
+#include "formats/observation.h"
 
 namespace tessarel {
 

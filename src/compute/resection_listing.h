@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/files.h"
+#include "base/files.h"
 #include "compute/resection.h"
 #include "formats/point.h"
 

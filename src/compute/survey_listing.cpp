@@ -3,8 +3,8 @@
 
 #include "compute/survey_listing.h"
 
-#include "app/messages.h"
-#include "app/working_files.h"
+#include "base/messages.h"
+#include "base/working_files.h"
 #include "compute/listing_fields.h"
 #include "formats/coordinate_list.h"
 #include "formats/fields.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/quote.h"
+#include "base/quote.h"
 
 namespace tessarel::msg {
 

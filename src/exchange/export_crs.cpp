@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "app/errors.h"
-#include "app/messages.h"
+#include "base/errors.h"
+#include "base/messages.h"
 #include "exchange/gdal_session.h"
 
 namespace tessarel::exchange {

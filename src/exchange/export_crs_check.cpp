@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/errors.h"
-#include "app/files.h"
+#include "base/errors.h"
+#include "base/files.h"
 #include "exchange/exchange_messages.h"
 #include "exchange/export_gdal.h"
 #include "formats/fields.h"

@@ -8,7 +8,7 @@
 
 #include <cpl_conv.h>
 
-#include "app/files.h"
+#include "base/files.h"
 #include "exchange/export_gdal.h"
 #include "exchange/export_writers.h"
 #include "formats/fields.h"

@@ -8,7 +8,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/files.h"
+#include "base/files.h"
 #include "exchange/dxf_header.h"
 #include "exchange/export_gdal.h"
 #include "exchange/export_writer.h"

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "app/errors.h"
-#include "app/messages.h"
+#include "base/errors.h"
+#include "base/messages.h"
 
 namespace tessarel::exchange {
 

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "app/cp1251.h"
+#include "base/cp1251.h"
 
 namespace tessarel::exchange {
 namespace {

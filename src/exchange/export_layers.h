@@ -9,11 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "compute/point.h"
+#include "formats/point.h"
 #include "exchange/export_request.h"
-#include "exchange/results.h"
+#include "map/results.h"
 
 namespace tessarel::exchange {
+
+// The results read back live in the map layer; the export names them as its own.
+using map::LineKind;
+using map::PlacedPoint;
+using map::PlanLine;
+using map::PointKind;
+using map::Results;
 
 // A position in the axes of CAD and GIS programs, in metres: easting first.
 struct GisPoint {

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/errors.h"
-#include "app/files.h"
-#include "app/messages.h"
+#include "base/errors.h"
+#include "base/files.h"
+#include "base/messages.h"
 
 namespace tessarel::exchange {
 

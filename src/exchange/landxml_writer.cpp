@@ -10,9 +10,9 @@
 #include <memory>
 #include <set>
 
-#include "app/errors.h"
-#include "app/messages.h"
-#include "app/version.h"
+#include "base/errors.h"
+#include "base/messages.h"
+#include "base/version.h"
 #include "exchange/exchange_messages.h"
 #include "formats/fields.h"
 

@@ -3,7 +3,7 @@
 
 #include "formats/catalog.h"
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "formats/fields.h"
 #include "formats/words.h"
 

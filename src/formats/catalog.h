@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/files.h"
-#include "app/line_block.h"
+#include "base/files.h"
+#include "base/line_block.h"
 #include "formats/point.h"
 #include "formats/source_lines.h"
 

@@ -3,7 +3,7 @@
 
 #include "formats/catalog_reader.h"
 
-#include "app/files.h"
+#include "base/files.h"
 #include "formats/coordinate_list.h"
 #include "formats/text_reader.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "formats/fields.h"
 #include "formats/observation.h"
 #include "formats/words.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/messages.h"
-#include "app/utf8.h"
+#include "base/messages.h"
+#include "base/utf8.h"
 #include "formats/fields.h"
 #include "formats/words.h"
 

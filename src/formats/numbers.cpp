@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/errors.h"
-#include "app/messages.h"
+#include "base/errors.h"
+#include "base/messages.h"
 #include "formats/words.h"
 
 namespace tessarel {

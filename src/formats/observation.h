@@ -26,6 +26,18 @@ struct Observation {
   DmsReading vertical;  // vertical circle reading, a zenith distance
 };
 
+// What a resection measures on its station: the angle from the mark to
+// the reflector, and the slope distance, target height and zenith reading
+// to the reflector, with the station's instrument height and zero place.
+struct ResectionMeasurement {
+  DmsReading angle;  // beta: circle reading on the reflector, 0 on the mark
+  double slopeDistanceM = 0;
+  double targetHeightM = 0;  // hv, the prism pole on the reflector
+  DmsReading zenith;         // Z, the vertical circle reading on the reflector
+  double instrumentHeightM = 0;
+  DmsReading zeroPlace;  // MO
+};
+
 // Three numbers: degrees, minutes, seconds. ReadError as TextReader::number.
 DmsReading readDms(TextReader& reader);
 

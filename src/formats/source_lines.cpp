@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/messages.h"
+#include "base/byte_groups.h"
+#include "base/messages.h"
 #include "formats/words.h"
 
 namespace tessarel {
@@ -63,15 +64,14 @@ std::size_t wordCount(std::string_view text) {
   // blank (above 32); a word starts at a byte that is not blank after one
   // that is, the byte before the first of a group being the last of the
   // group before.
-  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
+  using bytes8::kHighBits, bytes8::kLow7Bits;
   constexpr std::uint64_t kAbove32 = 0x5F5F5F5F5F5F5F5Full;  // 0x21 + 0x5F = 0x80
   std::size_t count = 0;
   std::uint64_t lastInWord = 0;  // the high bit of the byte before the group
   std::size_t i = 0;
   for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t bytes;
-    std::memcpy(&bytes, text.data() + i, 8);
-    const std::uint64_t words = (((bytes & kLow7) + kAbove32) | bytes) & kHigh;
+    const std::uint64_t bytes = bytes8::load(text.data() + i);
+    const std::uint64_t words = (((bytes & kLow7Bits) + kAbove32) | bytes) & kHighBits;
     const std::uint64_t before = (words << 8) | lastInWord;
     count += static_cast<std::size_t>(std::popcount(words & ~before));
     lastInWord = words >> 56;

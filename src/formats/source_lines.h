@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/errors.h"
-#include "app/files.h"
-#include "app/line_block.h"
+#include "base/errors.h"
+#include "base/files.h"
+#include "base/line_block.h"
 #include "formats/text_reader.h"
 
 namespace tessarel {

@@ -3,7 +3,7 @@
 
 #include "formats/task_editing.h"
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "formats/fields.h"
 #include "formats/numbers.h"
 #include "formats/words.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/files.h"
+#include "base/files.h"
 #include "formats/source_lines.h"
 
 namespace tessarel::task_editing {

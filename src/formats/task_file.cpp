@@ -3,7 +3,7 @@
 
 #include "formats/task_file.h"
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "formats/fields.h"
 #include "formats/observation.h"
 #include "formats/words.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/line_block.h"
+#include "base/line_block.h"
 #include "formats/source_lines.h"
 
 namespace tessarel::task_file {

@@ -13,20 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/observation.h"
 #include "formats/point.h"
 #include "formats/text_reader.h"
 
 namespace tessarel {
-
-// What is measured on the station.
-struct ResectionMeasurement {
-  DmsReading angle;  // beta: circle reading on the reflector, 0 on the mark
-  double slopeDistanceM = 0;
-  double targetHeightM = 0;  // hv, the prism pole on the reflector
-  DmsReading zenith;         // Z, the vertical circle reading on the reflector
-  double instrumentHeightM = 0;
-  DmsReading zeroPlace;  // MO
-};
 
 // A task as read from the task file: the three name fields and the measurements.
 struct ResectionTask {

@@ -3,9 +3,9 @@
 
 #include "formats/text_reader.h"
 
-#include "app/errors.h"
-#include "app/files.h"
-#include "app/messages.h"
+#include "base/errors.h"
+#include "base/files.h"
+#include "base/messages.h"
 #include "formats/numbers.h"
 #include "formats/words.h"
 

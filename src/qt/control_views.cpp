@@ -11,8 +11,8 @@
 #include <functional>
 #include <string_view>
 
-#include "app/column_headers.h"
-#include "app/session.h"
+#include "base/column_headers.h"
+#include "commands/session.h"
 #include "qt/busy_cursor.h"
 #include "qt/column_header_label.h"
 #include "qt/control_widgets.h"
@@ -37,7 +37,7 @@ void setTextIfDifferent(QLineEdit& edit, const QString& text) {
   if (edit.text() != text) edit.setText(text);
 }
 
-void renderPlace(const Control& control, QWidget& widget) {
+void renderPlace(const Widget& control, QWidget& widget) {
   const Place& p = control.place;
   if (p.width > 0 && p.height > 0) {
     const QRect rect(p.left, p.top, p.width, p.height);
@@ -52,10 +52,10 @@ void renderPlace(const Control& control, QWidget& widget) {
 
 }  // namespace
 
-ControlViews::ControlViews(Session& session, const std::vector<Control*>& controls, QWidget& window)
+ControlViews::ControlViews(Session& session, const std::vector<Widget*>& controls, QWidget& window)
     : QObject(&window), session_(session) {
   views_.reserve(controls.size());
-  for (Control* control : controls) {
+  for (Widget* control : controls) {
     views_.push_back(View{control, createControlWidget(*control, &window), std::nullopt});
     connectEvents(views_.back());
   }
@@ -68,7 +68,7 @@ ControlViews::ControlViews(Session& session, const std::vector<Control*>& contro
 }
 
 void ControlViews::connectEvents(View& view) {
-  Control& control = *view.control;
+  Widget& control = *view.control;
   QWidget* widget = view.widget;
   if (auto* button = qobject_cast<QPushButton*>(widget)) {
     connect(button, &QPushButton::clicked, this, [this, &control] { click(control); });
@@ -84,7 +84,7 @@ void ControlViews::connectEvents(View& view) {
   }
 }
 
-void ControlViews::click(Control& control) {
+void ControlViews::click(Widget& control) {
   {
     const BusyCursor busy;
     session_.click(control);
@@ -92,7 +92,7 @@ void ControlViews::click(Control& control) {
   emit commandRan();
 }
 
-void ControlViews::type(Control& control, const QString& text) {
+void ControlViews::type(Widget& control, const QString& text) {
   session_.type(control, text.toStdString());
   emit commandRan();
 }
@@ -145,7 +145,7 @@ void ControlViews::layOutHeaders() {
 }
 
 void ControlViews::renderView(View& view) {
-  const Control& control = *view.control;
+  const Widget& control = *view.control;
   QWidget& widget = *view.widget;
 
   if (control.kind == Kind::Pane) {
@@ -174,7 +174,7 @@ void ControlViews::renderView(View& view) {
 }
 
 void ControlViews::renderPane(View& view) {
-  const Control& pane = *view.control;
+  const Widget& pane = *view.control;
   if (view.revision == pane.revision) return;
   const bool appended = view.lineCount > 0 && pane.lines.size() > view.lineCount &&
                         digestOf(pane.lines, view.lineCount) == view.digest;
@@ -193,7 +193,7 @@ QWidget* ControlViews::widget(std::string_view name) const {
   return nullptr;
 }
 
-QWidget* ControlViews::focusTarget(const Control& control) const {
+QWidget* ControlViews::focusTarget(const Widget& control) const {
   for (const View& view : views_)
     if (view.control == &control) return focusWidgetOf(view.widget);
   return nullptr;

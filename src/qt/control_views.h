@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/control.h"
+#include "base/widget.h"
 
 class QWidget;
 
@@ -31,7 +31,7 @@ class ControlViews : public QObject {
   // Creates one widget per control, in the given order, inside `window`:
   // later widgets are drawn over earlier ones, plain labels beneath all
   // others.
-  ControlViews(Session& session, const std::vector<Control*>& controls, QWidget& window);
+  ControlViews(Session& session, const std::vector<Widget*>& controls, QWidget& window);
 
   // Brings every widget in line with its control: text, lines (when the
   // pane's revision changed), enabled, visible, place.
@@ -40,7 +40,7 @@ class ControlViews : public QObject {
   // The widget of the control of that name, or nullptr.
   QWidget* widget(std::string_view name) const;
   // The widget that takes the keyboard focus for the control, or nullptr.
-  QWidget* focusTarget(const Control& control) const;
+  QWidget* focusTarget(const Widget& control) const;
 
  signals:
   // A command started from this window has run to its end.
@@ -48,7 +48,7 @@ class ControlViews : public QObject {
 
  private:
   struct View {
-    Control* control;
+    Widget* control;
     QWidget* widget;
     // What the pane widget shows: the revision, and the line count and a
     // digest of those lines, to tell an appended tail from a new text.
@@ -58,8 +58,8 @@ class ControlViews : public QObject {
   };
 
   void connectEvents(View& view);
-  void click(Control& control);
-  void type(Control& control, const QString& text);
+  void click(Widget& control);
+  void type(Widget& control, const QString& text);
   static void renderView(View& view);
   // Lays every column-header label out over the columns under it.
   void layOutHeaders();

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/column_headers.h"
-#include "app/tooltips.h"
+#include "base/column_headers.h"
+#include "base/tooltips.h"
 #include "qt/column_header_label.h"
 #include "qt/fonts.h"
 #include "qt/line_pane.h"
@@ -29,7 +29,7 @@ constexpr int kSmallFixedPixels = 9;
 constexpr int kSectionTitlePixels = 13;
 constexpr int kDeliveryButtonPixels = 12;
 
-QWidget* createPane(const Control& control, QWidget* parent) {
+QWidget* createPane(const Widget& control, QWidget* parent) {
   auto* pane = new LinePane(control, parent);
   pane->setFont(fixedPitchFont(kPaneFontPixels));
   // The selection stays highlighted when the pane loses the focus.
@@ -40,7 +40,7 @@ QWidget* createPane(const Control& control, QWidget* parent) {
   return pane;
 }
 
-QWidget* createEdit(const Control& control, QWidget* parent) {
+QWidget* createEdit(const Widget& control, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   if (control.kind == Kind::MaskEdit) {
     edit->setInputMask(kZeroPlaceMask);
@@ -51,7 +51,7 @@ QWidget* createEdit(const Control& control, QWidget* parent) {
   return edit;
 }
 
-QWidget* createButton(const Control& control, QWidget* parent) {
+QWidget* createButton(const Widget& control, QWidget* parent) {
   auto* button = new QPushButton(fromUtf8(control.caption), parent);
   switch (control.look) {
     case Look::ExitPicture:
@@ -81,7 +81,7 @@ QWidget* createButton(const Control& control, QWidget* parent) {
   return button;
 }
 
-QWidget* createLabel(const Control& control, QWidget* parent) {
+QWidget* createLabel(const Widget& control, QWidget* parent) {
   const bool header = control.window.empty() && columnHeaderOf(control.name);
   QLabel* label = header ? new ColumnHeaderLabel(parent) : new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
@@ -110,7 +110,7 @@ QWidget* createLabel(const Control& control, QWidget* parent) {
 
 }  // namespace
 
-QWidget* createControlWidget(const Control& control, QWidget* parent) {
+QWidget* createControlWidget(const Widget& control, QWidget* parent) {
   QWidget* widget = nullptr;
   switch (control.kind) {
     case Kind::Pane:

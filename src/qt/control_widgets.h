@@ -8,7 +8,7 @@
 
 #include <QWidget>
 
-#include "app/control.h"
+#include "base/widget.h"
 
 namespace tessarel::qt {
 
@@ -16,7 +16,7 @@ namespace tessarel::qt {
 // children made before it): a LinePane for a pane, a QLineEdit
 // for an edit field or the masked edit, a PickerWidget for a picker, a
 // QPushButton for a button and a QLabel for a label.
-QWidget* createControlWidget(const Control& control, QWidget* parent);
+QWidget* createControlWidget(const Widget& control, QWidget* parent);
 
 // A pane has both scroll bars, except a strip too low to show a line beside
 // them: that one shows its first line without them.

@@ -3,7 +3,7 @@
 
 #include "qt/control_window.h"
 
-#include "app/session.h"
+#include "commands/session.h"
 
 namespace tessarel::qt {
 

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/messages.h"
-#include "app/session.h"
+#include "base/messages.h"
+#include "commands/session.h"
 #include "exchange/export_formats.h"
 #include "qt/busy_cursor.h"
 #include "qt/file_dialogs.h"

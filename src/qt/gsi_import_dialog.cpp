@@ -6,8 +6,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
-#include "app/messages.h"
-#include "app/session.h"
+#include "base/messages.h"
+#include "commands/session.h"
 #include "qt/busy_cursor.h"
 #include "qt/file_dialogs.h"
 #include "qt/main_window.h"

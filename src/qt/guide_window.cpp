@@ -3,7 +3,7 @@
 
 #include "qt/guide_window.h"
 
-#include "app/session.h"
+#include "commands/session.h"
 
 namespace tessarel::qt {
 

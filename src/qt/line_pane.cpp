@@ -52,7 +52,7 @@ std::size_t outOfTab(const std::u32string& cells, std::size_t column) {
 
 }  // namespace
 
-LinePane::LinePane(const Control& pane, QWidget* parent)
+LinePane::LinePane(const Widget& pane, QWidget* parent)
     : QAbstractScrollArea(parent), pane_(&pane), wraps_(pane.wrap) {
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);

@@ -25,7 +25,7 @@
 #include <compare>
 #include <cstddef>
 
-#include "app/control.h"
+#include "base/widget.h"
 #include "qt/pane_rows.h"
 
 class QMenu;
@@ -49,7 +49,7 @@ class LinePane : public QAbstractScrollArea {
   };
 
   // `pane` is the model's control; it outlives the widget.
-  LinePane(const Control& pane, QWidget* parent);
+  LinePane(const Widget& pane, QWidget* parent);
 
   // The control's lines have changed: lays them out again and shows them.
   void showLines(View view);
@@ -111,7 +111,7 @@ class LinePane : public QAbstractScrollArea {
   void drawCells(QPainter& painter, std::u32string_view cells, qreal left, qreal baseline) const;
   void dragTo(QPoint point);
 
-  const Control* pane_;
+  const Widget* pane_;
   const bool wraps_;
   PaneRows rows_;
   Position anchor_;

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "app/utf8.h"
+#include "base/utf8.h"
 
 namespace tessarel::qt {
 namespace {

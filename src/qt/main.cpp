@@ -8,10 +8,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "app/messages.h"
-#include "app/session.h"
-#include "app/version.h"
-#include "app/working_lock.h"
+#include "base/messages.h"
+#include "commands/session.h"
+#include "base/version.h"
+#include "base/working_lock.h"
 #include "qt/main_window.h"
 #include "qt/qt_ui.h"
 #include "qt/startup.h"

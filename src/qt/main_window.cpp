@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "app/session.h"
+#include "commands/session.h"
 #include "qt/control_views.h"
 #include "qt/control_window.h"
 #include "qt/fonts.h"
@@ -53,7 +53,7 @@ void MainWindow::render() {
   if (plan_ && plan_->isVisible()) plan_->reload();
 }
 
-QWidget* MainWindow::focusTarget(const Control& control) const {
+QWidget* MainWindow::focusTarget(const Widget& control) const {
   if (control.window.empty()) return views_->focusTarget(control);
   if (control.window == control_->objectName().toStdString()) return control_->views().focusTarget(control);
   return guide_->views().focusTarget(control);

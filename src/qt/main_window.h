@@ -13,7 +13,7 @@
 
 namespace tessarel {
 class Session;
-struct Control;
+struct Widget;
 }  // namespace tessarel
 
 namespace tessarel::qt {
@@ -43,7 +43,7 @@ class MainWindow : public QWidget {
   void render();
 
   // The widget that takes the keyboard focus for a control of any window.
-  QWidget* focusTarget(const Control& control) const;
+  QWidget* focusTarget(const Widget& control) const;
 
  protected:
   // The close box ends the program at once: no command runs, nothing is

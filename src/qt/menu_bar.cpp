@@ -7,8 +7,8 @@
 #include <QMenuBar>
 #include <cstring>
 
-#include "app/messages.h"
-#include "app/session.h"
+#include "base/messages.h"
+#include "commands/session.h"
 #include "qt/export_dialog.h"
 #include "qt/gsi_import_dialog.h"
 #include "qt/main_window.h"

@@ -14,7 +14,7 @@
 
 namespace tessarel {
 class Session;
-struct Control;
+struct Widget;
 }  // namespace tessarel
 
 namespace tessarel::qt {
@@ -30,7 +30,7 @@ class ModelDialog : public QDialog {
     const char* name;  // "fGuide"
     std::string caption;
     QSize clientSize;
-    std::vector<Control*> controls;
+    std::vector<Widget*> controls;
     bool& shown;  // the model's flag
     // Whether it renders itself after its own commands, or leaves that to
     // the main window over it.

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/line_block.h"
+#include "base/line_block.h"
 
 namespace tessarel::qt {
 

@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "qt/plan_painter.h"
 #include "qt/utf8.h"
 
@@ -21,13 +21,13 @@ constexpr double kFitMargin = 30;   // pixels free around the plan when fitted
 constexpr double kClickRadius = 6;  // pixels around a mark that count as a click on it
 constexpr int kDragThreshold = 4;   // pixels a press may move and still be a click
 
-bool sameBounds(const exchange::PlanBounds& a, const exchange::PlanBounds& b) {
+bool sameBounds(const map::PlanBounds& a, const map::PlanBounds& b) {
   return a.empty == b.empty && a.minX == b.minX && a.maxX == b.maxX && a.minY == b.minY && a.maxY == b.maxY;
 }
 
 }  // namespace
 
-PlanCanvas::PlanCanvas(QWidget* parent) : QWidget(parent), model_(std::make_shared<exchange::PlanModel>()) {
+PlanCanvas::PlanCanvas(QWidget* parent) : QWidget(parent), model_(std::make_shared<map::PlanModel>()) {
   setObjectName("planCanvas");
   setMinimumSize(200, 150);
   setMouseTracking(false);
@@ -38,7 +38,7 @@ PlanCanvas::PlanCanvas(QWidget* parent) : QWidget(parent), model_(std::make_shar
   connect(&wheelRest_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
-void PlanCanvas::setModel(std::shared_ptr<const exchange::PlanModel> model) {
+void PlanCanvas::setModel(std::shared_ptr<const map::PlanModel> model) {
   const bool refit = !sameBounds(model->bounds(), model_->bounds()) || model_->empty();
   model_ = std::move(model);
   problem_.clear();
@@ -56,7 +56,7 @@ void PlanCanvas::setProblem(const QString& text) {
 void PlanCanvas::fitAll() {
   moved_ = false;
   picture_ = QImage();
-  view_ = exchange::fitView(model_->bounds(), 0, 0, width(), height(), kFitMargin);
+  view_ = map::fitView(model_->bounds(), 0, 0, width(), height(), kFitMargin);
   update();
 }
 
@@ -72,7 +72,7 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
   // the wheel rests.
   const bool moving = (pressedAt_ && dragged_) || wheelRest_.isActive();
   if (moving && !picture_.isNull()) {
-    const exchange::PlanViewport& was = pictureView_;
+    const map::PlanViewport& was = pictureView_;
     const double k = was.metresPerPixel / view_.metresPerPixel;
     const double w = view_.width, h = view_.height;
     const QRectF target(w / 2 + (was.centreY - view_.centreY) / view_.metresPerPixel - w / 2 * k,

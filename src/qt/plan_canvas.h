@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "exchange/plan_model.h"
+#include "map/plan_model.h"
 
 class QPainter;
 
@@ -28,12 +28,12 @@ class PlanCanvas : public QWidget {
 
   // Shows a new model. The view is fitted to it the first time and whenever
   // the bounds changed; otherwise it stays where the user left it.
-  void setModel(std::shared_ptr<const exchange::PlanModel> model);
+  void setModel(std::shared_ptr<const map::PlanModel> model);
   // A text shown instead of the plan (the plan could not be read).
   void setProblem(const QString& text);
 
-  const exchange::PlanModel& model() const { return *model_; }
-  const exchange::PlanViewport& view() const { return view_; }
+  const map::PlanModel& model() const { return *model_; }
+  const map::PlanViewport& view() const { return view_; }
 
   void fitAll();
   // The mark under a widget position (within a few pixels), if any.
@@ -54,8 +54,8 @@ class PlanCanvas : public QWidget {
  private:
   void paintPicture(QPainter& painter);
 
-  std::shared_ptr<const exchange::PlanModel> model_;
-  exchange::PlanViewport view_;
+  std::shared_ptr<const map::PlanModel> model_;
+  map::PlanViewport view_;
   QString problem_;
   std::optional<QPoint> pressedAt_;
   QPoint lastDrag_;
@@ -63,7 +63,7 @@ class PlanCanvas : public QWidget {
   bool moved_ = false;  // the user zoomed or panned since the last fit
   QTimer wheelRest_;    // runs while the wheel turns
   QImage picture_;      // the plan as last painted, and its view
-  exchange::PlanViewport pictureView_;
+  map::PlanViewport pictureView_;
 };
 
 }  // namespace tessarel::qt

@@ -19,13 +19,13 @@
 
 namespace tessarel::qt {
 
-using exchange::MarkKind;
-using exchange::PlanBounds;
-using exchange::PlanMark;
-using exchange::PlanModel;
-using exchange::PlanStroke;
-using exchange::PlanViewport;
-using exchange::StrokeKind;
+using map::MarkKind;
+using map::PlanBounds;
+using map::PlanMark;
+using map::PlanModel;
+using map::PlanStroke;
+using map::PlanViewport;
+using map::StrokeKind;
 
 namespace {
 
@@ -144,7 +144,7 @@ QFont planFont(double pixelSize, bool bold) {
 }
 
 void paintGrid(QPainter& painter, const PlanViewport& view, const PlanStyle& style) {
-  const double step = exchange::gridStep(view.metresPerPixel, 9 * style.fontSize);
+  const double step = map::gridStep(view.metresPerPixel, 9 * style.fontSize);
   const PlanBounds area = view.visible();
   const int decimals = decimalsFor(step);
   painter.save();
@@ -319,7 +319,7 @@ void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& vi
 
 void paintScaleBar(QPainter& painter, const PlanViewport& view, const PlanStyle& style, QPointF at,
                    double maximumLength, const QString& scale) {
-  const double metres = exchange::scaleBarLength(view.metresPerPixel, maximumLength);
+  const double metres = map::scaleBarLength(view.metresPerPixel, maximumLength);
   const double length = metres / view.metresPerPixel;
   const double h = 0.5 * style.fontSize;
   painter.save();

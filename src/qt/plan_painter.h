@@ -10,7 +10,7 @@
 #include <QFont>
 #include <QPointF>
 
-#include "exchange/plan_model.h"
+#include "map/plan_model.h"
 
 class QPainter;
 
@@ -35,25 +35,25 @@ QFont planFont(double pixelSize, bool bold = false);
 
 // The coordinate grid over the view, each line labelled with its X or Y at
 // the view's left and top edges.
-void paintGrid(QPainter& painter, const exchange::PlanViewport& view, const PlanStyle& style);
+void paintGrid(QPainter& painter, const map::PlanViewport& view, const PlanStyle& style);
 
 // Lines, marks and the labels that fit, clipped to the view.
-void paintPlan(QPainter& painter, const exchange::PlanModel& model, const exchange::PlanViewport& view,
+void paintPlan(QPainter& painter, const map::PlanModel& model, const map::PlanViewport& view,
                const PlanStyle& style);
 
 // A scale bar whose left end is at `at` (its baseline), at most `maximumLength`
 // device units long, with its length in metres above it and, when given,
 // the scale ("1:1000") after it.
-void paintScaleBar(QPainter& painter, const exchange::PlanViewport& view, const PlanStyle& style, QPointF at,
+void paintScaleBar(QPainter& painter, const map::PlanViewport& view, const PlanStyle& style, QPointF at,
                    double maximumLength, const QString& scale = QString());
 
 // A north arrow `size` units high whose tip is at `tip`, "С" under it.
 void paintNorthArrow(QPainter& painter, QPointF tip, double size, const PlanStyle& style);
 
 // One mark's symbol centred at `at` (also the legend's samples).
-void paintMarkSymbol(QPainter& painter, exchange::MarkKind kind, QPointF at, const PlanStyle& style);
+void paintMarkSymbol(QPainter& painter, map::MarkKind kind, QPointF at, const PlanStyle& style);
 // One line's pen sample from `from` to `to` (the legend's samples).
-void paintStrokeSample(QPainter& painter, exchange::StrokeKind kind, QPointF from, QPointF to,
+void paintStrokeSample(QPainter& painter, map::StrokeKind kind, QPointF from, QPointF to,
                        const PlanStyle& style);
 
 }  // namespace tessarel::qt

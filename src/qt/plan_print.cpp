@@ -9,11 +9,11 @@
 #include <QFormLayout>
 #include <string>
 
-#include "app/messages.h"
-#include "app/session.h"
-#include "app/ui.h"
-#include "exchange/plan_particulars.h"
-#include "exchange/plan_sheet.h"
+#include "base/messages.h"
+#include "commands/session.h"
+#include "base/ui.h"
+#include "commands/plan_particulars.h"
+#include "map/plan_sheet.h"
 #include "qt/file_dialogs.h"
 #include "qt/plan_sheet_writer.h"
 #include "qt/utf8.h"
@@ -55,10 +55,10 @@ void printPlanDialog(Session& session, QWidget* parent) {
   const std::string paperText = paper->currentData().toString().toStdString();
   const std::string scaleText = scale->currentData().toString().toStdString();
   session.command([&] {
-    exchange::SheetOptions options = exchange::parsePaper(paperText);
-    options.scale = exchange::parseScale(scaleText);
-    const exchange::PlanModel model(exchange::readResults());
-    writePlanSheet(file, model, options, exchange::particularsOf(session.fMain));
+    map::SheetOptions options = map::parsePaper(paperText);
+    options.scale = map::parseScale(scaleText);
+    const map::PlanModel model(map::readResults());
+    writePlanSheet(file, model, options, planParticularsOf(session.fMain));
     session.fMain.ui.message(m::planWritten(file));
   });
 }

@@ -13,20 +13,20 @@
 #include <QSvgGenerator>
 #include <algorithm>
 
-#include "app/errors.h"
-#include "app/messages.h"
+#include "base/errors.h"
+#include "base/messages.h"
 #include "qt/plan_painter.h"
 #include "qt/utf8.h"
 
 namespace tessarel::qt {
 
-using exchange::MarkKind;
-using exchange::Particulars;
-using exchange::PlanModel;
-using exchange::PlanViewport;
-using exchange::SheetLayout;
-using exchange::SheetRect;
-using exchange::StrokeKind;
+using map::MarkKind;
+using map::Particulars;
+using map::PlanModel;
+using map::PlanViewport;
+using map::SheetLayout;
+using map::SheetRect;
+using map::StrokeKind;
 
 namespace {
 
@@ -90,7 +90,7 @@ void paintLegend(QPainter& painter, const QRectF& box, double d, const PlanStyle
 
 void paintTitleBlock(QPainter& painter, const QRectF& box, double d, const Particulars& particulars,
                      double scale) {
-  const auto rows = exchange::titleRows(particulars, scale);
+  const auto rows = map::titleRows(particulars, scale);
   const double rowHeight = box.height() / static_cast<double>(rows.size() + 1);
   const double captionWidth = 26 * d;
   painter.setPen(QPen(Qt::black, 0.3 * d));
@@ -158,9 +158,9 @@ void paintSheet(QPainter& painter, double d, const SheetLayout& layout, const Pl
                 const Particulars& particulars) {
   const PlanStyle style = PlanStyle::paper(d);
   painter.fillRect(QRectF(0, 0, layout.pageWidth * d, layout.pageHeight * d), Qt::white);
-  const PlanViewport view = exchange::sheetViewport(layout, d);
+  const PlanViewport view = map::sheetViewport(layout, d);
   const QRectF map = toDevice(layout.map, d);
-  const QString scale = QString::fromStdString(exchange::scaleText(layout.scale));
+  const QString scale = QString::fromStdString(map::scaleText(layout.scale));
   if (model.empty()) {
     paintNothingComputed(painter, map, 4 * d);
   } else {
@@ -177,20 +177,20 @@ void paintSheet(QPainter& painter, double d, const SheetLayout& layout, const Pl
   paintTitleBlock(painter, toDevice(layout.title, d), d, particulars, layout.scale);
 }
 
-void writePlanSheet(const std::string& path, const PlanModel& model, const exchange::SheetOptions& options,
+void writePlanSheet(const std::string& path, const PlanModel& model, const map::SheetOptions& options,
                     const Particulars& particulars) {
   ensureGuiApplication();
-  const SheetLayout layout = exchange::layoutSheet(options, model);
+  const SheetLayout layout = map::layoutSheet(options, model);
   const QString name = fromUtf8(path);
-  switch (exchange::planFileKind(path)) {
-    case exchange::PlanFileKind::Pdf: {
+  switch (map::planFileKind(path)) {
+    case map::PlanFileKind::Pdf: {
       QPdfWriter writer(name);
       constexpr int kDotsPerInch = 300;
       writer.setResolution(kDotsPerInch);
       writer.setCreator(QStringLiteral("Tessarel_Rezona"));
       writer.setTitle(fromUtf8(msg::plan::kSheetTitle));
       writer.setPageLayout(
-          QPageLayout(QPageSize(options.paper == exchange::Paper::A4 ? QPageSize::A4 : QPageSize::A3),
+          QPageLayout(QPageSize(options.paper == map::Paper::A4 ? QPageSize::A4 : QPageSize::A3),
                       options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
       QPainter painter;
       if (!painter.begin(&writer)) throwCannotWrite(path);
@@ -198,7 +198,7 @@ void writePlanSheet(const std::string& path, const PlanModel& model, const excha
       if (!painter.end()) throwCannotWrite(path);
       return;
     }
-    case exchange::PlanFileKind::Png: {
+    case map::PlanFileKind::Png: {
       constexpr double d = 150 / 25.4;  // 150 dots an inch
       QImage image(static_cast<int>(layout.pageWidth * d), static_cast<int>(layout.pageHeight * d),
                    QImage::Format_RGB32);
@@ -211,7 +211,7 @@ void writePlanSheet(const std::string& path, const PlanModel& model, const excha
       if (!image.save(name, "PNG")) throwCannotWrite(path);
       return;
     }
-    case exchange::PlanFileKind::Svg: {
+    case map::PlanFileKind::Svg: {
       constexpr double d = 10;  // user units of the drawing a millimetre
       QSvgGenerator svg;
       svg.setFileName(name);
@@ -235,8 +235,8 @@ void writePlanView(const std::string& path, const PlanModel& model, const PlanVi
   view.top = 0;
   const QSize size(std::max(1, static_cast<int>(view.width)), std::max(1, static_cast<int>(view.height)));
   const QString name = fromUtf8(path);
-  switch (exchange::planFileKind(path)) {
-    case exchange::PlanFileKind::Png: {
+  switch (map::planFileKind(path)) {
+    case map::PlanFileKind::Png: {
       QImage image(size, QImage::Format_RGB32);
       {
         QPainter painter(&image);
@@ -245,7 +245,7 @@ void writePlanView(const std::string& path, const PlanModel& model, const PlanVi
       if (!image.save(name, "PNG")) throwCannotWrite(path);
       return;
     }
-    case exchange::PlanFileKind::Svg: {
+    case map::PlanFileKind::Svg: {
       QSvgGenerator svg;
       svg.setFileName(name);
       svg.setTitle(fromUtf8(msg::plan::kWindowCaption));
@@ -257,7 +257,7 @@ void writePlanView(const std::string& path, const PlanModel& model, const PlanVi
       painter.end();
       return;
     }
-    case exchange::PlanFileKind::Pdf:
+    case map::PlanFileKind::Pdf:
       break;
   }
   throw CommandError(msg::plan::badViewFile(path));

@@ -11,26 +11,26 @@
 
 #include <string>
 
-#include "exchange/plan_model.h"
-#include "exchange/plan_sheet.h"
+#include "map/plan_model.h"
+#include "map/plan_sheet.h"
 
 class QPainter;
 
 namespace tessarel::qt {
 
 // Paints the whole page, the device being `dotsPerMillimetre` fine.
-void paintSheet(QPainter& painter, double dotsPerMillimetre, const exchange::SheetLayout& layout,
-                const exchange::PlanModel& model, const exchange::Particulars& particulars);
+void paintSheet(QPainter& painter, double dotsPerMillimetre, const map::SheetLayout& layout,
+                const map::PlanModel& model, const map::Particulars& particulars);
 
 // PATH ending in .pdf, .png or .svg (any letter case). A name of another
 // kind is a CommandError; a file that cannot be written is a FileError
 // naming it.
-void writePlanSheet(const std::string& path, const exchange::PlanModel& model,
-                    const exchange::SheetOptions& options, const exchange::Particulars& particulars);
+void writePlanSheet(const std::string& path, const map::PlanModel& model,
+                    const map::SheetOptions& options, const map::Particulars& particulars);
 
 // The view as the window shows it (grid, plan, scale bar, north arrow), to a
 // .png or .svg file of the view's size.
-void writePlanView(const std::string& path, const exchange::PlanModel& model, const exchange::PlanViewport& view);
+void writePlanView(const std::string& path, const map::PlanModel& model, const map::PlanViewport& view);
 
 // Creates a QGuiApplication on the offscreen platform unless an application
 // object exists; it lives until the process ends.

@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "app/errors.h"
-#include "app/messages.h"
-#include "app/session.h"
-#include "app/ui.h"
-#include "exchange/results_stamp.h"
+#include "base/errors.h"
+#include "base/messages.h"
+#include "commands/session.h"
+#include "base/ui.h"
+#include "map/results_stamp.h"
 #include "qt/file_dialogs.h"
 #include "qt/plan_canvas.h"
 #include "qt/plan_print.h"
@@ -62,13 +62,13 @@ PlanWindow::PlanWindow(Session& session, QWidget* mainWindow)
 QString PlanWindow::clickReport() const { return report_->text(); }
 
 void PlanWindow::reload() {
-  const std::string stamp = exchange::resultsStamp();
+  const std::string stamp = map::resultsStamp();
   if (stamp == stamp_) return;
   stamp_ = stamp;
   // Read errors are shown on the plan itself: this runs after every command,
   // and a message box each time would stand in the user's way.
   try {
-    canvas_->setModel(std::make_shared<const exchange::PlanModel>(exchange::readResults()));
+    canvas_->setModel(std::make_shared<const map::PlanModel>(map::readResults()));
   } catch (const std::exception& error) {
     canvas_->setProblem(QString::fromUtf8(error.what()));
   }

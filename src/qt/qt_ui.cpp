@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "app/control.h"
-#include "app/version.h"
+#include "base/widget.h"
+#include "base/version.h"
 #include "qt/busy_cursor.h"
 #include "qt/control_window.h"
 #include "qt/guide_window.h"
@@ -52,7 +52,7 @@ bool QtUi::question(const std::string& caption, const std::string& text) {
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-void QtUi::focus(const Control& control) {
+void QtUi::focus(const Widget& control) {
   if (!main_) return;
   if (QWidget* target = main_->focusTarget(control)) target->setFocus(Qt::OtherFocusReason);
 }

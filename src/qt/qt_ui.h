@@ -6,7 +6,7 @@
 // nothing: it knows the main window (and through it the guide window) once
 // they are made.
 
-#include "app/ui.h"
+#include "base/ui.h"
 
 class QWidget;
 
@@ -24,7 +24,7 @@ class QtUi : public Ui {
   void message(const std::string& text) override;
   void report(const std::string& caption, const std::vector<std::string>& lines) override;
   bool question(const std::string& caption, const std::string& text) override;
-  void focus(const Control& control) override;
+  void focus(const Widget& control) override;
   void showGuide() override;
   void hideGuide() override;
   void showControl() override;

@@ -9,7 +9,7 @@
 #include <QString>
 #include <string_view>
 
-#include "app/utf8.h"
+#include "base/utf8.h"
 
 namespace tessarel::qt {
 

@@ -3,7 +3,7 @@
 
 #include "reports/control_report.h"
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "formats/fields.h"
 #include "formats/numbers.h"
 #include "formats/words.h"

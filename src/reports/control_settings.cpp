@@ -9,8 +9,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/cp1251.h"
-#include "app/messages.h"
+#include "base/cp1251.h"
+#include "base/messages.h"
 #include "formats/fields.h"
 
 namespace tessarel {

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/files.h"
-#include "app/line_block.h"
+#include "base/files.h"
+#include "base/line_block.h"
 
-#include "reports/accuracy.h"
+#include "compute/accuracy.h"
 
 namespace tessarel {
 

@@ -7,7 +7,7 @@
 // station, its orientation and the measurement. The misclosures are the
 // computed values minus the known ones.
 
-#include "compute/point.h"
+#include "formats/point.h"
 #include "compute/survey.h"
 
 namespace tessarel {

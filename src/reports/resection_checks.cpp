@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "app/messages.h"
+#include "base/messages.h"
 #include "compute/listing_fields.h"
 #include "compute/point_index.h"
 #include "compute/resection.h"
 #include "formats/fields.h"
 #include "formats/task_file_reader.h"
-#include "reports/resection_geometry.h"
+#include "compute/resection_geometry.h"
 
 namespace tessarel {
 namespace {

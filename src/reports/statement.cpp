@@ -3,9 +3,9 @@
 
 #include "reports/statement.h"
 
-#include "app/cp1251.h"
-#include "app/messages.h"
-#include "app/version.h"
+#include "base/cp1251.h"
+#include "base/messages.h"
+#include "base/version.h"
 #include "formats/fields.h"
 
 namespace tessarel::reports {

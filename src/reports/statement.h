@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/files.h"
+#include "base/files.h"
 
 namespace tessarel::reports {
 

@@ -3,15 +3,15 @@
 
 #include "reports/statement_file.h"
 
-#include "app/control.h"
-#include "app/files.h"
-#include "app/ui.h"
-#include "app/working_files.h"
+#include "base/widget.h"
+#include "base/files.h"
+#include "base/ui.h"
+#include "base/working_files.h"
 
 namespace tessarel::reports {
 
 std::optional<std::string> statementFileOrRefuse(Ui& ui, std::string_view bare, std::string_view missing,
-                                                 std::string_view howTo, Control& ownButton) {
+                                                 std::string_view howTo, Widget& ownButton) {
   std::string name = working::file(bare);
   if (files::isRegularFile(name)) return name;
   ui.message(std::string(missing));

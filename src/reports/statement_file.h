@@ -11,7 +11,7 @@
 
 namespace tessarel {
 class Ui;
-struct Control;
+struct Widget;
 }  // namespace tessarel
 
 namespace tessarel::reports {
@@ -20,6 +20,6 @@ namespace tessarel::reports {
 // there: shows `missing`, then `howTo`, disables the command's own button and
 // gives nothing.
 std::optional<std::string> statementFileOrRefuse(Ui& ui, std::string_view bare, std::string_view missing,
-                                                 std::string_view howTo, Control& ownButton);
+                                                 std::string_view howTo, Widget& ownButton);
 
 }  // namespace tessarel::reports

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/messages.h"
-#include "compute/coordinate_list.h"
+#include "base/messages.h"
+#include "formats/coordinate_list.h"
 #include "compute/known_points.h"
 #include "compute/listing_fields.h"
 #include "compute/survey.h"

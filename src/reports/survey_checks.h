@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "compute/known_points.h"
 #include "compute/survey.h"
 #include "formats/fields.h"
 #include "formats/field_file_reader.h"
-#include "reports/accuracy.h"
+#include "compute/accuracy.h"
 #include "reports/control_settings.h"
 
 namespace tessarel {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "compute/taheo_placeholder.h"
 
 namespace tessarel {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "support/temp_dir.h"
 
 namespace tessarel {

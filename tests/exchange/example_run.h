@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "app/files.h"
-#include "app/session.h"
-#include "guide/test_example.h"
+#include "base/files.h"
+#include "commands/session.h"
+#include "commands/test_example.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
 

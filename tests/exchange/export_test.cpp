@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "app/cp1251.h"
-#include "app/files.h"
-#include "app/session.h"
+#include "base/cp1251.h"
+#include "base/files.h"
+#include "commands/session.h"
 #include "exchange/dxf_header.h"
 #include "exchange/example_run.h"
 #include "exchange/export_formats.h"

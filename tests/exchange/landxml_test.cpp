@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "app/errors.h"
-#include "app/files.h"
+#include "base/errors.h"
+#include "base/files.h"
 #include "exchange/landxml_writer.h"
 #include "support/temp_dir.h"
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/errors.h"
+#include "base/errors.h"
 
 namespace tessarel::field_file {
 namespace {

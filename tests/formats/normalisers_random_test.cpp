@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/errors.h"
-#include "app/session.h"
+#include "base/errors.h"
+#include "commands/session.h"
 #include "formats/catalog.h"
 #include "formats/field_file.h"
 #include "formats/task_file.h"
@@ -199,9 +199,9 @@ struct Normaliser {
   // The normalised lines, or the text of the error that stopped the passes.
   std::optional<Lines> (*passes)(const Lines& source, std::string& error);
   Lines (Generator::*generate)();
-  Control TfMain::*picker;
-  Control TfMain::*button;
-  Control TfMain::*pane;
+  Widget TfMain::*picker;
+  Widget TfMain::*button;
+  Widget TfMain::*pane;
 };
 
 template <typename Passes>

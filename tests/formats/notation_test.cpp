@@ -17,7 +17,7 @@
 #include <random>
 #include <string>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "formats/source_lines.h"
 
 namespace tessarel {

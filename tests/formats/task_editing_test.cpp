@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/errors.h"
-#include "app/messages.h"
+#include "base/errors.h"
+#include "base/messages.h"
 
 namespace tessarel::task_editing {
 namespace {

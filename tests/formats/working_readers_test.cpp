@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/errors.h"
+#include "base/errors.h"
 #include "compute/example_files.h"
 #include "formats/catalog_reader.h"
 #include "formats/coordinate_list.h"

@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "app/files.h"
+#include "base/files.h"
 #include "compute/example_files.h"
 #include "qt/line_pane.h"
 #include "qt/windows_fixture.h"

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/files.h"
-#include "guide/test_example.h"
+#include "base/files.h"
+#include "commands/test_example.h"
 #include "qt/export_dialog.h"
 #include "qt/windows_fixture.h"
 

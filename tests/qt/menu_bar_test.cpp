@@ -21,9 +21,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "app/files.h"
-#include "app/messages.h"
-#include "guide/test_example.h"
+#include "base/files.h"
+#include "base/messages.h"
+#include "commands/test_example.h"
 #include "qt/control_window.h"
 #include "qt/export_dialog.h"
 #include "qt/file_dialogs.h"

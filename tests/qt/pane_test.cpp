@@ -21,15 +21,15 @@
 #include "qt/pane_rows.h"
 #include "qt/windows_fixture.h"
 
-using tessarel::Control;
+using tessarel::Widget;
 using tessarel::qt::LinePane;
 using tessarel::qt::PaneRows;
 using Position = LinePane::Position;
 
 namespace {
 
-Control paneWith(std::vector<std::string> lines, bool wrap = false) {
-  Control pane;
+Widget paneWith(std::vector<std::string> lines, bool wrap = false) {
+  Widget pane;
   pane.kind = tessarel::Kind::Pane;
   pane.wrap = wrap;
   pane.lines = std::move(lines);
@@ -67,7 +67,7 @@ struct Standalone {
     return QApplication::clipboard()->text();
   }
 
-  Control control;
+  Widget control;
   QWidget window;
   LinePane* pane;
   QLineEdit* field;

@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/version.h"
+#include "base/version.h"
 #include "qt/picker_widget.h"
 #include "qt/windows_fixture.h"
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "app/files.h"
-#include "guide/test_example.h"
+#include "base/files.h"
+#include "commands/test_example.h"
 #include "qt/plan_canvas.h"
 #include "qt/plan_sheet_writer.h"
 #include "qt/windows_fixture.h"
 
-using tessarel::exchange::PlanMark;
+using tessarel::map::PlanMark;
 using tessarel::qt::PlanCanvas;
 using tessarel::qt::PlanWindow;
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
+#include "commands/session.h"
 #include "qt/guide_window.h"
 #include "qt/main_window.h"
 #include "qt/qt_ui.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/session.h"
+#include "commands/session.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
 
@@ -18,7 +18,7 @@ class CommandTest : public ::testing::Test {
   // Enables the button, as the command before it in the road leaves it, and
   // clicks it. Call it inside ASSERT_NO_FATAL_FAILURE: a command that does not
   // run ends the test.
-  void press(Control& button) {
+  void press(Widget& button) {
     button.enabled = true;
     ASSERT_EQ(session.click(button), Session::Outcome::Ran);
   }

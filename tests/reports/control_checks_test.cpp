@@ -14,10 +14,10 @@
 
 #include "compute/resection.h"
 #include "compute/survey.h"
-#include "app/cp1251.h"
-#include "reports/accuracy.h"
+#include "base/cp1251.h"
+#include "compute/accuracy.h"
 #include "reports/control_settings.h"
-#include "reports/resection_geometry.h"
+#include "compute/resection_geometry.h"
 
 namespace tessarel {
 namespace {

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/cp1251.h"
-#include "app/files.h"
-#include "app/messages.h"
+#include "base/cp1251.h"
+#include "base/files.h"
+#include "base/messages.h"
 #include "compute/example_files.h"
 #include "formats/numbers.h"
 #include "formats/words.h"
@@ -271,7 +271,7 @@ TEST_F(ControlReport, TheSectionsOfTheComputationsAreTheOnesTheFilesGive) {
   EXPECT_EQ(test::slurp("Kontrol"), computed);
 
   w.Edit1.text = "abc";
-  for (Control* button : {&main.Button3, &main.Button16}) {
+  for (Widget* button : {&main.Button3, &main.Button16}) {
     SCOPED_TRACE(button->name);
     press(*button);
     EXPECT_EQ(ui.take(), Lines{"message: " + msg::controlFieldInvalid(w.Label1.caption, "abc")});

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/cp1251.h"
-#include "app/files.h"
+#include "base/cp1251.h"
+#include "base/files.h"
 #include "reports/statement.h"
 
 namespace tessarel::test {

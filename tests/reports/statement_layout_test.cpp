@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "guide/test_example.h"
+#include "commands/test_example.h"
 #include "reports/statement.h"
 #include "reports/statement_fixtures.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/control.h"
-#include "app/ui.h"
+#include "base/widget.h"
+#include "base/ui.h"
 
 namespace tessarel::test {
 
@@ -26,7 +26,7 @@ class RecordingUi : public Ui {
     events.push_back("question [" + caption + "]: " + text + (yes ? " -> yes" : " -> no"));
     return yes;
   }
-  void focus(const Control& control) override { events.push_back("focus: " + control.qualifiedName()); }
+  void focus(const Widget& control) override { events.push_back("focus: " + control.qualifiedName()); }
   void showGuide() override { events.push_back("show guide"); }
   void hideGuide() override { events.push_back("hide guide"); }
   void showControl() override { events.push_back("show control"); }

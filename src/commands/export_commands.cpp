@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+// "Экспорт результатов…": the results of the run, read from the working
+// files, written through GDAL/OGR into a file that CAD and GIS programs
+// open. The working files are only read.
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/files.h"
+#include "base/messages.h"
+#include "commands/tf_main.h"
+#include "base/ui.h"
+#include "base/working_files.h"
+#include "exchange/exchange_messages.h"
+#include "exchange/export_crs.h"
+#include "exchange/export_formats.h"
+#include "exchange/export_layers.h"
+#include "exchange/export_request.h"
+#include "exchange/export_target.h"
+#include "exchange/export_writer.h"
+#include "map/results.h"
+#include "formats/words.h"
+
+namespace tessarel {
+
+using namespace exchange;
+
+bool TfMain::exportAvailable() const {
+  for (std::string_view name : {working::kObCat, working::kTaheo, working::kOluz})
+    if (files::isRegularFile(working::file(name))) return true;
+  return false;
+}
+
+void TfMain::MenuExportClick(const ExportRequest& request) {
+  namespace fs = std::filesystem;
+  const std::string caption(msg::kExportCaption);
+  const ExportFormatSpec& spec = formatSpec(request.format);
+  if (!request.layers.any()) {
+    ui.message(std::string(msg::kExportNoLayer));
+    return;
+  }
+  if (trim(request.path).empty()) {
+    ui.message(std::string(msg::kExportNoTarget));
+    return;
+  }
+  const std::string crsText = trim(request.crs);
+  if (spec.needsCrs && crsText.empty()) {
+    ui.message(msg::exportNeedsCrs(spec.title));
+    return;
+  }
+  std::optional<ExportCrs> crs;
+  if (!crsText.empty()) crs = validateCrs(crsText);
+  checkTarget(request.path);
+
+  const LayerSet& chosen = request.layers;
+  if (spec.pointsOnly && !(chosen.control || chosen.stations || chosen.survey)) {
+    ui.message(msg::exportPointsOnly(spec.title));
+    return;
+  }
+  std::vector<ExportLayer> layers = buildLayers(map::readResults(), chosen);
+  if (spec.pointsOnly) std::erase_if(layers, [](const ExportLayer& layer) { return !layer.points; });
+  if (layers.empty()) {
+    ui.message(std::string(msg::kExportNothing));
+    return;
+  }
+
+  // The files at the target: none may be a working file; any that exists is
+  // replaced only when the user agrees.
+  const std::string folder = folderOfTarget(request.path);
+  const std::string targetName = fileNameOf(request.path);
+  // The one file is the target as named; a companion of it (a .prj) and
+  // the files of a set lie in the target's folder.
+  auto atTarget = [&](const std::string& name) {
+    if (writesFileSet(request.format)) return (fs::path(folder) / name).string();
+    if (name == targetName) return request.path;
+    return (fs::path(request.path).parent_path() / name).string();
+  };
+  std::vector<std::string> existing;
+  for (const std::string& name : setMembers(request.format, targetName, layers)) {
+    working::refuseAsUserFile(atTarget(name));
+    if (fs::exists(fs::symlink_status(atTarget(name)))) existing.push_back(name);
+  }
+  if (!existing.empty() && !ui.question(caption, msg::exportOverwrite(atTarget(existing.front())))) return;
+
+  StagingFolder staging(request.path);
+  const std::vector<StagedFile> staged =
+      writeLayers(request.format, staging.path(), targetName, layers, crs ? &*crs : nullptr, request.path);
+  std::vector<std::string> written;
+  for (const StagedFile& file : staged) written.push_back(staging.commit(file.staged, atTarget(file.final)));
+  // A member of an earlier set that this export does not write (its .prj
+  // when no CRS is given now) would describe the new files wrongly.
+  for (const std::string& name : existing) {
+    const bool rewritten =
+        std::any_of(staged.begin(), staged.end(), [&](const StagedFile& file) { return file.final == name; });
+    if (!rewritten) files::remove(atTarget(name));
+  }
+
+  std::vector<std::string> report{
+      msg::exportFormatLine(spec.title),
+      crs ? msg::exportCrsLine(crs->title.empty() ? crs->given : crs->title + " (" + crs->given + ")")
+          : std::string(msg::kExportNoCrs)};
+  if (crs && spec.crs == CrsHolding::None) report.push_back(std::string(msg::kExportDxfHoldsNoCrs));
+  for (const ExportLayer& layer : layers)
+    report.push_back(layer.points ? msg::exportPointLayerLine(layer.name, layer.features.size())
+                                  : msg::exportLineLayerLine(layer.name, layer.features.size()));
+  for (const std::string& file : written) report.push_back(msg::exportFileLine(file));
+  ui.report(caption, report);
+}
+
+}  // namespace tessarel

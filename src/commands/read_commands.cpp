@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+// The commands that read the user's source files into their panes and
+// working copies (their steps are in source_steps.cpp), and the help command.
+
+#include <string>
+
+#include "base/files.h"
+#include "commands/tf_main.h"
+#include "commands/tf_guide.h"
+
+namespace tessarel {
+
+void TfMain::Button1Click() {
+  if (!catalogReadStep()) return;
+  // The report folder: results are delivered next to the catalog.
+  DirectoryEdit1.text = files::folderOf(FileNameEdit1.text);
+}
+
+void TfMain::Button2Click() { fieldFileReadStep(); }
+
+void TfMain::Button13Click() { taskFileReadStep(); }
+
+void TfMain::Button10Click() { fGuide.show(); }
+
+}  // namespace tessarel
