@@ -14,6 +14,7 @@
 #include "base/files.h"
 #include "compute/resection.h"
 #include "formats/point.h"
+#include "formats/task_file_reader.h"
 
 namespace tessarel {
 
