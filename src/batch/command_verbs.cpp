@@ -7,13 +7,21 @@
 #include "base/messages.h"
 #include "commands/session.h"
 #include "batch/plan_verb.h"
+#include "exchange/exchange_messages.h"
 #include "exchange/export_formats.h"
 
 namespace tessarel::batch {
 namespace {
 
-// export FORMAT PATH [CRS]: every layer.
+// export FORMAT PATH [CRS]: every layer; export stakeout FORMAT PATH
+// [LAYER]: the points as a stake-out file.
 void runExport(Session& session, const std::vector<std::string>& arguments) {
+  if (arguments[0] == "stakeout") {
+    if (arguments.size() < 3) throw CommandError(std::string(msg::kStakeoutUsage));
+    session.fMain.MenuStakeoutClick(arguments[1], arguments[2], arguments.size() > 3 ? arguments[3] : std::string());
+    return;
+  }
+  if (arguments.size() > 3) throw CommandError(std::string(msg::kExportUsage));
   exchange::ExportRequest request;
   const auto format = exchange::formatFromName(arguments[0]);
   if (!format) throw CommandError(msg::exportUnknownFormat(arguments[0], exchange::formatNameList()));
@@ -29,11 +37,24 @@ void importGsi(Session& session, const std::vector<std::string>& arguments) {
   session.fMain.MenuImportGsiClick(arguments[0], station);
 }
 
+// import-points PATH [--order NEZ|ENZ]: coordinates into a catalog beside
+// the file; NEZ (north first) unless told.
+void importPoints(Session& session, const std::vector<std::string>& arguments) {
+  bool eastFirst = false;
+  if (arguments.size() > 1) {
+    if (arguments[1] != "--order" || arguments.size() != 3) throw CommandError(std::string(msg::kPointsInUsage));
+    if (arguments[2] != "NEZ" && arguments[2] != "ENZ") throw CommandError(msg::pointsInUnknownOrder(arguments[2]));
+    eastFirst = arguments[2] == "ENZ";
+  }
+  session.fMain.MenuImportPointsClick(arguments[0], eastFirst);
+}
+
 // One row a verb; the commands' own code does the work.
 const std::vector<CommandVerb>& verbs() {
   static const std::vector<CommandVerb> table = {
-      {"export", 2, 3, "export FORMAT PATH [CRS]", runExport},
+      {"export", 2, 4, "export FORMAT PATH [CRS] | export stakeout FORMAT PATH [LAYER]", runExport},
       {"import-gsi", 1, 2, "import-gsi PATH [STATION]", importGsi},
+      {"import-points", 1, 3, "import-points PATH [--order NEZ|ENZ]", importPoints},
       {"plan", 1, 3, "plan PATH [SCALE [PAPER]]", runPlanVerb},
   };
   return table;
