@@ -387,13 +387,15 @@ inline constexpr std::string_view kExportNoLayer = "Не выбран ни од�
 inline constexpr std::string_view kExportNoTarget = "Необходимо указать файл для экспорта";
 inline constexpr std::string_view kExportNothing =
     "Нет результатов для экспорта: прочитайте каталог или выполните вычисление";
-inline constexpr std::string_view kExportCsvPointsOnly =
-    "В файл CSV записываются только точки: выберите слой control, stations или survey";
+inline std::string exportPointsOnly(std::string_view format) {
+  return "В файл " + std::string(format) + " записываются только точки: выберите слой control, stations или survey";
+}
 inline constexpr std::string_view kExportCrsUnknownReason = "определение не распознано";
 inline constexpr std::string_view kExportGdalUnknownReason = "причина не сообщена";
 inline constexpr std::string_view kExportNoCrs = "Система координат: не задана (местная система)";
-inline std::string exportUnknownFormat(std::string_view name) {
-  return "Неизвестный формат экспорта \"" + quoted(name) + "\": dxf, gpkg, shp, mif, csv, geojson или kml";
+// `names`: the runner's names of every format, "dxf, gpkg, ... или kml".
+inline std::string exportUnknownFormat(std::string_view name, std::string_view names) {
+  return "Неизвестный формат экспорта \"" + quoted(name) + "\": " + std::string(names);
 }
 inline std::string exportNeedsCrs(std::string_view format) {
   return "Формат " + std::string(format) +

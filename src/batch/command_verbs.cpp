@@ -9,21 +9,30 @@
 #include "batch/plan_verb.h"
 #include "commands/relief_command.h"
 #include "exchange/export_request.h"
+#include "exchange/exchange_messages.h"
+#include "exchange/export_formats.h"
 
 namespace tessarel::batch {
 namespace {
 
 // export FORMAT PATH [CRS] [--3d]: every layer; --3d writes the line work
-// with the points' heights.
+// with the points' heights. export stakeout FORMAT PATH [LAYER]: the points
+// as a stake-out file.
 void runExport(Session& session, const std::vector<std::string>& given) {
+  if (given[0] == "stakeout") {
+    if (given.size() < 3) throw CommandError(std::string(msg::kStakeoutUsage));
+    session.fMain.exportStakeout(given[1], given[2], given.size() > 3 ? given[3] : std::string());
+    return;
+  }
   std::vector<std::string> arguments = given;
   exchange::ExportRequest request;
   if (arguments.size() > 2 && arguments.back() == "--3d") {
     request.lineWork3d = true;
     arguments.pop_back();
   }
+  if (arguments.size() > 3) throw CommandError(std::string(msg::kExportUsage));
   const auto format = exchange::formatFromName(arguments[0]);
-  if (!format) throw CommandError(msg::exportUnknownFormat(arguments[0]));
+  if (!format) throw CommandError(msg::exportUnknownFormat(arguments[0], exchange::formatNameList()));
   request.format = *format;
   request.path = arguments[1];
   if (arguments.size() > 2) request.crs = arguments[2];
@@ -52,12 +61,25 @@ void runRelief(Session& session, const std::vector<std::string>& arguments) {
   session.fMain.computeRelief(request);
 }
 
+// import-points PATH [--order NEZ|ENZ]: coordinates into a catalog beside
+// the file; NEZ (north first) unless told.
+void importPoints(Session& session, const std::vector<std::string>& arguments) {
+  bool eastFirst = false;
+  if (arguments.size() > 1) {
+    if (arguments[1] != "--order" || arguments.size() != 3) throw CommandError(std::string(msg::kPointsInUsage));
+    if (arguments[2] != "NEZ" && arguments[2] != "ENZ") throw CommandError(msg::pointsInUnknownOrder(arguments[2]));
+    eastFirst = arguments[2] == "ENZ";
+  }
+  session.fMain.importPoints(arguments[0], eastFirst);
+}
+
 // One row a verb; the commands' own code does the work.
 const std::vector<CommandVerb>& verbs() {
   static const std::vector<CommandVerb> table = {
-      {"export", 2, 4, "export FORMAT PATH [CRS] [--3d]", runExport},
+      {"export", 2, 4, "export FORMAT PATH [CRS] [--3d] | export stakeout FORMAT PATH [LAYER]", runExport},
       {"import", 1, 2, "import PATH [STATION]", importRaw},
       {"import-gsi", 1, 2, "import-gsi PATH [STATION]", importGsi},
+      {"import-points", 1, 3, "import-points PATH [--order NEZ|ENZ]", importPoints},
       {"plan", 1, 3, "plan PATH [SCALE [PAPER]]", runPlanVerb},
       {"relief", 1, 2, "relief INTERVAL [MAXSIDE]", runRelief},
   };

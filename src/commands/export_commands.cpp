@@ -18,7 +18,9 @@
 #include "base/working_files.h"
 #include "commands/line_work_step.h"
 #include "exchange/export_line_work.h"
+#include "exchange/exchange_messages.h"
 #include "exchange/export_crs.h"
+#include "exchange/export_formats.h"
 #include "exchange/export_layers.h"
 #include "exchange/export_request.h"
 #include "exchange/export_target.h"
@@ -53,6 +55,7 @@ bool MainCommands::exportAvailable() const {
 void MainCommands::exportResults(const ExportRequest& request) {
   namespace fs = std::filesystem;
   const std::string caption(msg::kExportCaption);
+  const ExportFormatSpec& spec = formatSpec(request.format);
   if (!request.layers.any()) {
     ui.message(std::string(msg::kExportNoLayer));
     return;
@@ -62,8 +65,8 @@ void MainCommands::exportResults(const ExportRequest& request) {
     return;
   }
   const std::string crsText = trim(request.crs);
-  if (needsCrs(request.format) && crsText.empty()) {
-    ui.message(msg::exportNeedsCrs(formatTitle(request.format)));
+  if (spec.needsCrs && crsText.empty()) {
+    ui.message(msg::exportNeedsCrs(spec.title));
     return;
   }
   std::optional<ExportCrs> crs;
@@ -71,14 +74,13 @@ void MainCommands::exportResults(const ExportRequest& request) {
   checkTarget(request.path);
 
   const LayerSet& chosen = request.layers;
-  if (request.format == ExportFormat::Csv && !(chosen.control || chosen.stations || chosen.survey)) {
-    ui.message(std::string(msg::kExportCsvPointsOnly));
+  if (spec.pointsOnly && !(chosen.control || chosen.stations || chosen.survey)) {
+    ui.message(msg::exportPointsOnly(spec.title));
     return;
   }
   std::vector<ExportLayer> layers = buildLayers(map::readResults(), chosen);
   appendLineWorkLayers(*this, request, layers);
-  if (request.format == ExportFormat::Csv)
-    std::erase_if(layers, [](const ExportLayer& layer) { return !layer.points; });
+  if (spec.pointsOnly) std::erase_if(layers, [](const ExportLayer& layer) { return !layer.points; });
   if (layers.empty()) {
     ui.message(std::string(msg::kExportNothing));
     return;
@@ -88,8 +90,12 @@ void MainCommands::exportResults(const ExportRequest& request) {
   // replaced only when the user agrees.
   const std::string folder = folderOfTarget(request.path);
   const std::string targetName = fileNameOf(request.path);
+  // The one file is the target as named; a companion of it (a .prj) and
+  // the files of a set lie in the target's folder.
   auto atTarget = [&](const std::string& name) {
-    return writesFileSet(request.format) ? (fs::path(folder) / name).string() : request.path;
+    if (writesFileSet(request.format)) return (fs::path(folder) / name).string();
+    if (name == targetName) return request.path;
+    return (fs::path(request.path).parent_path() / name).string();
   };
   // A relief computed in this run adds its layers where the format takes them.
   const map::Relief* withRelief = relief && takesRelief(request.format) ? relief.get() : nullptr;
@@ -119,10 +125,11 @@ void MainCommands::exportResults(const ExportRequest& request) {
     if (!rewritten) files::remove(atTarget(name));
   }
 
-  std::vector<std::string> report{msg::exportFormatLine(formatTitle(request.format)),
-                                  crs ? msg::exportCrsLine(crs->title.empty() ? crs->given
-                                                                              : crs->title + " (" + crs->given + ")")
-                                      : std::string(msg::kExportNoCrs)};
+  std::vector<std::string> report{
+      msg::exportFormatLine(spec.title),
+      crs ? msg::exportCrsLine(crs->title.empty() ? crs->given : crs->title + " (" + crs->given + ")")
+          : std::string(msg::kExportNoCrs)};
+  if (crs && spec.crs == CrsHolding::None) report.push_back(std::string(msg::kExportDxfHoldsNoCrs));
   for (const ExportLayer& layer : layers)
     report.push_back(layer.points ? msg::exportPointLayerLine(layer.name, layer.features.size())
                                   : msg::exportLineLayerLine(layer.name, layer.features.size()));

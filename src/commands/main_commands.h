@@ -77,6 +77,15 @@ class MainCommands : public TfMain {
   // --- Commands that take their arguments from a dialog or a runner verb -----
   // "Экспорт результатов…": the results into a CAD or GIS file (export_commands.cpp).
   void exportResults(const exchange::ExportRequest& request);
+  // "export stakeout FORMAT PATH [LAYER]": the catalog and the computed points
+  // (or one layer's: control, stations, survey) as a stake-out file for the
+  // instrument (exchange/stakeout.h; stakeout_commands.cpp).
+  void exportStakeout(const std::string& format, const std::string& path, const std::string& layer);
+  // "import-points PATH [--order NEZ|ENZ]": coordinates of a CSV, GSI or
+  // LandXML file into a catalog beside it, <stem>_catalog.txt
+  // (exchange/points_in.h; points_in_commands.cpp); an existing one is
+  // replaced only after yes.
+  void importPoints(const std::string& path, bool eastFirst);
   // True when there is something to export: a catalog read, a survey or a
   // resection computed (judged from the working files).
   bool exportAvailable() const;

@@ -15,6 +15,7 @@
 #include "compute/resection.h"
 #include "formats/task_file_reader.h"
 #include "formats/point.h"
+#include "formats/task_file_reader.h"
 
 namespace tessarel {
 

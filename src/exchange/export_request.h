@@ -6,9 +6,7 @@
 // runner's verb: a format, a target, an optional coordinate reference system
 // and the layers to write.
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace tessarel::exchange {
 
@@ -20,6 +18,7 @@ enum class ExportFormat {
   Csv,         // one .csv of the points: name;X;Y;H;kind
   GeoJson,     // one .geojson in longitude/latitude: needs a CRS
   Kml,         // one .kml in longitude/latitude: needs a CRS
+  LandXml,     // one LandXML 1.2 file of the points
 };
 
 // The layers, each chosen on its own.
@@ -45,12 +44,5 @@ struct ExportRequest {
   // (DXF LWPOLYLINE at elevation 0, GIS geometry without heights).
   bool lineWork3d = false;
 };
-
-// The runner's names of the formats: dxf, gpkg, shp, mif, csv, geojson, kml.
-std::optional<ExportFormat> formatFromName(std::string_view name);
-// The name a person reads ("DXF", "GeoPackage", ...).
-std::string_view formatTitle(ExportFormat format);
-// True for the formats defined in longitude/latitude only.
-bool needsCrs(ExportFormat format);
 
 }  // namespace tessarel::exchange

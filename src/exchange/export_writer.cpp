@@ -3,339 +3,48 @@
 
 #include "exchange/export_writer.h"
 
-#include <gdal_priv.h>
-#include <ogr_spatialref.h>
-#include <ogrsf_frmts.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 
-#include "base/cp1251.h"
-#include "base/errors.h"
-#include "base/files.h"
-#include "base/messages.h"
-#include "exchange/gdal_session.h"
+#include "exchange/export_crs_check.h"
+#include "exchange/export_job.h"
 #include "exchange/relief_export.h"
-#include "formats/fields.h"
 
 namespace tessarel::exchange {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct DatasetCloser {
-  void operator()(GDALDataset* dataset) const { GDALClose(dataset); }
-};
-using Dataset = std::unique_ptr<GDALDataset, DatasetCloser>;
-
-constexpr const char* kSetFolder = "set";
-
 std::string stemOf(const std::string& targetName) {
   const std::string stem = fs::path(targetName).stem().string();
   return stem.empty() ? targetName : stem;
 }
 
-std::vector<std::string> setExtensions(ExportFormat format, bool withCrs) {
-  switch (format) {
-    case ExportFormat::Shapefile:
-      if (withCrs) return {".shp", ".shx", ".dbf", ".cpg", ".prj"};
-      return {".shp", ".shx", ".dbf", ".cpg"};
-    case ExportFormat::MapInfo:
-      return {".mif", ".mid"};
-    case ExportFormat::GeoJson:
-      return {".geojson"};
-    default:
-      return {};
-  }
-}
-
-// The staged name of a one-file format: the extension its driver expects.
-std::string stagedName(ExportFormat format) {
-  switch (format) {
-    case ExportFormat::Dxf:
-      return "export.dxf";
-    case ExportFormat::GeoPackage:
-      return "export.gpkg";
-    case ExportFormat::Csv:
-      return "export.csv";
-    case ExportFormat::Kml:
-      return "export.kml";
-    default:
-      return {};
-  }
-}
-
-// OGR's style string for a text label; a quote in the text is escaped.
-std::string labelStyle(const std::string& text) {
-  std::string escaped;
-  for (char c : text) {
-    if (c == '"' || c == '\\') escaped += '\\';
-    escaped += c;
-  }
-  return "LABEL(f:\"Arial\",t:\"" + escaped + "\",s:" + fixedText(kLabelHeightM, 2) + "g)";
-}
-
-OGRPoint gisPoint(const GisPoint& p) { return OGRPoint(p.east, p.north, p.height); }
-
-// A line feature's vertices; without heights when `flat`.
-OGRLineString lineOf(const ExportFeature& f, bool flat) {
-  OGRLineString line;
-  for (const GisPoint& v : f.vertices) {
-    if (flat) line.addPoint(v.east, v.north);
-    else line.addPoint(v.east, v.north, v.height);
-  }
-  return line;
-}
-
-// A closed line feature as an area: its ring closed back to the first vertex.
-OGRPolygon ringOf(const ExportFeature& f, bool flat) {
-  OGRLinearRing ring;
-  for (const GisPoint& v : f.vertices) {
-    if (flat) ring.addPoint(v.east, v.north);
-    else ring.addPoint(v.east, v.north, v.height);
-  }
-  ring.closeRings();
-  OGRPolygon area;
-  area.addRing(&ring);
-  return area;
-}
-
-// True when a layer's name holds a character outside ASCII (the line
-// work's layers are named by the user's code table).
-bool hasNonAsciiName(const std::vector<ExportLayer>& layers) {
-  for (const ExportLayer& layer : layers)
-    for (char c : layer.name)
-      if (static_cast<unsigned char>(c) >= 0x80) return true;
-  return false;
-}
-
-OGRwkbGeometryType geometryType(const ExportLayer& layer) {
-  if (layer.points) return wkbPoint25D;
-  if (layer.areas) return layer.flat ? wkbPolygon : wkbPolygon25D;
-  return layer.flat ? wkbLineString : wkbLineString25D;
-}
-
-class Writer {
- public:
-  Writer(const std::string& folder, const std::string& targetName, const ExportCrs* crs, const std::string& target)
-      : folder_(folder), stem_(stemOf(targetName)), target_(target) {
-    registerGdal();
-    if (crs) {
-      if (srs_.importFromWkt(crs->wkt.c_str()) != OGRERR_NONE) fail();
-      srs_.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
-      hasSrs_ = true;
-    }
-  }
-
-  [[noreturn]] void fail() const {
-    throw CommandError(msg::exportGdalFailed(target_, errors_.reason(std::string(msg::kExportGdalUnknownReason))));
-  }
-
-  Dataset create(const char* driverName, const std::string& name, CSLConstList options = nullptr) {
-    GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(driverName);
-    if (!driver) fail();
-    Dataset dataset(driver->Create(name.c_str(), 0, 0, 0, GDT_Unknown, const_cast<char**>(options)));
-    if (!dataset) fail();
-    return dataset;
-  }
-
-  // Closes the dataset and checks that nothing failed on the way.
-  void close(Dataset& dataset) {
-    dataset.reset();
-    if (errors_.failed()) fail();
-  }
-
-  // A layer of the GIS formats: name, H (points), the text attributes, and
-  // 3-D geometry.
-  void writeLayer(GDALDataset& dataset, const ExportLayer& layer, const std::string& name,
-                  CSLConstList options = nullptr) {
-    OGRLayer* out = dataset.CreateLayer(name.c_str(), hasSrs_ ? &srs_ : nullptr, geometryType(layer),
-                                        const_cast<char**>(options));
-    if (!out) fail();
-    addField(*out, "name", OFTString);
-    if (layer.points) addField(*out, "H", OFTReal);
-    for (const std::string& field : layer.textFields) addField(*out, field.c_str(), OFTString);
-    for (const std::string& field : layer.numberFields) addField(*out, field.c_str(), OFTReal);
-    for (const ExportFeature& f : layer.features) {
-      OGRFeature feature(out->GetLayerDefn());
-      feature.SetField("name", f.name.c_str());
-      if (layer.points) feature.SetField("H", f.height);
-      for (const Attribute& a : f.texts) feature.SetField(a.field.c_str(), a.text.c_str());
-      for (std::size_t i = 0; i < f.numbers.size() && i < layer.numberFields.size(); ++i)
-        feature.SetField(layer.numberFields[i].c_str(), f.numbers[i]);
-      if (layer.points) {
-        OGRPoint point = gisPoint(f.vertices.front());
-        feature.SetGeometry(&point);
-      } else if (layer.areas) {
-        OGRPolygon area = ringOf(f, layer.flat);
-        feature.SetGeometry(&area);
-      } else {
-        OGRLineString line = lineOf(f, layer.flat);
-        if (f.closed) line.addPoint(line.getX(0), line.getY(0), line.getZ(0));
-        feature.SetGeometry(&line);
-      }
-      if (out->CreateFeature(&feature) != OGRERR_NONE) fail();
-    }
-  }
-
-  // DXF: every layer a DXF layer; a point is a POINT with its height as Z and
-  // two TEXT labels beside it (name above, height below); a line a polyline.
-  void writeDxf(const std::string& path, const std::vector<ExportLayer>& layers, const map::Relief* relief) {
-    // DXF of this version names its layers in the drawing's code page, and
-    // GDAL writes them as given: layers named in Cyrillic go in Windows-1251,
-    // with GDAL's own header template saying so. Texts are written by GDAL
-    // as \U+ escapes whatever the code page. The relief's layers are named
-    // in Cyrillic.
-    const bool cyrillic = relief || hasNonAsciiName(layers);
-    std::string headerOption;
-    if (cyrillic) headerOption = "HEADER=" + headerIn1251();
-    const char* const options[] = {cyrillic ? headerOption.c_str() : nullptr, nullptr};
-    auto dxfLayer = [&](const std::string& name) { return cyrillic ? cp1251::fromUtf8(name).bytes : name; };
-    Dataset dataset = create("DXF", path, options);
-    OGRLayer* out = dataset->CreateLayer("entities", nullptr, wkbUnknown, nullptr);
-    if (!out) fail();
-    auto add = [&](const std::string& layerName, const OGRGeometry& geometry, const std::string* label) {
-      OGRFeature feature(out->GetLayerDefn());
-      feature.SetField("Layer", layerName.c_str());
-      feature.SetGeometry(&geometry);
-      if (label) feature.SetStyleString(labelStyle(*label).c_str());
-      if (out->CreateFeature(&feature) != OGRERR_NONE) fail();
-    };
-    for (const ExportLayer& layer : layers) {
-      for (const ExportFeature& f : layer.features) {
-        if (layer.points) {
-          const GisPoint& p = f.vertices.front();
-          add(layer.name, gisPoint(p), nullptr);
-          const std::string height = fixedText(f.height, 3);
-          add(layer.name, OGRPoint(p.east + kLabelOffsetM, p.north + kLabelOffsetM, p.height), &f.name);
-          add(layer.name, OGRPoint(p.east + kLabelOffsetM, p.north - kLabelOffsetM - kLabelHeightM, p.height),
-              &height);
-        } else if (f.closed) {
-          // A ring is written as a closed polyline (an area as a hatch).
-          const OGRLineString line = lineOf(f, layer.flat);
-          OGRLinearRing ring;
-          ring.addSubLineString(&line);
-          add(dxfLayer(layer.name), ring, nullptr);
-        } else {
-          add(dxfLayer(layer.name), lineOf(f, layer.flat), nullptr);
-        }
-      }
-    }
-    if (relief && !addReliefToDxf(*out, *relief)) fail();
-    close(dataset);
-  }
-
-  // CSV for spreadsheets: name;X;Y;H;kind with X north and Y east, as in the
-  // coordinate lists.
-  void writeCsv(const std::string& path, const std::vector<ExportLayer>& layers) {
-    const char* const datasetOptions[] = {nullptr};
-    Dataset dataset = create("CSV", path, datasetOptions);
-    const char* const options[] = {"SEPARATOR=SEMICOLON", "STRING_QUOTING=IF_NEEDED", nullptr};
-    OGRLayer* out = dataset->CreateLayer(stem_.c_str(), nullptr, wkbNone, const_cast<char**>(options));
-    if (!out) fail();
-    addField(*out, "name", OFTString);
-    addField(*out, "X", OFTString);
-    addField(*out, "Y", OFTString);
-    addField(*out, "H", OFTString);
-    addField(*out, "kind", OFTString);
-    for (const ExportLayer& layer : layers) {
-      if (!layer.points) continue;
-      for (const ExportFeature& f : layer.features) {
-        const GisPoint& p = f.vertices.front();
-        OGRFeature feature(out->GetLayerDefn());
-        feature.SetField("name", f.name.c_str());
-        feature.SetField("X", fixedText(p.north, 3).c_str());
-        feature.SetField("Y", fixedText(p.east, 3).c_str());
-        feature.SetField("H", fixedText(p.height, 3).c_str());
-        feature.SetField("kind", f.texts.front().text.c_str());
-        if (out->CreateFeature(&feature) != OGRERR_NONE) fail();
-      }
-    }
-    close(dataset);
-  }
-
-  // GDAL's DXF header template with the code page Windows-1251, written
-  // into the staging folder; its path.
-  std::string headerIn1251() {
-    const char* found = CPLFindFile("gdal", "header.dxf");
-    if (!found) fail();
-    std::string header = files::readAll(found);
-    const std::size_t key = header.find("$DWGCODEPAGE");
-    const std::size_t value = key == std::string::npos ? key : header.find("ANSI_1252", key);
-    if (value == std::string::npos) fail();
-    header.replace(value, 9, "ANSI_1251");
-    const std::string path = (fs::path(folder_) / "header1251.dxf").string();
-    files::writeAll(path, header);
-    return path;
-  }
-
-  void writeRelief(GDALDataset& dataset, const map::Relief& relief, const std::string& prefix,
-                   CSLConstList options = nullptr) {
-    if (!addReliefLayers(dataset, relief, hasSrs_ ? &srs_ : nullptr, prefix, options)) fail();
-  }
-
-  void useLocalSystemIfNone() {
-    if (hasSrs_) return;
-    srs_.SetLocalCS("local");
-    srs_.SetLinearUnits(SRS_UL_METER, 1.0);
-    hasSrs_ = true;
-  }
-
-  const std::string& folder() const { return folder_; }
-  const std::string& stem() const { return stem_; }
-
- private:
-  void addField(OGRLayer& layer, const char* name, OGRFieldType type) {
-    OGRFieldDefn field(name, type);
-    if (type == OFTReal) {
-      field.SetWidth(12);
-      field.SetPrecision(3);
-    } else {
-      field.SetWidth(64);
-    }
-    if (layer.CreateField(&field) != OGRERR_NONE) fail();
-  }
-
-  std::string folder_;
-  std::string stem_;
-  std::string target_;
-  OGRSpatialReference srs_;
-  bool hasSrs_ = false;
-  GdalErrors errors_;
-};
-
-// The bounds MapInfo needs for the layer's coordinates (it stores them in
-// a grid over these bounds), with a margin.
-std::string mapInfoBounds(const ExportLayer& layer) {
-  double minE = 0, minN = 0, maxE = 0, maxN = 0;
-  bool first = true;
-  for (const ExportFeature& f : layer.features)
-    for (const GisPoint& p : f.vertices) {
-      if (first || p.east < minE) minE = p.east;
-      if (first || p.east > maxE) maxE = p.east;
-      if (first || p.north < minN) minN = p.north;
-      if (first || p.north > maxN) maxN = p.north;
-      first = false;
-    }
-  constexpr double kMarginM = 1000;
-  return "BOUNDS=" + fixedText(minE - kMarginM, 0) + "," + fixedText(minN - kMarginM, 0) + "," +
-         fixedText(maxE + kMarginM, 0) + "," + fixedText(maxN + kMarginM, 0);
+std::vector<std::string_view> extensionsOf(const ExportFormatSpec& spec, bool withCrs) {
+  std::vector<std::string_view> extensions{spec.extension};
+  extensions.insert(extensions.end(), spec.companions.begin(), spec.companions.end());
+  if (withCrs) extensions.insert(extensions.end(), spec.crsCompanions.begin(), spec.crsCompanions.end());
+  return extensions;
 }
 
 }  // namespace
 
-bool writesFileSet(ExportFormat format) {
-  return format == ExportFormat::Shapefile || format == ExportFormat::MapInfo || format == ExportFormat::GeoJson;
-}
+bool writesFileSet(ExportFormat format) { return formatSpec(format).fileSet == FileSet::PerLayer; }
 
 std::vector<std::string> plannedFiles(ExportFormat format, const std::string& targetName,
                                       const std::vector<ExportLayer>& layers, bool withCrs) {
-  if (!writesFileSet(format)) return {targetName};
+  const ExportFormatSpec& spec = formatSpec(format);
   std::vector<std::string> names;
+  if (spec.fileSet == FileSet::One) {
+    names.push_back(targetName);
+    const std::vector<std::string_view> extensions = extensionsOf(spec, withCrs);
+    for (auto it = extensions.begin() + 1; it != extensions.end(); ++it)
+      names.push_back(stemOf(targetName) + std::string(*it));
+    return names;
+  }
   for (const ExportLayer& layer : layers)
-    for (const std::string& extension : setExtensions(format, withCrs))
-      names.push_back(stemOf(targetName) + "_" + layer.name + extension);
+    for (std::string_view extension : extensionsOf(spec, withCrs))
+      names.push_back(stemOf(targetName) + "_" + layer.name + std::string(extension));
   return names;
 }
 
@@ -347,78 +56,28 @@ std::vector<std::string> setMembers(ExportFormat format, const std::string& targ
 std::vector<StagedFile> writeLayers(ExportFormat format, const std::string& folder, const std::string& targetName,
                                     const std::vector<ExportLayer>& layers, const ExportCrs* crs,
                                     const std::string& targetForMessages, const map::Relief* relief) {
-  if (!takesRelief(format)) relief = nullptr;
-  Writer writer(folder, targetName, crs, targetForMessages);
-  const std::string single = (fs::path(folder) / stagedName(format)).string();
+  const ExportFormatSpec& spec = formatSpec(format);
+  const ExportJob job{spec, folder, stemOf(targetName), layers, crs, targetForMessages,
+                      takesRelief(format) ? relief : nullptr};
   // A set is written into a folder of its own whose name the drivers cannot
   // take for a file name with an extension.
-  const fs::path setFolder = fs::path(folder) / kSetFolder;
-  if (writesFileSet(format)) fs::create_directory(setFolder);
-  switch (format) {
-    case ExportFormat::Dxf:
-      writer.writeDxf(single, layers, relief);
-      break;
-    case ExportFormat::Csv:
-      writer.writeCsv(single, layers);
-      break;
-    case ExportFormat::GeoPackage: {
-      Dataset dataset = writer.create("GPKG", single);
-      for (const ExportLayer& layer : layers) writer.writeLayer(*dataset, layer, layer.name);
-      if (relief) writer.writeRelief(*dataset, *relief, "");
-      writer.close(dataset);
-      break;
-    }
-    case ExportFormat::Kml: {
-      const char* const options[] = {"NameField=name", "AltitudeMode=absolute", nullptr};
-      Dataset dataset = writer.create("KML", single, options);
-      for (const ExportLayer& layer : layers) writer.writeLayer(*dataset, layer, layer.name);
-      writer.close(dataset);
-      break;
-    }
-    case ExportFormat::Shapefile: {
-      Dataset dataset = writer.create("ESRI Shapefile", setFolder.string());
-      const char* const options[] = {"ENCODING=UTF-8", nullptr};
-      for (const ExportLayer& layer : layers)
-        writer.writeLayer(*dataset, layer, writer.stem() + "_" + layer.name, options);
-      if (relief) writer.writeRelief(*dataset, *relief, writer.stem() + "_", options);
-      writer.close(dataset);
-      break;
-    }
-    case ExportFormat::MapInfo: {
-      // Without a CRS, a MapInfo file would be taken as longitude/latitude:
-      // it says NonEarth in metres instead.
-      writer.useLocalSystemIfNone();
-      const char* const datasetOptions[] = {"FORMAT=MIF", nullptr};
-      Dataset dataset = writer.create("MapInfo File", setFolder.string(), datasetOptions);
-      for (const ExportLayer& layer : layers) {
-        const std::string bounds = mapInfoBounds(layer);
-        const char* const options[] = {"ENCODING=CP1251", bounds.c_str(), nullptr};
-        writer.writeLayer(*dataset, layer, writer.stem() + "_" + layer.name, options);
-      }
-      writer.close(dataset);
-      break;
-    }
-    case ExportFormat::GeoJson:
-      for (const ExportLayer& layer : layers) {
-        const std::string name = writer.stem() + "_" + layer.name + ".geojson";
-        Dataset dataset = writer.create("GeoJSON", (setFolder / name).string());
-        const char* const options[] = {"RFC7946=YES", "COORDINATE_PRECISION=9", nullptr};
-        writer.writeLayer(*dataset, layer, layer.name, options);
-        writer.close(dataset);
-      }
-      break;
-  }
+  if (spec.fileSet == FileSet::PerLayer) fs::create_directory(job.setFolder());
+  spec.write(job);
 
   std::vector<StagedFile> files;
-  if (!writesFileSet(format)) {
-    files.push_back({stagedName(format), targetName});
-    return files;
+  if (spec.fileSet == FileSet::One) {
+    for (std::string_view extension : extensionsOf(spec, crs != nullptr))
+      files.push_back({std::string(kStagedStem) + std::string(extension),
+                       extension == spec.extension ? targetName : job.stem + std::string(extension)});
+  } else {
+    for (const auto& entry : fs::directory_iterator(job.setFolder())) {
+      const std::string name = entry.path().filename().string();
+      if (entry.is_regular_file()) files.push_back({(fs::path(kSetFolder) / name).string(), name});
+    }
+    std::sort(files.begin(), files.end(),
+              [](const StagedFile& a, const StagedFile& b) { return a.final < b.final; });
   }
-  for (const auto& entry : fs::directory_iterator(setFolder)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file()) files.push_back({(fs::path(kSetFolder) / name).string(), name});
-  }
-  std::sort(files.begin(), files.end(), [](const StagedFile& a, const StagedFile& b) { return a.final < b.final; });
+  checkWrittenCrs(job, files);
   return files;
 }
 

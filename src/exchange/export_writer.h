@@ -2,14 +2,15 @@
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
 #pragma once
-// Writing the layers of an export through GDAL/OGR, one driver per format.
+// Writing the layers of an export in the format the table describes, and
+// the names of the files it writes.
 
 #include <string>
 #include <vector>
 
 #include "exchange/export_crs.h"
+#include "exchange/export_formats.h"
 #include "exchange/export_layers.h"
-#include "exchange/export_request.h"
 
 namespace tessarel::map {
 struct Relief;
@@ -23,8 +24,9 @@ bool writesFileSet(ExportFormat format);
 
 // The names of the files an export of `layers` writes for a target named
 // `targetName` (a file name without folder): the name itself for a one-file
-// format; <stem>_<layer> with every extension of a set for Shapefile,
-// MapInfo and GeoJSON (one layer a file).
+// format, and its companions (<stem> + extension) with a CRS; <stem>_<layer>
+// with every extension of a set for Shapefile, MapInfo and GeoJSON (one
+// layer a file).
 std::vector<std::string> plannedFiles(ExportFormat format, const std::string& targetName,
                                       const std::vector<ExportLayer>& layers, bool withCrs);
 // Every name that belongs to the file sets of those layers, also the ones
@@ -40,10 +42,10 @@ struct StagedFile {
 };
 
 // Writes the layers into `folder` (an existing, empty folder). `crs` may be
-// null (no CRS written); the formats in longitude/latitude need one. CSV
-// takes the point layers only. Throws CommandError with GDAL's reason,
-// naming `targetForMessages`. A relief, when given, adds its layers to the
-// formats that take them (exchange/relief_export.h).
+// null (no CRS written); the formats in longitude/latitude need one. Throws
+// CommandError with GDAL's reason, naming `targetForMessages`. A relief,
+// when given, adds its layers to the formats that take them
+// (exchange/relief_export.h).
 std::vector<StagedFile> writeLayers(ExportFormat format, const std::string& folder, const std::string& targetName,
                                     const std::vector<ExportLayer>& layers, const ExportCrs* crs,
                                     const std::string& targetForMessages, const map::Relief* relief = nullptr);

@@ -14,8 +14,8 @@
 
 #include "base/messages.h"
 #include "commands/session.h"
+#include "exchange/export_formats.h"
 #include "qt/busy_cursor.h"
-#include "exchange/export_request.h"
 #include "qt/file_dialogs.h"
 #include "qt/utf8.h"
 
@@ -23,10 +23,6 @@ namespace tessarel::qt {
 namespace {
 
 using exchange::ExportFormat;
-
-constexpr ExportFormat kFormats[] = {ExportFormat::Dxf,     ExportFormat::GeoPackage, ExportFormat::Shapefile,
-                                     ExportFormat::MapInfo, ExportFormat::Csv,        ExportFormat::GeoJson,
-                                     ExportFormat::Kml};
 
 }  // namespace
 
@@ -50,8 +46,8 @@ ExportDialog::ExportDialog(Session& session, QWidget* parent)
   survey_->setObjectName("survey");
   sightlines_->setObjectName("sightlines");
   resection_->setObjectName("resection");
-  for (ExportFormat format : kFormats)
-    format_->addItem(fromUtf8(exchange::formatTitle(format)), static_cast<int>(format));
+  for (const exchange::ExportFormatSpec& spec : exchange::exportFormats())
+    format_->addItem(fromUtf8(spec.title), static_cast<int>(spec.format));
   crs_->setPlaceholderText(fromUtf8(msg::kExportDialogCrsHint));
 
   auto* browse = new QPushButton(fromUtf8(msg::kExportDialogBrowse), this);

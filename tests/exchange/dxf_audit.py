@@ -7,34 +7,26 @@ Usage: dxf_audit.py FILE [LAYER=POINTS | LAYER=lines:COUNT | LAYER:NAME=E,N,H] .
   LAYER=lines:COUNT   the layer holds COUNT polylines
   LAYER:NAME=E,N,H    a label NAME on the layer, beside a POINT at E, N, H
 
-The file must read and audit without an error. Exits 1 with the reasons.
+The file must read and audit without an error, and the labels' names are
+compared as ezdxf decodes them. Exits 1 with the reasons.
 """
-import re
 import sys
 from collections import Counter
 
 import ezdxf
-
-# DXF writes a character outside the code page as \U+ and four hex digits;
-# GDAL writes them in lower case, which ezdxf's own decoder (upper case only)
-# passes over.
-UNICODE_ESCAPE = re.compile(r"\\U\+([0-9A-Fa-f]{4})")
-
-
-def decode_dxf_unicode(text):
-    return UNICODE_ESCAPE.sub(lambda m: chr(int(m.group(1), 16)), text)
-
+from ezdxf import recover
 
 def main(path, checks):
     errors = []
-    doc = ezdxf.readfile(path)
-    auditor = doc.audit()
+    # The recovering loader decodes the \U+XXXX escapes of text (upper-case
+    # hex, as CAD programs write them) the way a CAD program shows them.
+    doc, auditor = recover.readfile(path)
     if auditor.has_errors:
         errors += ["audit: %s" % e.message for e in auditor.errors]
     msp = doc.modelspace()
     kinds = Counter((e.dxftype(), e.dxf.layer) for e in msp)
     layer_names = {layer.dxf.name for layer in doc.layers}
-    labels = [(e.dxf.layer, decode_dxf_unicode(e.text), e.dxf.insert) for e in msp.query("MTEXT TEXT")]
+    labels = [(e.dxf.layer, e.dxf.text, e.dxf.insert) for e in msp.query("MTEXT TEXT")]
 
     for check in checks:
         if ":" in check.split("=")[0]:

@@ -6,9 +6,9 @@
 // question before a file is replaced.
 
 #include <gdal_priv.h>
+#include <gtest/gtest.h>
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -22,9 +22,11 @@
 #include "base/cp1251.h"
 #include "base/files.h"
 #include "commands/session.h"
+#include "exchange/dxf_header.h"
 #include "exchange/example_run.h"
+#include "exchange/export_formats.h"
 #include "exchange/export_layers.h"
-#include "exchange/export_request.h"
+#include "exchange/export_writer.h"
 #include "exchange/gdal_session.h"
 
 namespace tessarel::exchange {
@@ -113,13 +115,13 @@ TEST(Export, TheTestExampleReadsBackInEveryFormat) {
   struct Case {
     const char* format;
     const char* crs;
-    bool fileSet;   // one file a layer: out/r_<layer>.<ext>
-    bool hasZ;      // 3-D geometry
-    bool lonLat;    // written in longitude/latitude
+    bool fileSet;  // one file a layer: out/r_<layer>.<ext>
+    bool hasZ;     // 3-D geometry
+    bool lonLat;   // written in longitude/latitude
   };
   const Case cases[] = {
-      {"gpkg", "", false, true, false},    {"shp", "", true, true, false},
-      {"mif", "", true, false, false},     {"geojson", kLocalZone, true, true, true},
+      {"gpkg", "", false, true, false},       {"shp", "", true, true, false},
+      {"mif", "", true, false, false},        {"geojson", kLocalZone, true, true, true},
       {"kml", kLocalZone, false, true, true},
   };
   OGRSpatialReference local, wgs84;
@@ -132,9 +134,8 @@ TEST(Export, TheTestExampleReadsBackInEveryFormat) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
     const std::string extension = c.format;
-    run.session.command([&] {
-      run.w.exportResults(request(*formatFromName(c.format), "out/r." + extension, c.crs));
-    });
+    run.session.command(
+        [&] { run.w.exportResults(request(*formatFromName(c.format), "out/r." + extension, c.crs)); });
     const auto events = run.ui.take();
     ASSERT_FALSE(events.empty());
     ASSERT_EQ(events.front(), "report [Экспорт результатов]") << events.front();
@@ -230,13 +231,62 @@ TEST(Export, CsvHoldsThePointsInSurveyAxes) {
   run.session.command([&] { run.w.exportResults(request(ExportFormat::Csv, "r.csv")); });
   const files::Lines lines = files::splitLines(files::readAll("r.csv"));
   ASSERT_EQ(lines.size(), 1u + 7 + 6 + 16);
-  EXPECT_EQ(lines[0], "name;X;Y;H;kind");
+  EXPECT_EQ(lines[0], "name;north_X;east_Y;H;kind");
   EXPECT_EQ(lines[2], "BazaJKT0;593500.000;2325500.000;215.700;control");
   Dataset csv = openVector("r.csv");
   ASSERT_TRUE(csv);
   std::unique_ptr<OGRFeature> olT2 = featureWhere(*csv->GetLayer(0), "name", "olT2");
   ASSERT_TRUE(olT2);
   EXPECT_STREQ(olT2->GetFieldAsString("kind"), "resected");
+  EXPECT_FALSE(fs::exists("r.prj"));  // no CRS, no .prj
+
+  // With a CRS, a .prj beside it; without one again, the old .prj goes.
+  run.ui.answers = {true};
+  run.session.command([&] { run.w.exportResults(request(ExportFormat::Csv, "r.csv", kLocalZone)); });
+  ASSERT_TRUE(fs::exists("r.prj"));
+  OGRSpatialReference prj;
+  std::string wkt = files::readAll("r.prj");
+  char* prjLines[] = {wkt.data(), nullptr};
+  ASSERT_EQ(prj.importFromESRI(prjLines), OGRERR_NONE);
+  char* proj = nullptr;
+  prj.exportToProj4(&proj);
+  EXPECT_STREQ(proj, kLocalZone);
+  CPLFree(proj);
+  run.ui.answers = {true};
+  run.session.command([&] { run.w.exportResults(request(ExportFormat::Csv, "r.csv")); });
+  EXPECT_FALSE(fs::exists("r.prj"));
+}
+
+// A text value's \U+xxxx escapes in upper case, an escaped backslash and
+// every other group left as they are.
+TEST(Export, DxfUnicodeEscapesAreUpperCase) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"  1\n\\U+0420\\U+043f1\n", "  1\n\\U+0420\\U+043F1\n"},
+      {"  1\r\n\\\\U+043f\r\n", "  1\r\n\\\\U+043f\r\n"},                    // "\\" then plain text
+      {"  8\n\\U+043f\n  1\nab\\U+04\n", "  8\n\\U+043f\n  1\nab\\U+04\n"},  // not text; too short
+      {"  1\n\\U+00e9\\U+043fx\\U+043f", "  1\n\\U+00E9\\U+043Fx\\U+043F"},  // no final line end
+  };
+  for (const Case& c : cases) EXPECT_EQ(upperCaseUnicodeEscapes(c.in), c.out) << c.in;
+}
+
+// The format table: every runner name found, the message's list in order,
+// and the files of a one-file format with its companion.
+TEST(Export, TheFormatTableDescribesEveryFormat) {
+  for (const ExportFormatSpec& spec : exportFormats()) {
+    EXPECT_EQ(formatFromName(spec.name), spec.format);
+    EXPECT_EQ(&formatSpec(spec.format), &spec);
+    EXPECT_NE(spec.write, nullptr);
+  }
+  EXPECT_EQ(formatNameList(), "dxf, gpkg, shp, mif, csv, geojson, kml или landxml");
+  const std::vector<ExportLayer> layers(1, ExportLayer{"control", true, {}, {}});
+  EXPECT_EQ(plannedFiles(ExportFormat::Csv, "r.txt", layers, true), (std::vector<std::string>{"r.txt", "r.prj"}));
+  EXPECT_EQ(plannedFiles(ExportFormat::Csv, "r.txt", layers, false), (std::vector<std::string>{"r.txt"}));
+  EXPECT_EQ(plannedFiles(ExportFormat::MapInfo, "r.mif", layers, true),
+            (std::vector<std::string>{"r_control.mif", "r_control.mid"}));
 }
 
 // Cyrillic names, written by the user in UTF-8 or in Windows-1251, read back
@@ -257,8 +307,10 @@ TEST(Export, CyrillicNamesReadBackInEveryFormat) {
     const char* nameField;
   };
   const Case cases[] = {
-      {ExportFormat::GeoPackage, "c.gpkg", "c.gpkg", "name"}, {ExportFormat::Shapefile, "c.shp", "c_control.shp", "name"},
-      {ExportFormat::MapInfo, "c.mif", "c_control.mif", "name"}, {ExportFormat::Csv, "c.csv", "c.csv", "name"},
+      {ExportFormat::GeoPackage, "c.gpkg", "c.gpkg", "name"},
+      {ExportFormat::Shapefile, "c.shp", "c_control.shp", "name"},
+      {ExportFormat::MapInfo, "c.mif", "c_control.mif", "name"},
+      {ExportFormat::Csv, "c.csv", "c.csv", "name"},
       {ExportFormat::Dxf, "c.dxf", "c.dxf", "Text"},
   };
   for (const Case& c : cases) {
@@ -361,8 +413,9 @@ TEST(Export, AnExistingTargetIsReplacedOnlyAfterYes) {
   files::writeAll("r.gpkg", "the user's own file");
   run.ui.answers = {false};
   run.session.command([&] { run.w.exportResults(request(ExportFormat::GeoPackage, "r.gpkg")); });
-  EXPECT_EQ(run.ui.take(), (std::vector<std::string>{
-                               "question [Экспорт результатов]: Файл \"r.gpkg\" существует. Перезаписать? -> no"}));
+  EXPECT_EQ(run.ui.take(),
+            (std::vector<std::string>{
+                "question [Экспорт результатов]: Файл \"r.gpkg\" существует. Перезаписать? -> no"}));
   EXPECT_EQ(files::readAll("r.gpkg"), "the user's own file");
 
   // A Shapefile set written with a CRS, then again without one: its .prj
@@ -385,8 +438,9 @@ TEST(Export, AvailableOnceThereIsSomethingToExport) {
   ExampleRun run;
   EXPECT_FALSE(run.w.exportAvailable());
   run.session.command([&] { run.w.exportResults(request(ExportFormat::GeoPackage, "r.gpkg")); });
-  EXPECT_EQ(run.ui.take(), (std::vector<std::string>{"message: Нет результатов для экспорта: прочитайте каталог или "
-                                                     "выполните вычисление"}));
+  EXPECT_EQ(run.ui.take(),
+            (std::vector<std::string>{"message: Нет результатов для экспорта: прочитайте каталог или "
+                                      "выполните вычисление"}));
   EXPECT_FALSE(fs::exists("r.gpkg"));
   run.session.click(run.w.Button1);
   EXPECT_TRUE(run.w.exportAvailable());

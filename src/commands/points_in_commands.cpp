@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+// Coordinates read in: the points of a CSV, GSI or LandXML file become a
+// catalog file beside it, in the catalog's own layout, which the user then
+// picks as any catalog. Nothing is written when a point cannot be kept as
+// it is.
+
+#include <filesystem>
+#include <string>
+
+#include "base/files.h"
+#include "base/messages.h"
+#include "base/ui.h"
+#include "base/working_files.h"
+#include "commands/main_commands.h"
+#include "exchange/exchange_messages.h"
+#include "exchange/export_target.h"
+#include "exchange/points_in.h"
+
+namespace tessarel {
+
+using namespace exchange;
+
+namespace {
+
+std::string sourceText(const PointsIn& in) {
+  switch (in.source) {
+    case PointsSource::Gsi:
+      return "GSI";
+    case PointsSource::LandXml:
+      return "LandXML";
+    case PointsSource::Csv:
+      break;
+  }
+  const std::string separator = in.separator == ' ' ? "пробел" : std::string("\"") + in.separator + "\"";
+  return "CSV, разделитель " + separator + (in.header ? ", строка заголовка пропущена" : "");
+}
+
+}  // namespace
+
+void MainCommands::importPoints(const std::string& path, bool eastFirst) {
+  namespace fs = std::filesystem;
+  const std::string caption(msg::kPointsInCaption);
+  const std::string bytes = files::readAll(path);
+  const PointsIn in = readPointsIn(bytes, path, eastFirst ? ColumnOrder::EastNorth : ColumnOrder::NorthEast);
+  if (in.points.empty()) {
+    ui.message(std::string(msg::kPointsInNone));
+    return;
+  }
+  const std::string catalog = catalogOf(in, path);
+
+  const std::string target =
+      (fs::path(path).parent_path() / (fs::path(path).stem().string() + "_catalog.txt")).string();
+  working::refuseAsUserFile(target);
+  if (fs::exists(fs::symlink_status(target)) && !ui.question(caption, msg::exportOverwrite(target))) return;
+  StagingFolder staging(target);
+  files::writeAll(staging.staged("catalog"), catalog);
+  staging.commit("catalog", target);
+  ui.report(caption,
+            {msg::pointsInRead(sourceText(in), in.points.size(), path), msg::pointsInCatalogWritten(target)});
+}
+
+}  // namespace tessarel

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+#pragma once
+// The texts of the exchange: the CRS read back from an export, LandXML,
+// stake-out files and points read in.
+
+#include <string>
+#include <string_view>
+
+#include "base/quote.h"
+
+namespace tessarel::msg {
+
+inline std::string exportCrsMoved(std::string_view file, std::string_view format, std::string_view metres) {
+  return "Система координат, прочитанная из записанного файла \"" + quoted(file, Cut::Middle) +
+         "\", смещает точки на " + std::string(metres) + " м от заданной: формат " + std::string(format) +
+         " не передаёт её полностью (сдвиг датума, эллипсоид). Выберите GeoPackage. Файлы не записаны.";
+}
+inline std::string exportCrsLost(std::string_view file, std::string_view format) {
+  return "Из записанного файла \"" + quoted(file, Cut::Middle) + "\" система координат не читается: формат " +
+         std::string(format) + " её не передаёт. Выберите GeoPackage. Файлы не записаны.";
+}
+inline std::string landXmlNameTwice(std::string_view file, std::string_view layer, std::string_view name) {
+  return "Не удалось записать файл \"" + quoted(file, Cut::Middle) + "\": в LandXML имена точек слоя " +
+         std::string(layer) + " должны быть разными, а \"" + quoted(name) +
+         "\" встречается дважды. Файлы не записаны.";
+}
+// --- Stake-out files ---------------------------------------------------------------
+inline constexpr std::string_view kStakeoutCaption = "Файл разбивки";
+inline constexpr std::string_view kStakeoutUsage = "usage: export stakeout FORMAT PATH [LAYER]";
+inline constexpr std::string_view kExportUsage = "usage: export FORMAT PATH [CRS]";
+inline std::string stakeoutUnknownFormat(std::string_view name, std::string_view names) {
+  return "Неизвестный формат файла разбивки \"" + quoted(name) + "\": " + std::string(names);
+}
+inline std::string stakeoutUnknownLayer(std::string_view name) {
+  return "Неизвестный слой \"" + quoted(name) + "\": control, stations или survey";
+}
+inline std::string stakeoutNameTwice(std::string_view name) {
+  return "Точка \"" + quoted(name) + "\" встречается дважды с разными координатами: в файл разбивки имя " +
+         "передаётся один раз. Файл не записан.";
+}
+inline std::string stakeoutNameNotFit(std::string_view name, std::string_view format) {
+  return "Имя точки \"" + quoted(name) + "\" не может быть передано в формате " + std::string(format) +
+         " без искажения (латинские буквы и цифры без пробелов, не длиннее 16 знаков, без ведущего нуля). "
+         "Файл не записан.";
+}
+inline std::string stakeoutCodeNotFit(std::string_view name, std::string_view code, std::string_view format) {
+  return "Код \"" + quoted(code) + "\" точки \"" + quoted(name) + "\" не может быть передан в формате " +
+         std::string(format) + " без искажения. Файл не записан.";
+}
+inline std::string stakeoutWritten(std::string_view format, std::size_t count, std::string_view file) {
+  return "Формат " + std::string(format) + ": точек " + std::to_string(count) + ", записан файл \"" +
+         quoted(file, Cut::Middle) + "\"";
+}
+
+// --- Points read in ------------------------------------------------------------------
+inline constexpr std::string_view kPointsInCaption = "Импорт координат";
+inline constexpr std::string_view kPointsInUsage = "usage: import-points PATH [--order NEZ|ENZ]";
+inline std::string pointsInBadRow(std::string_view file, std::size_t line, std::string_view text) {
+  return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) + ": \"" + quoted(text) +
+         "\" - ожидается имя, две координаты и высота";
+}
+inline std::string pointsInBadBlock(std::string_view file, std::size_t line) {
+  return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) +
+         ": в блоке координат GSI нет слова 81, 82 или 83";
+}
+inline std::string pointsInBadCgPoint(std::string_view file, std::size_t line, std::string_view name) {
+  return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) + ": у точки CgPoint \"" +
+         quoted(name) + "\" нет трёх координат (север, восток, высота)";
+}
+inline std::string pointsInNotXml(std::string_view file) {
+  return "Файл \"" + quoted(file, Cut::Middle) + "\" не читается как XML";
+}
+inline std::string pointsInNameNotKept(std::string_view file, std::size_t line, std::string_view name) {
+  return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) + ": имя \"" + quoted(name) +
+         "\" не помещается в каталог без искажения (не пустое, без пробелов, не длиннее 8 знаков Windows-1251). "
+         "Каталог не записан.";
+}
+inline std::string pointsInNameTwice(std::string_view file, std::size_t first, std::size_t line,
+                                     std::string_view name) {
+  return "Файл \"" + quoted(file, Cut::Middle) + "\", строки " + std::to_string(first) + " и " +
+         std::to_string(line) + ": имя \"" + quoted(name) + "\" встречается дважды. Каталог не записан.";
+}
+inline std::string pointsInUnknownOrder(std::string_view order) {
+  return "Неизвестный порядок столбцов \"" + quoted(order) + "\": NEZ или ENZ";
+}
+inline std::string pointsInRead(std::string_view source, std::size_t count, std::string_view file) {
+  return "Прочитано точек: " + std::to_string(count) + " (" + std::string(source) + ") из файла \"" +
+         quoted(file, Cut::Middle) + "\"";
+}
+inline std::string pointsInCatalogWritten(std::string_view file) {
+  return "Записан каталог \"" + quoted(file, Cut::Middle) + "\"";
+}
+inline constexpr std::string_view kPointsInNone = "В файле нет точек: каталог не записан";
+
+inline constexpr std::string_view kExportDxfHoldsNoCrs =
+    "Файл DXF не хранит систему координат: координаты записаны в заданной системе, укажите её в программе, "
+    "открывающей файл";
+
+}  // namespace tessarel::msg

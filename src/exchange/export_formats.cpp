@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+#include "exchange/export_formats.h"
+
+#include "exchange/export_crs_check.h"
+#include "exchange/export_writers.h"
+
+namespace tessarel::exchange {
+namespace {
+
+constexpr std::string_view kNone[] = {""};
+constexpr std::string_view kShapefileSet[] = {".shx", ".dbf", ".cpg"};
+constexpr std::string_view kMapInfoSet[] = {".mid"};
+constexpr std::string_view kPrj[] = {".prj"};
+constexpr std::span<const std::string_view> kNoFiles(kNone, 0);
+
+constexpr const char* kKmlOptions[] = {"NameField=name", "AltitudeMode=absolute", nullptr};
+constexpr const char* kShapefileLayer[] = {"ENCODING=UTF-8", nullptr};
+constexpr const char* kMapInfoDataset[] = {"FORMAT=MIF", nullptr};
+constexpr const char* kCsvLayer[] = {"SEPARATOR=SEMICOLON", "STRING_QUOTING=IF_NEEDED", nullptr};
+constexpr const char* kGeoJsonLayer[] = {"RFC7946=YES", "COORDINATE_PRECISION=9", nullptr};
+
+// clang-format off
+constexpr ExportFormatSpec kFormats[] = {
+    {ExportFormat::Dxf, "dxf", "DXF", "DXF", ".dxf", kNoFiles, kNoFiles,
+     false, FileSet::One, false, CrsHolding::None, nullptr, nullptr, nullptr, writeDxf},
+    {ExportFormat::GeoPackage, "gpkg", "GeoPackage", "GPKG", ".gpkg", kNoFiles, kNoFiles,
+     false, FileSet::One, false, CrsHolding::Read, gdalLayerCrs, nullptr, nullptr, writeGeoPackage},
+    {ExportFormat::Shapefile, "shp", "ESRI Shapefile", "ESRI Shapefile", ".shp", kShapefileSet, kPrj,
+     false, FileSet::PerLayer, false, CrsHolding::Read, gdalLayerCrs, nullptr, kShapefileLayer, writeShapefile},
+    {ExportFormat::MapInfo, "mif", "MapInfo MIF/MID", "MapInfo File", ".mif", kMapInfoSet, kNoFiles,
+     false, FileSet::PerLayer, false, CrsHolding::Read, gdalLayerCrs, kMapInfoDataset, nullptr, writeMapInfo},
+    {ExportFormat::Csv, "csv", "CSV", "CSV", ".csv", kNoFiles, kPrj,
+     false, FileSet::One, true, CrsHolding::Read, prjCrs, nullptr, kCsvLayer, writeCsv},
+    {ExportFormat::GeoJson, "geojson", "GeoJSON", "GeoJSON", ".geojson", kNoFiles, kNoFiles,
+     true, FileSet::PerLayer, false, CrsHolding::LonLat, nullptr, nullptr, kGeoJsonLayer, writeGeoJson},
+    {ExportFormat::Kml, "kml", "KML", "KML", ".kml", kNoFiles, kNoFiles,
+     true, FileSet::One, false, CrsHolding::LonLat, nullptr, kKmlOptions, nullptr, writeKml},
+    {ExportFormat::LandXml, "landxml", "LandXML", nullptr, ".xml", kNoFiles, kNoFiles,
+     false, FileSet::One, true, CrsHolding::Read, landXmlCrs, nullptr, nullptr, writeLandXml},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ExportFormatSpec> exportFormats() { return kFormats; }
+
+const ExportFormatSpec& formatSpec(ExportFormat format) {
+  for (const ExportFormatSpec& spec : kFormats)
+    if (spec.format == format) return spec;
+  return kFormats[0];  // not reached: every format has its row
+}
+
+std::optional<ExportFormat> formatFromName(std::string_view name) {
+  for (const ExportFormatSpec& spec : kFormats)
+    if (spec.name == name) return spec.format;
+  return std::nullopt;
+}
+
+std::string formatNameList() {
+  std::string list;
+  const std::size_t count = std::size(kFormats);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) list += i + 1 == count ? " или " : ", ";
+    list += kFormats[i].name;
+  }
+  return list;
+}
+
+std::string_view formatTitle(ExportFormat format) { return formatSpec(format).title; }
+bool needsCrs(ExportFormat format) { return formatSpec(format).needsCrs; }
+
+}  // namespace tessarel::exchange

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+#include "exchange/landxml_writer.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlwriter.h>
+
+#include <memory>
+#include <set>
+
+#include "base/errors.h"
+#include "base/messages.h"
+#include "base/version.h"
+#include "exchange/exchange_messages.h"
+#include "formats/fields.h"
+
+namespace tessarel::exchange {
+namespace {
+
+constexpr const char* kNamespace = "http://www.landxml.org/schema/LandXML-1.2";
+
+const xmlChar* x(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+
+// "north east elevation" to the millimetre, as LandXML orders them.
+std::string northEastElevation(const GisPoint& p) {
+  return fixedText(p.north, 3) + " " + fixedText(p.east, 3) + " " + fixedText(p.height, 3);
+}
+
+class Writer {
+ public:
+  Writer(const std::string& path, const std::string& target) : target_(target) {
+    writer_ = xmlNewTextWriterFilename(path.c_str(), 0);
+    if (!writer_) fail();
+    xmlTextWriterSetIndent(writer_, 1);
+    xmlTextWriterSetIndentString(writer_, x("  "));
+  }
+  ~Writer() {
+    if (writer_) xmlFreeTextWriter(writer_);
+  }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  [[noreturn]] void fail() const { throw CommandError(msg::exportGdalFailed(target_, "libxml2")); }
+  void check(int result) const {
+    if (result < 0) fail();
+  }
+
+  void startDocument() { check(xmlTextWriterStartDocument(writer_, nullptr, "UTF-8", nullptr)); }
+  void endDocument() {
+    check(xmlTextWriterEndDocument(writer_));
+    xmlFreeTextWriter(writer_);  // flushes and closes the file
+    writer_ = nullptr;
+  }
+  void start(const char* element) { check(xmlTextWriterStartElement(writer_, x(element))); }
+  void end() { check(xmlTextWriterEndElement(writer_)); }
+  void attribute(const char* name, const std::string& value) {
+    check(xmlTextWriterWriteAttribute(writer_, x(name), x(value.c_str())));
+  }
+  void text(const std::string& value) { check(xmlTextWriterWriteString(writer_, x(value.c_str()))); }
+  void element(const char* name, const std::string& value) {
+    start(name);
+    text(value);
+    end();
+  }
+
+ private:
+  xmlTextWriterPtr writer_ = nullptr;
+  std::string target_;
+};
+
+void writeUnits(Writer& w) {
+  w.start("Units");
+  w.start("Metric");
+  w.attribute("areaUnit", "squareMeter");
+  w.attribute("linearUnit", "meter");
+  w.attribute("volumeUnit", "cubicMeter");
+  w.attribute("temperatureUnit", "celsius");
+  w.attribute("pressureUnit", "milliBars");
+  w.attribute("angularUnit", "decimal degrees");
+  w.attribute("directionUnit", "decimal degrees");
+  w.end();
+  w.end();
+}
+
+void writeCgPoints(Writer& w, const ExportLayer& layer, const std::string& target) {
+  std::set<std::string> names;
+  for (const ExportFeature& f : layer.features)
+    if (!names.insert(f.name).second) throw CommandError(msg::landXmlNameTwice(target, layer.name, f.name));
+  w.start("CgPoints");
+  w.attribute("name", layer.name);
+  for (const ExportFeature& f : layer.features) {
+    w.start("CgPoint");
+    w.attribute("name", f.name);
+    if (!f.texts.empty()) w.attribute("code", f.texts.front().text);
+    w.text(northEastElevation(f.vertices.front()));
+    w.end();
+  }
+  w.end();
+}
+
+void writePlanFeatures(Writer& w, const LandXmlPlanFeatures& group) {
+  w.start("PlanFeatures");
+  w.attribute("name", group.name);
+  for (const LandXmlPlanFeature& feature : group.features) {
+    w.start("PlanFeature");
+    w.attribute("name", feature.name);
+    w.start("CoordGeom");
+    for (std::size_t i = 1; i < feature.vertices.size(); ++i) {
+      w.start("Line");
+      w.element("Start", northEastElevation(feature.vertices[i - 1]));
+      w.element("End", northEastElevation(feature.vertices[i]));
+      w.end();
+    }
+    w.end();
+    w.end();
+  }
+  w.end();
+}
+
+struct DocFree {
+  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+
+}  // namespace
+
+void writeLandXmlFile(const std::string& path, const LandXmlContent& content, const std::string& target) {
+  Writer w(path, target);
+  w.startDocument();
+  w.start("LandXML");
+  w.attribute("xmlns", kNamespace);
+  w.attribute("version", "1.2");
+  w.attribute("date", content.date);
+  w.attribute("time", content.time);
+  writeUnits(w);
+  if (content.crs) {
+    w.start("CoordinateSystem");
+    w.attribute("name", content.crs->name);
+    if (!content.crs->epsgCode.empty()) w.attribute("epsgCode", content.crs->epsgCode);
+    w.attribute("ogcWktCode", content.crs->wkt);
+    w.end();
+  }
+  w.start("Application");
+  w.attribute("name", std::string(kProgramName));
+  w.attribute("version", std::string(kVersion));
+  w.end();
+  for (const ExportLayer& layer : content.pointLayers)
+    if (layer.points && !layer.features.empty()) writeCgPoints(w, layer, target);
+  for (const LandXmlPlanFeatures& group : content.planFeatures)
+    if (!group.features.empty()) writePlanFeatures(w, group);
+  w.end();
+  w.endDocument();
+}
+
+std::optional<std::string> landXmlCrsText(const std::string& path) {
+  std::unique_ptr<xmlDoc, DocFree> doc(
+      xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+  if (!doc) return std::nullopt;
+  const xmlNode* root = xmlDocGetRootElement(doc.get());
+  for (const xmlNode* node = root ? root->children : nullptr; node; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE || xmlStrcmp(node->name, x("CoordinateSystem")) != 0) continue;
+    for (const char* attribute : {"ogcWktCode", "epsgCode"}) {
+      xmlChar* value = xmlGetProp(node, x(attribute));
+      if (!value) continue;
+      std::string text(reinterpret_cast<const char*>(value));
+      xmlFree(value);
+      return std::string(attribute) == "epsgCode" ? "EPSG:" + text : text;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace tessarel::exchange

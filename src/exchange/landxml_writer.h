@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+#pragma once
+// LandXML 1.2, the exchange file of road and civil design programs: the
+// points as CgPoints groups (north east elevation, in that order), the line
+// work as PlanFeatures, the units (metric) and the coordinate system.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exchange/export_layers.h"
+
+namespace tessarel::exchange {
+
+// A polyline of the line work: a PlanFeature of straight Lines.
+struct LandXmlPlanFeature {
+  std::string name;                // UTF-8
+  std::vector<GisPoint> vertices;  // two or more
+};
+
+// A named group of plan features (one PlanFeatures element).
+struct LandXmlPlanFeatures {
+  std::string name;
+  std::vector<LandXmlPlanFeature> features;
+};
+
+struct LandXmlCrs {
+  std::string name;      // the system's name, or what the user typed
+  std::string epsgCode;  // digits only; empty when the system has none
+  std::string wkt;       // OGC WKT
+};
+
+// What a LandXML file holds. Empty groups are left out.
+struct LandXmlContent {
+  std::vector<ExportLayer> pointLayers;           // each a CgPoints group named after the layer
+  std::vector<LandXmlPlanFeatures> planFeatures;  // the line work, when there is some
+  std::optional<LandXmlCrs> crs;
+  std::string date;  // YYYY-MM-DD, the file's date
+  std::string time;  // hh:mm:ss
+};
+
+// Writes `content` to `path` with libxml2's writer (UTF-8). A point's code
+// is its kind (control, station, survey, resected). Throws CommandError
+// naming `target` when a group holds one name twice (LandXML requires them
+// unique in a group) or the file cannot be written.
+void writeLandXmlFile(const std::string& path, const LandXmlContent& content, const std::string& target);
+
+// The CoordinateSystem of the LandXML file at `path` as WKT (its ogcWktCode,
+// else EPSG:<epsgCode>), or nullopt when it holds none or cannot be read.
+std::optional<std::string> landXmlCrsText(const std::string& path);
+
+}  // namespace tessarel::exchange

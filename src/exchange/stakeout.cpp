@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+#include "exchange/stakeout.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+
+#include "base/errors.h"
+#include "exchange/exchange_messages.h"
+#include "formats/fields.h"
+
+namespace tessarel::exchange {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+bool printableAscii(std::string_view text) {
+  for (unsigned char c : text)
+    if (c <= ' ' || c > '~') return false;
+  return true;
+}
+
+// A GSI-16 word: index, four characters of information, the sign and 16
+// characters of data, right-aligned and filled with zeros.
+std::string gsiWord(std::string_view index, std::string_view info, bool negative, const std::string& data) {
+  return std::string(index) + std::string(info) + (negative ? "-" : "+") + std::string(16 - data.size(), '0') +
+         data;
+}
+
+// A coordinate word in millimetres (unit digit 0).
+std::string gsiLength(std::string_view index, double metres) {
+  const long long mm = std::llround(metres * 1000);
+  return gsiWord(index, "..10", mm < 0, std::to_string(std::llabs(mm)));
+}
+
+std::string field16(const std::string& text) {
+  return text.size() >= 16 ? text : text + std::string(16 - text.size(), ' ');
+}
+
+constexpr StakeoutFormatSpec kFormats[] = {
+    {"gsi16", "GSI-16", ".gsi", gsi16Layout},
+    {"sdr33", "SDR33", ".sdr", sdr33Layout},
+    {"csv-nez", "CSV (N, E, Z)", ".csv", csvNezLayout},
+};
+
+}  // namespace
+
+std::vector<StakeoutPoint> stakeoutPoints(const std::vector<ExportLayer>& layers) {
+  std::vector<StakeoutPoint> points;
+  std::map<std::string, std::size_t> byName;
+  for (const ExportLayer& layer : layers) {
+    if (!layer.points) continue;
+    for (const ExportFeature& f : layer.features) {
+      const GisPoint& p = f.vertices.front();
+      StakeoutPoint point{f.name, f.texts.empty() ? std::string() : f.texts.front().text, p.north, p.east,
+                          p.height};
+      const auto [it, added] = byName.emplace(point.name, points.size());
+      if (added) {
+        points.push_back(point);
+        continue;
+      }
+      const StakeoutPoint& first = points[it->second];
+      if (std::abs(first.northX - point.northX) > 0.001 || std::abs(first.eastY - point.eastY) > 0.001 ||
+          std::abs(first.heightH - point.heightH) > 0.001)
+        throw CommandError(msg::stakeoutNameTwice(point.name));
+    }
+  }
+  return points;
+}
+
+std::span<const StakeoutFormatSpec> stakeoutFormats() { return kFormats; }
+
+const StakeoutFormatSpec* stakeoutFormat(std::string_view name) {
+  for (const StakeoutFormatSpec& spec : kFormats)
+    if (spec.name == name) return &spec;
+  return nullptr;
+}
+
+std::string stakeoutFormatNames() {
+  std::string list;
+  const std::size_t count = std::size(kFormats);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) list += i + 1 == count ? " или " : ", ";
+    list += kFormats[i].name;
+  }
+  return list;
+}
+
+std::string gsi16Layout(const std::vector<StakeoutPoint>& points, const std::string&) {
+  std::string out;
+  std::size_t block = 0;
+  for (const StakeoutPoint& p : points) {
+    if (p.name.empty() || p.name.size() > 16 || !printableAscii(p.name) || (p.name.size() > 1 && p.name[0] == '0'))
+      throw CommandError(msg::stakeoutNameNotFit(p.name, "GSI-16"));
+    if (p.code.size() > 16 || (!p.code.empty() && (!printableAscii(p.code) || p.code[0] == '0')))
+      throw CommandError(msg::stakeoutCodeNotFit(p.name, p.code, "GSI-16"));
+    const std::string number = fixedText(static_cast<double>(++block % 10000), 0);
+    out += "*" + gsiWord("11", std::string(4 - number.size(), '0') + number, false, p.name);
+    if (!p.code.empty()) out += " " + gsiWord("71", "....", false, p.code);
+    out += " " + gsiLength("81", p.eastY) + " " + gsiLength("82", p.northX) + " " + gsiLength("83", p.heightH);
+    out += kCrLf;
+  }
+  return out;
+}
+
+std::string sdr33Layout(const std::vector<StakeoutPoint>& points, const std::string& job) {
+  // Header: the format and version, then at column 41 the units: angles in
+  // degrees, distances in metres, pressure, temperature, coordinates in the
+  // order north east, angles clockwise.
+  std::string out = "00NMSDR33 V04-04.02" + std::string(21, ' ') + "111111";
+  out += kCrLf;
+  std::string jobName = printableAscii(job) ? job.substr(0, 16) : std::string("STAKEOUT");
+  out += "10NM" + field16(jobName) + "121111";
+  out += kCrLf;
+  for (const StakeoutPoint& p : points) {
+    if (p.name.empty() || p.name.size() > 16 || !printableAscii(p.name))
+      throw CommandError(msg::stakeoutNameNotFit(p.name, "SDR33"));
+    if (p.code.size() > 16 || (!p.code.empty() && !printableAscii(p.code)))
+      throw CommandError(msg::stakeoutCodeNotFit(p.name, p.code, "SDR33"));
+    out += "08TP" + field16(p.name) + field16(fixedText(p.northX, 4)) + field16(fixedText(p.eastY, 4)) +
+           field16(fixedText(p.heightH, 4)) + field16(p.code);
+    out += kCrLf;
+  }
+  return out;
+}
+
+std::string csvNezLayout(const std::vector<StakeoutPoint>& points, const std::string&) {
+  std::string out;
+  for (const StakeoutPoint& p : points) {
+    if (p.name.find_first_of(",\r\n\"") != std::string::npos ||
+        p.code.find_first_of(",\r\n\"") != std::string::npos)
+      throw CommandError(msg::stakeoutNameNotFit(p.name, "CSV"));
+    out += p.name + "," + fixedText(p.northX, 3) + "," + fixedText(p.eastY, 3) + "," + fixedText(p.heightH, 3) +
+           "," + p.code;
+    out += kCrLf;
+  }
+  return out;
+}
+
+}  // namespace tessarel::exchange
