@@ -40,7 +40,7 @@ std::string generatedGsi(std::size_t blocks) {
       out += word("*110001", static_cast<long long>(900000 + i / 50)) + " " + word("84..10", 2000000) + " " +
              word("85..10", 1000000) + " " + word("86..10", 100000) + " " + word("88..10", 1500) + "\r\n";
     out += word("*110001", static_cast<long long>(i + 1)) + " " +
-           word("21.104", static_cast<long long>(i % 36000) * 1000) + " " + word("22.104", 9000000) + " " +
+           word("21.104", static_cast<long long>(i % 360) * 100000) + " " + word("22.104", 9000000) + " " +
            word("31..00", 10000 + static_cast<long long>(i % 90000)) + " " + word("87..10", 1500) + " " +
            word("51....", static_cast<long long>(i)) + "\r\n";
   }
@@ -69,6 +69,8 @@ ImportResult measure(std::size_t blocks) {
   r.wallSeconds = std::chrono::duration<double>(end - start).count();
   r.peakMegabytes = static_cast<double>(after.ru_maxrss - before.ru_maxrss) / 1024.0;
   r.ok = std::filesystem::exists("PluzLeicaDat.txt");
+  if (!r.ok)
+    for (const std::string& text : ui.messages) std::fprintf(stderr, "    message: %s\n", text.c_str());
   std::filesystem::current_path("/");
   std::filesystem::remove_all(folder);
   return r;

@@ -102,7 +102,8 @@ TEST(RawRegistry, FilesNoReaderKnowsAreRefusedNamingTheFormatsTried) {
   }
   // A UTF-16 file gets the encoding message every reader gives.
   std::string utf16("\xFF\xFE", 2);
-  for (char c : samples().front().bytes) utf16 += {c, '\0'};
+  const std::string sample = samples().front().bytes;
+  for (char c : sample) utf16 += {c, '\0'};
   try {
     raw::formatOf(utf16, "f.raw");
     ADD_FAILURE() << "accepted";
