@@ -441,6 +441,35 @@ inline std::string exportGdalFailed(std::string_view file, std::string_view reas
 inline std::string exportOverwrite(std::string_view file) {
   return "Файл \"" + quoted(file, Cut::Middle) + "\" существует. Перезаписать?";
 }
+// The question of every command that would replace files the user named:
+// one file, or several (all of them named).
+inline std::string replaceQuestion(const std::vector<std::string>& files) {
+  if (files.size() == 1) return "Файл \"" + quoted(files.front(), Cut::Middle) + "\" существует. Перезаписать?";
+  std::string names;
+  for (const std::string& file : files) names += (names.empty() ? "\"" : ", \"") + quoted(file, Cut::Middle) + "\"";
+  return "Файлы " + names + " уже существуют. Перезаписать?";
+}
+// A target that exists and is no plain file (a folder, a device, a pipe).
+inline std::string targetNotAFile(std::string_view file) {
+  return "Файл \"" + quoted(file, Cut::Middle) + "\" не записан: под этим именем существует не обычный файл "
+         "(папка, устройство или канал)";
+}
+// A target of export or plan that is the program's own file: the lock of a
+// working folder or a staging file of a command.
+inline std::string targetIsProgramFile(std::string_view file) {
+  return "Файл \"" + quoted(file, Cut::Middle) +
+         "\" не записан: это служебный файл программы (блокировка рабочей папки или временный файл записи). "
+         "Выберите другое имя.";
+}
+// What the window's pickers hold, as a message names them.
+inline constexpr std::string_view kPickedCatalog = "каталог координат исходных пунктов";
+inline constexpr std::string_view kPickedFieldFile = "файл полевых измерений";
+inline constexpr std::string_view kPickedTaskFile = "файл заданий";
+// A target of export or plan that is a file picked in the window as an input.
+inline std::string targetIsPickedInput(std::string_view file, std::string_view what) {
+  return "Файл \"" + quoted(file, Cut::Middle) + "\" не записан: это " + std::string(what) +
+         ", выбранный в окне программы. Выберите другое имя.";
+}
 inline std::string exportFormatLine(std::string_view format) { return "Формат: " + std::string(format); }
 inline std::string exportCrsLine(std::string_view crs) { return "Система координат: " + std::string(crs); }
 inline std::string exportPointLayerLine(std::string_view layer, std::size_t count) {

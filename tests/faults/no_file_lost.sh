@@ -146,6 +146,116 @@ else
   chmod 755 .
 fi
 
+# --- 6: the program's own files and the picked inputs refused as targets ------
+# The test example computed (the guide writes its files), then exports and
+# plans onto what must never be replaced.
+example='set fGuide.DirectoryEdit1 .
+click fGuide.Button6
+set FileNameEdit1 ObCat.txt
+set FileNameEdit2 PluzLeicaDat.txt
+set FileNameEdit3 OluzLeicaDat.txt
+click Button3
+click Button16'
+new_case targets
+printf '%s\n' "$example" 'echo computed' | run
+keep ObCat.txt PluzLeicaDat.txt OluzLeicaDat.txt
+# verb | the start of the refusal
+while IFS='|' read -r verb refusal; do
+  printf '%s\nanswer yes\n%s\n' "$example" "$verb" | run
+  expect_status 0
+  expect_message "$refusal"
+  grep -q '^message: Записан файл\|^message: План записан' out.txt && fail "\"$verb\" reported a file written"
+done <<'TABLE'
+export csv .tessarel.lock|Файл ".tessarel.lock" не записан: это служебный файл программы
+export dxf .tessarel-r-abcdef.dxf|Файл ".tessarel-r-abcdef.dxf" не записан: это служебный файл программы
+export csv ObCat.txt|Файл "ObCat.txt" не записан: это каталог координат исходных пунктов, выбранный в окне программы
+export csv ./PluzLeicaDat.txt|Файл "./PluzLeicaDat.txt" не записан: это файл полевых измерений, выбранный в окне программы
+export kml OluzLeicaDat.txt EPSG:32641|Файл "OluzLeicaDat.txt" не записан: это файл заданий, выбранный в окне программы
+export dxf Taheo|Файл "Taheo" совпадает с рабочим файлом программы
+TABLE
+expect_unchanged ObCat.txt PluzLeicaDat.txt OluzLeicaDat.txt
+
+# The question names every member of a set that would be replaced.
+new_case set_question
+printf '%s\nexport shp r.shp\nexport shp r.shp\n' "$example" | run
+members=$(ls r_*.* | sort)
+question=$(grep '^question' out.txt)
+for m in $members; do
+  case $question in *"\"./$m\""*) ;; *) fail "the question does not name $m" ;; esac
+done
+[ "$(echo "$members" | wc -l)" -ge 8 ] || fail "only $(echo "$members" | wc -l) members written"
+
+# --- 1 and 2: a set replaced as a whole, or not at all ---------------------------
+# An earlier Shapefile set; one member of the new set cannot be replaced (a
+# folder of its name): nothing is replaced. A full disk: the export fails
+# and the earlier set stays byte for byte.
+new_case set_whole
+printf '%s\nexport shp r.shp\nexport mif m.mif\n' "$example" | run
+for f in r_*.* m_*.*; do printf 'earlier %s\r\n' "$f" >"$f"; done
+keep r_*.* m_*.*
+rm r_survey.dbf.orig r_survey.dbf && mkdir r_survey.dbf
+printf '%s\nanswer yes\nexport shp r.shp\n' "$example" | run
+expect_message 'Файл "./r_survey.dbf" не записан: под этим именем существует не обычный файл'
+expect_kept r_*.orig
+
+if ! is_root; then
+  echo "SKIP [export_full_disk]: mounting a small filesystem needs root"
+else
+  for format in shp mif kml dxf csv gpkg geojson; do
+    new_case "export_full_disk_$format"
+    crs=; case $format in kml | geojson) crs=EPSG:32641 ;; esac
+    printf '%s\n' "$example" 'echo computed' | run
+    mkdir out
+    mount -t tmpfs -o size=2m tessarel-full "$work/out" || { fail "tmpfs"; continue; }
+    mounted+=("$work/out")
+    printf '%s\nexport %s out/r.%s %s\n' "$example" $format $format "$crs" | run
+    grep -q '^message: Записан файл' out.txt || { fail "the first export failed"; sed 's/^/    /' out.txt; }
+    mkdir -p kept && for f in out/r*; do cp -a "$f" "kept/${f#out/}.orig"; done
+    # Leave room for half of the earlier files (none at all for small
+    # ones): the staging of the new set runs out of room.
+    leave=$(( $(du -cb out/r* | tail -1 | cut -f1) / 2 / 4096 ))
+    dd if=/dev/zero of=out/filler bs=4k count=$(( $(stat -f -c %a out) - leave )) 2>/dev/null
+    printf '%s\nanswer yes\nexport %s out/r.%s %s\n' "$example" $format $format "$crs" | run
+    grep -q '^message: Записан файл' out.txt && fail "a file on a full disk reported written"
+    grep -q '^message: Не удалось записать файл' out.txt || { fail "no failure said"; sed 's/^/    /' out.txt; }
+    for f in kept/*.orig; do
+      base=${f#kept/}; cmp -s "$f" "out/${base%.orig}" || fail "out/${base%.orig} changed (leave $leave blocks)"
+    done
+    ls -A out | grep -q '^\.tessarel-' && fail "staging left in out/: $(ls -A out)"
+    umount "$work/out"; mounted=()
+  done
+fi
+
+# --- 5: a run killed amid the swap leaves no mixed set -------------------------
+# Killed before each rename of replacing a Shapefile set (TESSAREL_KILL_AT_SWAP,
+# a test hook): the next run in that folder puts the earlier set back byte for
+# byte and removes the staging folder; so does the next export to that target
+# in another folder.
+new_case killed_swap
+printf '%s\nexport shp r.shp\n' "$example" | run
+for f in r_*.*; do printf 'earlier %s\r\n' "$f" >"$f"; done
+keep r_*.*
+count=$(ls r_*.* | grep -vc '\.orig$')
+for k in 0 1 3 $((count - 1)) $count; do
+  printf '%s\nanswer yes\nexport shp r.shp\n' "$example" | TESSAREL_KILL_AT_SWAP=$k timeout 20 "$batch" - >out.txt 2>&1
+  status=$?
+  if [ $k -lt $count ]; then
+    [ $status = 137 ] || fail "kill at $k: status $status"
+    ls -A | grep -q '^\.tessarel-r-' || fail "kill at $k: no staging folder left to clean"
+  fi
+  printf 'echo next run\n' | run
+  expect_status 0
+  ls -A | grep -q '^\.tessarel-' && fail "kill at $k: a staging name stays: $(ls -A | grep '^\.tessarel-')"
+  [ $k -lt $count ] && expect_kept r_*.orig
+done
+# In a subfolder: the next export to that target cleans up (here the user says no).
+mkdir -p sub && for f in r_*.orig; do cp "$f" sub/ && cp "$f" "sub/${f%.orig}"; done
+printf '%s\nanswer yes\nexport shp sub/r.shp\n' "$example" | TESSAREL_KILL_AT_SWAP=2 timeout 20 "$batch" - >out.txt 2>&1
+ls -A sub | grep -q '^\.tessarel-r-' || fail "sub: no staging folder left to clean"
+printf '%s\nanswer no\nexport shp sub/r.shp\n' "$example" | run
+ls -A sub | grep -q '^\.tessarel-' && fail "sub: a staging name stays"
+expect_kept sub/r_*.orig
+
 cd /
 if [ $failures != 0 ]; then
   echo "$failures fault check(s) failed"
