@@ -256,6 +256,21 @@ printf '%s\nanswer no\nexport shp sub/r.shp\n' "$example" | run
 ls -A sub | grep -q '^\.tessarel-' && fail "sub: a staging name stays"
 expect_kept sub/r_*.orig
 
+# --- 8: a point added under a name that the 8-byte cut merges ----------------------
+new_case add_point_names
+printf '     1\r\nРепер1 593500.000 2325500.000 215.700\r\n' >data/ObCat.txt
+keep data/ObCat.txt
+run <<'SCRIPT'
+set FileNameEdit1 data/ObCat.txt
+set Edit1 Репер2
+set Edit2 1
+set Edit3 2
+set Edit4 3
+click Button4
+SCRIPT
+expect_message 'Файл "data/ObCat.txt": имена "Репер1" (строка 2) и "Репер2" (строка 3) в поле имени из 8 байт становятся одним именем "Репе"'
+expect_unchanged data/ObCat.txt
+
 cd /
 if [ $failures != 0 ]; then
   echo "$failures fault check(s) failed"
