@@ -53,7 +53,7 @@ Run inChild(const fs::path& folder, Child child) {
 int runProgram(const fs::path& inputs) {
   SilentUi ui;
   Session session(ui, '.');
-  TfMain& w = session.fMain;
+  MainCommands& w = session.fMain;
   w.FileNameEdit1.text = (inputs / "ObCat.txt").string();
   w.FileNameEdit2.text = (inputs / "PluzLeicaDat.txt").string();
   w.FileNameEdit3.text = (inputs / "OluzLeicaDat.txt").string();

@@ -70,7 +70,7 @@ Result measure(const Measurement& m, Layout layout) {
 
   SilentUi ui;
   Session session(ui, '.');
-  TfMain& w = session.fMain;
+  MainCommands& w = session.fMain;
   w.FileNameEdit1.text = "ObCat.txt";
   w.FileNameEdit2.text = "PluzLeicaDat.txt";
   w.FileNameEdit3.text = "OluzLeicaDat.txt";

@@ -56,7 +56,7 @@ void addFiles(const std::string& step, std::vector<std::pair<std::string, std::u
 bool runJob(const std::string& caseName, std::FILE* out) {
   SilentUi ui;
   Session session(ui, '.');
-  TfMain& w = session.fMain;
+  MainCommands& w = session.fMain;
   w.FileNameEdit1.text = "ObCat.txt";
   w.FileNameEdit2.text = "PluzLeicaDat.txt";
   w.FileNameEdit3.text = "OluzLeicaDat.txt";

@@ -450,11 +450,6 @@ inline std::string replaceQuestion(const std::vector<std::string>& files) {
   for (const std::string& file : files) names += (names.empty() ? "\"" : ", \"") + quoted(file, Cut::Middle) + "\"";
   return "Файлы " + names + " уже существуют. Перезаписать?";
 }
-// A target that exists and is no plain file (a folder, a device, a pipe).
-inline std::string targetNotAFile(std::string_view file) {
-  return "Файл \"" + quoted(file, Cut::Middle) + "\" не записан: под этим именем существует не обычный файл "
-         "(папка, устройство или канал)";
-}
 // A target of export or plan that is the program's own file: the lock of a
 // working folder or a staging file of a command.
 inline std::string targetIsProgramFile(std::string_view file) {
@@ -470,6 +465,11 @@ inline constexpr std::string_view kPickedTaskFile = "файл заданий";
 inline std::string targetIsPickedInput(std::string_view file, std::string_view what) {
   return "Файл \"" + quoted(file, Cut::Middle) + "\" не записан: это " + std::string(what) +
          ", выбранный в окне программы. Выберите другое имя.";
+}
+// A target that exists and is no plain file (a folder, a device, a pipe).
+inline std::string targetNotAFile(std::string_view file) {
+  return "Файл \"" + quoted(file, Cut::Middle) + "\" не записан: под этим именем существует не обычный файл "
+         "(папка, устройство или канал)";
 }
 inline std::string exportFormatLine(std::string_view format) { return "Формат: " + std::string(format); }
 inline std::string exportCrsLine(std::string_view crs) { return "Система координат: " + std::string(crs); }
@@ -686,6 +686,7 @@ inline std::string badViewFile(std::string_view path) {
   return "Файл вида \"" + std::string(path) + "\" должен оканчиваться на .png или .svg";
 }
 inline std::string planWritten(std::string_view path) { return "План записан в файл \"" + std::string(path) + "\""; }
+inline constexpr std::string_view kPlanCaption = "План";
 }  // namespace tessarel::msg::plan
 
 // --- Captions and initial texts of the windows' controls -------------------------

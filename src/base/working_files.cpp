@@ -18,8 +18,6 @@
 namespace tessarel::working {
 namespace {
 
-constexpr std::string_view kAll[] = {kObCat,    kObBak,   kObV,     kTahDat, kTahBak, kTahV,    kTaheo,  kTaheoLst,
-                                     kTaheoDoc, kOluzDat, kOluzBak, kOluzV,  kOluz,   kOluzLst, kOluzDoc, kKontrol};
 
 bool sameLetters(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -44,16 +42,16 @@ std::string file(std::string_view bare) { return files::workingName(bare); }
 bool isWorkingFile(const std::string& name) {
   struct stat picked;
   if (::stat(name.c_str(), &picked) == 0) {
-    for (std::string_view bare : kAll) {
+    for (const WorkingFile& working : kWorkingFiles) {
       struct stat work;
-      if (::stat(file(bare).c_str(), &work) == 0 && work.st_dev == picked.st_dev && work.st_ino == picked.st_ino)
+      if (::stat(file(working.name).c_str(), &work) == 0 && work.st_dev == picked.st_dev && work.st_ino == picked.st_ino)
         return true;
     }
   }
   const std::string folder = files::folderOf(name);
   const std::string_view base = std::string_view(name).substr(folder.size());
-  for (std::string_view bare : kAll)
-    if (sameLetters(base, bare)) return realFolder(folder) == realFolder("");
+  for (const WorkingFile& working : kWorkingFiles)
+    if (sameLetters(base, working.name)) return realFolder(folder) == realFolder("");
   return false;
 }
 

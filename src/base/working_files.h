@@ -27,6 +27,45 @@ inline constexpr std::string_view kOluzLst = "Oluz_Leica405.lst";
 inline constexpr std::string_view kOluzDoc = "Oluz_Leica405.doc";
 inline constexpr std::string_view kKontrol = "Kontrol";  // the control report
 
+// Every working file, what it holds, which commands write and read it, and
+// what the exit does with it: deliver it into the report folder under a
+// name of the user's, or remove it. The exit goes through the table in its
+// order (a failed copy or removal stops it there, keeping the rest); a file
+// that does not exist is skipped. The normalisers' scratch files are not
+// delivered: a normaliser removes its own when it ends, and the exit
+// removes the catalog's when a killed run left it.
+struct WorkingFile {
+  std::string_view name;
+  std::string_view holds;
+  std::string_view writtenBy;
+  std::string_view readBy;
+  std::string_view deliveredAs;  // empty: removed at the exit, not delivered
+  // Delivered only when its computation finished it (the count line and the
+  // records agree; see finished_list.h), else kept back with a message.
+  bool finishedListCheck = false;
+  bool scratch = false;  // a normaliser's scratch file, left alone by the exit
+};
+
+inline constexpr WorkingFile kWorkingFiles[] = {
+    {kObCat, "the catalog, normalised", "readCatalog, normaliseCatalog", "the computations, export, plan"},
+    {kObBak, "the catalog as picked", "normaliseCatalog", "-"},
+    {kTahDat, "the field file, normalised", "readFieldFile, normaliseFieldFile", "computeSurvey, export, plan"},
+    {kTahBak, "the field file as picked", "normaliseFieldFile", "-"},
+    {kOluzDat, "the task file, normalised", "readTaskFile, normaliseTaskFile", "computeResections, export, plan"},
+    {kOluzBak, "the task file as picked", "normaliseTaskFile", "-"},
+    {kTaheo, "the surveyed points", "computeSurvey", "computeSurvey, export, plan", "PluzLeica.txt", true},
+    {kOluz, "the resected stations", "computeResections", "stationsIntoCatalog, export, plan", "OluzLeica.txt", true},
+    {kTaheoLst, "the survey's listing", "computeSurvey, writeSurveyStatement", "copySurveyStatementForWord"},
+    {kOluzLst, "the resections' listing", "computeResections, writeResectionStatement", "copyResectionStatementForWord"},
+    {kTaheoDoc, "the survey statement", "copySurveyStatementForWord", "-", "PluzLeicaOtch.doc"},
+    {kOluzDoc, "the resection statement", "copyResectionStatementForWord", "-", "OluzLeicaOtch.doc"},
+    {kKontrol, "the control report", "computeSurvey, computeResections, remakeReport", "showControlReport",
+     "KontrolLeica.txt"},
+    {kObV, "scratch", "normaliseCatalog", "normaliseCatalog", {}, false, true},
+    {kTahV, "scratch", "normaliseFieldFile", "normaliseFieldFile", {}, false, true},
+    {kOluzV, "scratch", "normaliseTaskFile", "normaliseTaskFile", {}, false, true},
+};
+
 // The name under which a working file is opened (letter case ignored).
 std::string file(std::string_view bare);
 

@@ -20,13 +20,13 @@ void runExport(Session& session, const std::vector<std::string>& arguments) {
   request.format = *format;
   request.path = arguments[1];
   if (arguments.size() > 2) request.crs = arguments[2];
-  session.fMain.MenuExportClick(request);
+  session.fMain.exportResults(request);
 }
 
 // import-gsi PATH [STATION]: the name of the measurements before any set-up.
 void importGsi(Session& session, const std::vector<std::string>& arguments) {
   const std::string station = arguments.size() > 1 ? arguments[1] : std::string(msg::kGsiDefaultStation);
-  session.fMain.MenuImportGsiClick(arguments[0], station);
+  session.fMain.importRaw(arguments[0], station);
 }
 
 // One row a verb; the commands' own code does the work.

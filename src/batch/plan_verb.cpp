@@ -7,8 +7,6 @@
 #include "base/messages.h"
 #include "commands/session.h"
 #include "base/ui.h"
-#include "commands/plan_particulars.h"
-#include "map/plan_sheet.h"
 
 #if TESSAREL_PLAN_SHEET
 #include "qt/plan_sheet_writer.h"
@@ -17,19 +15,12 @@
 namespace tessarel::batch {
 
 void runPlanVerb(Session& session, const std::vector<std::string>& arguments) {
-  const std::string& path = arguments.at(0);
-  map::planFileKind(path);
-  const std::optional<double> scale = arguments.size() > 1 ? map::parseScale(arguments[1]) : std::nullopt;
-  map::SheetOptions options =
-      arguments.size() > 2 ? map::parsePaper(arguments[2]) : map::SheetOptions{};
-  options.scale = scale;
+  const std::string scale = arguments.size() > 1 ? arguments[1] : std::string();
+  const std::string paper = arguments.size() > 2 ? arguments[2] : std::string();
 #if TESSAREL_PLAN_SHEET
-  const map::PlanModel model(map::readResults());
-  qt::writePlanSheet(path, model, options, planParticularsOf(session.fMain));
-  session.fMain.ui.message(msg::plan::planWritten(path));
+  session.fMain.writePlan(arguments.at(0), scale, paper, qt::writePlanSheet);
 #else
   (void)session;
-  (void)path;
   throw CommandError(msg::plan::kNoPlanSheet);
 #endif
 }

@@ -11,7 +11,7 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/quote.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "base/ui.h"
 #include "base/working_files.h"
 #include "formats/catalog.h"
@@ -33,9 +33,9 @@ void addCountLines(Widget& pane, std::size_t count) {
 
 }  // namespace
 
-void TfMain::Button7Click() { runNormaliser(*this, normaliserRow(Normaliser::kCatalog)); }
+void MainCommands::normaliseCatalog() { runNormaliser(*this, normaliserRow(Normaliser::kCatalog)); }
 
-void TfMain::Button4Click() {
+void MainCommands::addCatalogPoint() {
   if (pickerEmpty(FileNameEdit1, msg::kPickCatalog)) return;
   const std::string picked = FileNameEdit1.text;
   working::refuseAsUserFile(picked);
@@ -92,10 +92,10 @@ void TfMain::Button4Click() {
   files::appendLines(working::file(working::kObCat), added);
   Memo1.load(working::file(working::kObCat));
   Memo1.save(picked);
-  Button7Click();
+  normaliseCatalog();
 }
 
-void TfMain::Button5Click() {
+void MainCommands::deleteCatalogPoint() {
   const std::string name = trim(firstBytes(Edit5.text, kNameWidth));
   if (!catalogReadStep()) return;
   const std::string picked = FileNameEdit1.text;
@@ -114,22 +114,19 @@ void TfMain::Button5Click() {
   Memo1.save(picked);
   if (removed == 0) ui.message(std::string(msg::kNoSuchPoint) + quoted(name));
   if (removed > 1) ui.message(msg::pointsDeleted(name, removed));
-  Button7Click();
+  normaliseCatalog();
 }
 
 // The add command is enabled once all four fields hold text; nothing here
 // disables it (its own check refuses empty fields).
 namespace {
-void enableAddPoint(TfMain& window) {
+void enableAddPoint(MainCommands& window) {
   if (!window.Edit1.text.empty() && !window.Edit2.text.empty() && !window.Edit3.text.empty() &&
       !window.Edit4.text.empty())
     window.Button4.enabled = true;
 }
 }  // namespace
 
-void TfMain::Edit1Change() { enableAddPoint(*this); }
-void TfMain::Edit2Change() { enableAddPoint(*this); }
-void TfMain::Edit3Change() { enableAddPoint(*this); }
-void TfMain::Edit4Change() { enableAddPoint(*this); }
+void MainCommands::pointFieldsChanged() { enableAddPoint(*this); }
 
 }  // namespace tessarel

@@ -7,7 +7,7 @@
 
 #include "base/files.h"
 #include "base/messages.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "base/ui.h"
 #include "base/working_files.h"
 
@@ -20,7 +20,7 @@ constexpr std::string_view kResultFile = "oluz";
 
 }  // namespace
 
-void TfMain::Button20Click() {
+void MainCommands::stationsIntoCatalog() {
   const std::string catalog = working::file(working::kObCat);
   if (!files::isRegularFile(catalog)) {
     ui.message(std::string(msg::kExportNoObCat));
@@ -41,7 +41,7 @@ void TfMain::Button20Click() {
   Memo5.add(std::string(27, '-'));
   Memo5.add(std::string(msg::kExportCount) + std::to_string(stations.size()));
   files::copy(catalog, FileNameEdit1.text);
-  Button7Click();
+  normaliseCatalog();
   Button20.enabled = false;
 }
 

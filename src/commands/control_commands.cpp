@@ -14,7 +14,7 @@
 #include "base/messages.h"
 #include "base/working_files.h"
 #include "commands/tf_control.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "base/ui.h"
 #include "compute/command_steps.h"
 #include "formats/numbers.h"
@@ -32,7 +32,7 @@ double fieldValue(const Widget& field, const Widget& label, char separator) {
 }
 
 // The settings of the window, or the defaults when there is none.
-ControlSettings settingsOf(const TfMain& window) {
+ControlSettings settingsOf(const MainCommands& window) {
   return window.fControl ? controlSettings(*window.fControl) : ControlSettings{};
 }
 
@@ -60,7 +60,7 @@ void writeReport(TfControl* window, LineBlock lines) {
   if (window) showListing(window->Memo1, name);
 }
 
-void rewriteSection(TfMain& window, ControlPart part, ControlSection section) {
+void rewriteSection(MainCommands& window, ControlPart part, ControlSection section) {
   const std::string name = working::file(working::kKontrol);
   const LineBlock previous = files::isRegularFile(name) ? LineBlock::fromBytes(files::readAll(name)) : LineBlock();
   writeReport(window.fControl, mergeControlReport(previous, part, std::move(section)));
@@ -83,19 +83,19 @@ ControlSettings controlSettings(const TfControl& w) {
   return s;
 }
 
-void rewriteSurveyControl(TfMain& window) {
+void rewriteSurveyControl(MainCommands& window) {
   const ControlSettings settings = settingsOf(window);
   rewriteSection(window, ControlPart::Survey,
                  surveyChecks(working::file(working::kTahDat), working::file(working::kObCat), settings));
 }
 
-void rewriteResectionControl(TfMain& window) {
+void rewriteResectionControl(MainCommands& window) {
   const ControlSettings settings = settingsOf(window);
   rewriteSection(window, ControlPart::Resection,
                  resectionChecks(working::file(working::kOluzDat), working::file(working::kObCat), settings));
 }
 
-std::unique_ptr<ControlReportStream> ControlReportStream::open(TfMain& window, ControlPart part) {
+std::unique_ptr<ControlReportStream> ControlReportStream::open(MainCommands& window, ControlPart part) {
   try {
     return std::make_unique<ControlReportStream>(window, part, settingsOf(window));
   } catch (const CommandError&) {
@@ -103,7 +103,7 @@ std::unique_ptr<ControlReportStream> ControlReportStream::open(TfMain& window, C
   }
 }
 
-ControlReportStream::ControlReportStream(TfMain& window, ControlPart part, const ControlSettings& settings)
+ControlReportStream::ControlReportStream(MainCommands& window, ControlPart part, const ControlSettings& settings)
     : window_(window),
       part_(part),
       settings_(settings),
@@ -126,7 +126,7 @@ void ControlReportStream::finish(const ControlCounts& counts) {
   if (window_.fControl) showListing(window_.fControl->Memo1, working::file(working::kKontrol));
 }
 
-void TfControl::Button1Click() {
+void TfControl::remakeReport() {
   const ControlSettings settings = controlSettings(*this);
   std::optional<ControlSection> survey = surveySection(settings);
   std::optional<ControlSection> resection = resectionSection(settings);
@@ -137,7 +137,7 @@ void TfControl::Button1Click() {
   writeReport(this, controlReport(survey, resection));
 }
 
-void TfControl::BitBtn1Click() {
+void TfControl::close() {
   shown = false;
   ui.hideControl();
 }
@@ -149,7 +149,7 @@ void TfControl::show() {
   ui.showControl();
 }
 
-void TfMain::MenuControlClick() {
+void MainCommands::showControlReport() {
   if (fControl) fControl->show();
 }
 

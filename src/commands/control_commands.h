@@ -16,7 +16,7 @@
 
 namespace tessarel {
 
-class TfMain;
+class MainCommands;
 class TfControl;
 
 // The settings the fields of the window hold. CommandError naming the field
@@ -24,9 +24,9 @@ class TfControl;
 ControlSettings controlSettings(const TfControl& window);
 
 // After "ВЫЧИСЛИТЬ в файл PluzLeica.txt": the survey section.
-void rewriteSurveyControl(TfMain& window);
+void rewriteSurveyControl(MainCommands& window);
 // After "ВЫЧИСЛИТЬ в файл OluzLeica.txt": the resection section.
-void rewriteResectionControl(TfMain& window);
+void rewriteResectionControl(MainCommands& window);
 
 // The control report rewritten while a computation runs: opened before it
 // with the window's settings, the part of Kontrol before the computation's
@@ -40,9 +40,9 @@ class ControlReportStream {
   // read or its replacement made: the section is then made from the files
   // after the computation (rewriteSurveyControl, rewriteResectionControl),
   // which reports why.
-  static std::unique_ptr<ControlReportStream> open(TfMain& window, ControlPart part);
+  static std::unique_ptr<ControlReportStream> open(MainCommands& window, ControlPart part);
 
-  ControlReportStream(TfMain& window, ControlPart part, const ControlSettings& settings);
+  ControlReportStream(MainCommands& window, ControlPart part, const ControlSettings& settings);
   const ControlSettings& settings() const { return settings_; }
   files::LineSink& sectionLines() { return writer_.out(); }
   // Closes the section with its counts, writes the rest, replaces Kontrol and
@@ -50,7 +50,7 @@ class ControlReportStream {
   void finish(const ControlCounts& counts);
 
  private:
-  TfMain& window_;
+  MainCommands& window_;
   ControlPart part_;
   ControlSettings settings_;
   std::optional<ControlSection> other_;

@@ -18,39 +18,13 @@
 #include "base/files.h"
 #include "base/finished_list.h"
 #include "base/messages.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "base/ui.h"
 #include "base/working_files.h"
 
 namespace tessarel {
 namespace {
 
-struct DeliveryStep {
-  std::string_view workingFile;
-  std::string_view deliveredAs;  // empty: the file is removed, not delivered
-  bool coordinateList = false;   // delivered only when its computation finished it
-};
-
-// In this order. A step whose working file is missing is skipped.
-constexpr DeliveryStep kDeliverySteps[] = {
-    {working::kObCat, {}},
-    {working::kObBak, {}},
-    {working::kTahDat, {}},
-    {working::kTahBak, {}},
-    {working::kOluzDat, {}},
-    {working::kOluzBak, {}},
-    {working::kTaheo, "PluzLeica.txt", true},
-    {working::kOluz, "OluzLeica.txt", true},
-    {working::kTaheoLst, {}},
-    {working::kOluzLst, {}},
-    {working::kTaheoDoc, "PluzLeicaOtch.doc"},
-    {working::kOluzDoc, "OluzLeicaOtch.doc"},
-    {working::kKontrol, "KontrolLeica.txt"},
-};
-
-// Copy first, then delete: a failed copy or delete ends the command by its
-// FileError, with the working file of that step kept and the later steps
-// not run.
 // Leftovers of a command that was interrupted (the program killed, the
 // machine stopped): the catalog's scratch file and the temporary files of
 // whole-file writes in the working directory.
@@ -70,14 +44,18 @@ void removeLeftovers() {
     if (files::isRegularFile(name)) files::remove(name);
 }
 
-void deliverAndRemoveWorkingFiles(TfMain& w) {
-  for (const DeliveryStep& step : kDeliverySteps) {
-    const std::string name = working::file(step.workingFile);
+// Copy first, then delete: a failed copy or delete ends the command by its
+// FileError, with the working file of that step kept and the later steps
+// not run.
+void deliverAndRemoveWorkingFiles(MainCommands& w) {
+  for (const working::WorkingFile& step : working::kWorkingFiles) {
+    if (step.scratch) continue;
+    const std::string name = working::file(step.name);
     if (!files::isRegularFile(name)) continue;
     // The report folder ends with its separator (or is empty: the working
     // directory).
     const std::string target = w.DirectoryEdit1.text + std::string(step.deliveredAs);
-    if (step.coordinateList && !isFinishedCoordinateList(files::readAll(name)))
+    if (step.finishedListCheck && !isFinishedCoordinateList(files::readAll(name)))
       w.ui.message(msg::listKeptBack(name, target));
     else if (!step.deliveredAs.empty())
       files::copy(name, target);
@@ -88,12 +66,12 @@ void deliverAndRemoveWorkingFiles(TfMain& w) {
 
 }  // namespace
 
-void TfMain::Button21Click() {
+void MainCommands::deliver() {
   deliverAndRemoveWorkingFiles(*this);
   ui.message(std::string(msg::kDelivered));
 }
 
-void TfMain::BitBtn1Click() {
+void MainCommands::deliverAndExit() {
   deliverAndRemoveWorkingFiles(*this);
   ui.quit();
 }

@@ -14,8 +14,8 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/staging.h"
+#include "commands/main_commands.h"
 #include "commands/replace_policy.h"
-#include "commands/tf_main.h"
 #include "base/ui.h"
 #include "base/working_files.h"
 #include "exchange/export_crs.h"
@@ -30,13 +30,13 @@ namespace tessarel {
 
 using namespace exchange;
 
-bool TfMain::exportAvailable() const {
+bool MainCommands::exportAvailable() const {
   for (std::string_view name : {working::kObCat, working::kTaheo, working::kOluz})
     if (files::isRegularFile(working::file(name))) return true;
   return false;
 }
 
-void TfMain::MenuExportClick(const ExportRequest& request) {
+void MainCommands::exportResults(const ExportRequest& request) {
   namespace fs = std::filesystem;
   const std::string caption(msg::kExportCaption);
   if (!request.layers.any()) {

@@ -6,11 +6,11 @@
 // into Tah_Leica405_v.dat, laid out into Tah_Leica405.dat, and written back
 // over the user's file once every line has been read without error.
 
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "commands/normaliser_steps.h"
 
 namespace tessarel {
 
-void TfMain::Button8Click() { runNormaliser(*this, normaliserRow(Normaliser::kFieldFile)); }
+void MainCommands::normaliseFieldFile() { runNormaliser(*this, normaliserRow(Normaliser::kFieldFile)); }
 
 }  // namespace tessarel

@@ -15,7 +15,7 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/messages.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "base/ui.h"
 #include "formats/raw/gsi_import.h"
 
@@ -38,7 +38,7 @@ bool sameFile(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-void TfMain::MenuImportGsiClick(const std::string& gsiPath, const std::string& stationName) {
+void MainCommands::importRaw(const std::string& gsiPath, const std::string& stationName) {
   const std::string bytes = files::readAll(gsiPath);
   const gsi::ImportResult result = gsi::importGsi(bytes, gsiPath, stationName);
 

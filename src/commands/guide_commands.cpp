@@ -28,7 +28,7 @@ void showLarge(Widget& pane, Place place) {
 
 }  // namespace
 
-void TfGuide::Button1Click() {
+void TfGuide::showGuideText() {
   showLarge(Memo1, {2, 2, 555, 380});
   park(Memo5, 620);
   park(Memo2, 155);
@@ -36,27 +36,27 @@ void TfGuide::Button1Click() {
   park(Memo4, 465);
 }
 
-void TfGuide::Button2Click() {
+void TfGuide::showTestCatalog() {
   showLarge(Memo2, {2, 2, 315, 380});
   park(Memo5, 620);
   park(Memo1, 2);
 }
 
-void TfGuide::Button3Click() {
+void TfGuide::showTestFieldFile() {
   showLarge(Memo3, {320, 2, 350, 380});
   park(Memo5, 620);
   park(Memo1, 2);
   park(Memo4, 465);
 }
 
-void TfGuide::Button4Click() {
+void TfGuide::showTestTaskFile() {
   showLarge(Memo4, {410, 2, 380, 380});
   park(Memo5, 620);
 }
 
-void TfGuide::Button5Click() { showLarge(Memo5, {1, 2, 771, 380}); }
+void TfGuide::showSampleStatement() { showLarge(Memo5, {1, 2, 771, 380}); }
 
-void TfGuide::Button6Click() {
+void TfGuide::writeTestFiles() {
   const std::string folder = DirectoryEdit1.text;
   if (folder.empty()) {
     ui.message(std::string(msg::kTestPickFolder));
@@ -83,7 +83,7 @@ void TfGuide::Button6Click() {
   ui.message(std::string(msg::kTestSeeFolder) + quoted(folder, Cut::Middle));
 }
 
-void TfGuide::BitBtn1Click() {
+void TfGuide::close() {
   shown = false;
   ui.hideGuide();
 }

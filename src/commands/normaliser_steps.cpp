@@ -81,11 +81,11 @@ NormaliserPasses taskFilePasses(const UserFile& userFile) {
 // - the task file's pane is cleared for the pass and stays so; its scratch
 //   file stays after a faulty task and goes once the layout is written.
 const NormaliserRow kNormalisers[] = {
-    {&TfMain::FileNameEdit1, &TfMain::Memo1, msg::kPickCatalog, working::kObCat, msg::kNoObCat, working::kObV,
+    {&MainCommands::FileNameEdit1, &MainCommands::Memo1, msg::kPickCatalog, working::kObCat, msg::kNoObCat, working::kObV,
      PaneOnError::kShowsWritten, ScratchOnError::kRemoved, catalogPasses},
-    {&TfMain::FileNameEdit2, &TfMain::Memo2, msg::kPickFieldFile, working::kTahDat, msg::kNoTahDat, working::kTahV,
+    {&MainCommands::FileNameEdit2, &MainCommands::Memo2, msg::kPickFieldFile, working::kTahDat, msg::kNoTahDat, working::kTahV,
      PaneOnError::kUnchanged, ScratchOnError::kKeptAfterAnyError, fieldFilePasses},
-    {&TfMain::FileNameEdit3, &TfMain::Memo4, msg::kPickTaskFile, working::kOluzDat, msg::kNoOluzDat,
+    {&MainCommands::FileNameEdit3, &MainCommands::Memo4, msg::kPickTaskFile, working::kOluzDat, msg::kNoOluzDat,
      working::kOluzV, PaneOnError::kCleared, ScratchOnError::kKeptAfterLayout, taskFilePasses},
 };
 
@@ -100,7 +100,7 @@ catalog::Reversed backupAndReverse(const LineBlock& lines) {
   return reversed;
 }
 
-std::optional<UserFile> copyPickedFile(TfMain& window, Widget& picker, std::string_view pickMessage,
+std::optional<UserFile> copyPickedFile(MainCommands& window, Widget& picker, std::string_view pickMessage,
                                        std::string_view workingCopy, std::string_view missingMessage) {
   std::optional<std::string> bytes = window.copyPickedToWorking(picker, pickMessage, workingCopy, missingMessage);
   if (!bytes) return std::nullopt;
@@ -108,7 +108,7 @@ std::optional<UserFile> copyPickedFile(TfMain& window, Widget& picker, std::stri
   return UserFile(picker.text, LineBlock::fromBytes(std::move(*bytes)));
 }
 
-WrittenCopy writeWorkingCopy(TfMain& window, const NormaliserRow& row,
+WrittenCopy writeWorkingCopy(MainCommands& window, const NormaliserRow& row,
                              const std::function<std::vector<std::string>(LineBlock& out)>& layout) {
   Widget& pane = window.*row.pane;
   const std::string scratch = working::file(row.scratch);
@@ -127,7 +127,7 @@ WrittenCopy writeWorkingCopy(TfMain& window, const NormaliserRow& row,
   return written;
 }
 
-void runNormaliser(TfMain& window, const NormaliserRow& row) {
+void runNormaliser(MainCommands& window, const NormaliserRow& row) {
   const auto userFile =
       copyPickedFile(window, window.*row.picker, row.pickMessage, row.workingCopy, row.missingMessage);
   if (!userFile) return;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "base/line_block.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "formats/catalog.h"
 #include "formats/source_lines.h"
 
@@ -50,8 +50,8 @@ struct NormaliserPasses {
 };
 
 struct NormaliserRow {
-  Widget TfMain::*picker;
-  Widget TfMain::*pane;
+  Widget MainCommands::*picker;
+  Widget MainCommands::*pane;
   std::string_view pickMessage;     // shown when the picker is empty
   std::string_view workingCopy;     // the byte copy of the user's file, laid out anew
   std::string_view missingMessage;  // shown when there is no working copy after the copy
@@ -75,7 +75,7 @@ catalog::Reversed backupAndReverse(const LineBlock& lines);
 // working copy. Returns the user's file with its lines as they are now, or
 // nothing when the command ends here after its message (an empty picker, or
 // no working copy after the copy).
-std::optional<UserFile> copyPickedFile(TfMain& window, Widget& picker, std::string_view pickMessage,
+std::optional<UserFile> copyPickedFile(MainCommands& window, Widget& picker, std::string_view pickMessage,
                                        std::string_view workingCopy, std::string_view missingMessage);
 
 // The working copy as a layout wrote it: its lines, and the count lines the
@@ -89,10 +89,10 @@ struct WrittenCopy {
 // lines to the block it is given. On a ReadError the working copy keeps the
 // lines written before it, the pane and the scratch file are as the row
 // says, and the error goes on.
-WrittenCopy writeWorkingCopy(TfMain& window, const NormaliserRow& row,
+WrittenCopy writeWorkingCopy(MainCommands& window, const NormaliserRow& row,
                              const std::function<std::vector<std::string>(LineBlock& out)>& layout);
 
 // The whole normaliser of `row`. Throws ReadError and the file errors.
-void runNormaliser(TfMain& window, const NormaliserRow& row);
+void runNormaliser(MainCommands& window, const NormaliserRow& row);
 
 }  // namespace tessarel

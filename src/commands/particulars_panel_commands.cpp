@@ -6,7 +6,7 @@
 // Button11 puts them back over the panel and tells the next steps.
 
 #include "base/messages.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "base/ui.h"
 
 namespace tessarel {
@@ -27,7 +27,7 @@ constexpr PaneLayout kCovered{90, 340, 76, 435, 150, 1211, 83};
 // right of the end of its label and is wide enough for its default text.
 constexpr PaneLayout kUncovered{240, 160, 226, 405, 75, 1220, 148};
 
-void setLayout(TfMain& w, const PaneLayout& layout) {
+void setLayout(MainCommands& w, const PaneLayout& layout) {
   w.Memo3.place.top = layout.memo3Top;
   w.Memo3.place.height = layout.memo3Height;
   w.Label6.place.top = layout.label6Top;
@@ -39,11 +39,11 @@ void setLayout(TfMain& w, const PaneLayout& layout) {
 
 }  // namespace
 
-void TfMain::Button11Click() {
+void MainCommands::restorePaneLayout() {
   setLayout(*this, kCovered);
   ui.message(std::string(msg::kNextSteps));
 }
 
-void TfMain::Button23Click() { setLayout(*this, kUncovered); }
+void MainCommands::showParticulars() { setLayout(*this, kUncovered); }
 
 }  // namespace tessarel

@@ -5,11 +5,11 @@
 
 #include <ctime>
 
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 
 namespace tessarel {
 
-map::Particulars planParticularsOf(const TfMain& window) {
+map::Particulars planParticularsOf(const MainCommands& window) {
   map::Particulars p{window.Edit6.text,
                 window.Edit7.text,
                 window.Edit8.text,

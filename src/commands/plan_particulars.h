@@ -8,7 +8,7 @@
 #include "map/plan_sheet.h"
 
 namespace tessarel {
-class TfMain;
+class MainCommands;
 }
 
 namespace tessarel {
@@ -16,6 +16,6 @@ namespace tessarel {
 // The particulars the main window's fields hold now (object, location,
 // customer, contractor, computed by, checked by), dated today (DD.MM.YYYY,
 // local time).
-map::Particulars planParticularsOf(const TfMain& window);
+map::Particulars planParticularsOf(const MainCommands& window);
 
 }  // namespace tessarel

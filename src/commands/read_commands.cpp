@@ -7,21 +7,21 @@
 #include <string>
 
 #include "base/files.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "commands/tf_guide.h"
 
 namespace tessarel {
 
-void TfMain::Button1Click() {
+void MainCommands::readCatalog() {
   if (!catalogReadStep()) return;
   // The report folder: results are delivered next to the catalog.
   DirectoryEdit1.text = files::folderOf(FileNameEdit1.text);
 }
 
-void TfMain::Button2Click() { fieldFileReadStep(); }
+void MainCommands::readFieldFile() { fieldFileReadStep(); }
 
-void TfMain::Button13Click() { taskFileReadStep(); }
+void MainCommands::readTaskFile() { taskFileReadStep(); }
 
-void TfMain::Button10Click() { fGuide.show(); }
+void MainCommands::showGuide() { fGuide.show(); }
 
 }  // namespace tessarel

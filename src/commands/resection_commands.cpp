@@ -14,7 +14,7 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/messages.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "base/ui.h"
 #include "base/working_files.h"
 #include "compute/command_steps.h"
@@ -107,12 +107,12 @@ class ResectionPass {
 
 }  // namespace
 
-void TfMain::Button16Click() {
+void MainCommands::computeResections() {
   if (!copyPickedToWorking(FileNameEdit1, msg::kPickCatalog, working::kObCat, msg::kNoObCat)) return;
   if (!copyPickedToWorking(FileNameEdit3, msg::kPickTaskFile, working::kOluzDat, msg::kNoOluzDat)) return;
-  Button1Click();
-  Button7Click();
-  Button14Click();
+  readCatalog();
+  normaliseCatalog();
+  normaliseTaskFile();
 
   Memo5.clear();
   TaskFileReader tasks = TaskFileReader::open(working::file(working::kOluzDat));

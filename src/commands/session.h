@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "commands/tf_control.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "commands/tf_guide.h"
 
 namespace tessarel {
@@ -26,7 +26,7 @@ class Session {
   TfGuide fGuide;  // the model of the guide window (created hidden)
   // The model of the window "Контроль" (created hidden).
   TfControl fControl;
-  TfMain fMain;
+  MainCommands fMain;
 
   // A control by its qualified name: "Memo1" for the main window,
   // "fGuide.Memo1" for the guide window, "fControl.Edit1" for the window

@@ -10,13 +10,13 @@
 
 #include "base/files.h"
 #include "base/messages.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "base/ui.h"
 #include "base/user_files.h"
 #include "base/working_files.h"
 
 namespace tessarel {
-bool TfMain::readSourceStep(Widget& picker, std::string_view emptyMessage, Widget& pane,
+bool MainCommands::readSourceStep(Widget& picker, std::string_view emptyMessage, Widget& pane,
                             std::string_view workingFile) {
   if (pickerEmpty(picker, emptyMessage)) return false;
   pane.setLines(LineBlock::fromBytes(user_files::read(picker.text)));
@@ -25,30 +25,30 @@ bool TfMain::readSourceStep(Widget& picker, std::string_view emptyMessage, Widge
   return true;
 }
 
-bool TfMain::catalogReadStep() {
+bool MainCommands::catalogReadStep() {
   if (!readSourceStep(FileNameEdit1, msg::kPickCatalog, Memo1, working::kObCat)) return false;
   Button4.enabled = true;
   return true;
 }
 
-bool TfMain::fieldFileReadStep() {
+bool MainCommands::fieldFileReadStep() {
   return readSourceStep(FileNameEdit2, msg::kPickFieldFile, Memo2, working::kTahDat);
 }
 
-bool TfMain::taskFileReadStep() {
+bool MainCommands::taskFileReadStep() {
   if (!readSourceStep(FileNameEdit3, msg::kPickTaskFile, Memo4, working::kOluzDat)) return false;
   Button15.enabled = true;
   return true;
 }
 
-bool TfMain::pickerEmpty(Widget& picker, std::string_view message) {
+bool MainCommands::pickerEmpty(Widget& picker, std::string_view message) {
   if (!picker.text.empty()) return false;
   ui.message(std::string(message));
   ui.focus(picker);
   return true;
 }
 
-std::optional<std::string> TfMain::copyPickedToWorking(Widget& picker, std::string_view pickMessage,
+std::optional<std::string> MainCommands::copyPickedToWorking(Widget& picker, std::string_view pickMessage,
                                                        std::string_view workingFile,
                                                        std::string_view missingMessage) {
   if (pickerEmpty(picker, pickMessage)) return std::nullopt;

@@ -7,7 +7,7 @@
 #include "base/cp1251.h"
 #include "base/files.h"
 #include "base/messages.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "base/ui.h"
 #include "base/working_files.h"
 #include "reports/statement.h"
@@ -22,9 +22,9 @@ struct StatementVariant {
   reports::StatementTitles titles;
   std::string_view missing;
   std::string_view howTo;
-  Widget TfMain::*pane;
-  Widget TfMain::*ownButton;
-  Widget TfMain::*wordCopyButton;
+  Widget MainCommands::*pane;
+  Widget MainCommands::*ownButton;
+  Widget MainCommands::*wordCopyButton;
 };
 
 const StatementVariant kSurveyStatement{
@@ -33,9 +33,9 @@ const StatementVariant kSurveyStatement{
     {msg::kSurveySubtitle, msg::kSurveyProgramLine},
     msg::kSurveyStatementMissing,
     msg::kSurveyStatementHowTo,
-    &TfMain::Memo3,
-    &TfMain::Button6,
-    &TfMain::Button12,
+    &MainCommands::Memo3,
+    &MainCommands::Button6,
+    &MainCommands::Button12,
 };
 
 const StatementVariant kResectionStatement{
@@ -44,13 +44,13 @@ const StatementVariant kResectionStatement{
     {msg::kResectionSubtitle, msg::kResectionProgramLine},
     msg::kResectionStatementMissing,
     msg::kResectionStatementHowTo,
-    &TfMain::Memo5,
-    &TfMain::Button17,
-    &TfMain::Button19,
+    &MainCommands::Memo5,
+    &MainCommands::Button17,
+    &MainCommands::Button19,
 };
 
 // The particulars as the fields hold them at this moment.
-reports::Particulars particularsOf(const TfMain& w) {
+reports::Particulars particularsOf(const MainCommands& w) {
   return {w.Edit6.text,  w.Edit7.text,  w.Edit8.text,  w.Edit9.text,
           w.Edit10.text, w.Edit11.text, w.Edit12.text, w.Edit13.text};
 }
@@ -64,7 +64,7 @@ std::string joined(const std::vector<std::string_view>& names) {
   return out;
 }
 
-void makeStatement(TfMain& w, const StatementVariant& v) {
+void makeStatement(MainCommands& w, const StatementVariant& v) {
   const auto file = reports::statementFileOrRefuse(w.ui, v.file, v.missing, v.howTo, w.*v.ownButton);
   if (!file) return;
 
@@ -87,7 +87,7 @@ void makeStatement(TfMain& w, const StatementVariant& v) {
 
 }  // namespace
 
-void TfMain::Button6Click() { makeStatement(*this, kSurveyStatement); }
-void TfMain::Button17Click() { makeStatement(*this, kResectionStatement); }
+void MainCommands::writeSurveyStatement() { makeStatement(*this, kSurveyStatement); }
+void MainCommands::writeResectionStatement() { makeStatement(*this, kResectionStatement); }
 
 }  // namespace tessarel

@@ -13,7 +13,7 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/messages.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "base/ui.h"
 #include "base/working_files.h"
 #include "compute/command_steps.h"
@@ -133,12 +133,12 @@ class SurveyPass {
 
 }  // namespace
 
-void TfMain::Button3Click() {
+void MainCommands::computeSurvey() {
   if (!copyPickedToWorking(FileNameEdit1, msg::kPickCatalog, working::kObCat, msg::kNoObCat)) return;
   if (!copyPickedToWorking(FileNameEdit2, msg::kPickFieldFile, working::kTahDat, msg::kNoTahDat)) return;
-  Button1Click();
-  Button7Click();
-  Button8Click();
+  readCatalog();
+  normaliseCatalog();
+  normaliseFieldFile();
 
   Memo3.clear();
   FieldFileReader field = FieldFileReader::open(working::file(working::kTahDat));

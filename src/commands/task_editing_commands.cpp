@@ -10,7 +10,7 @@
 
 #include "base/files.h"
 #include "base/messages.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "base/ui.h"
 #include "base/working_files.h"
 #include "formats/fields.h"
@@ -27,21 +27,21 @@ bool hasBlank(std::string_view name) { return wordCount(name) > 1; }
 // The fields a task needs, in the order they are checked, each with the
 // message shown when it is empty.
 struct RequiredField {
-  Widget TfMain::*field;
+  Widget MainCommands::*field;
   std::string_view emptyMessage;
 };
 constexpr RequiredField kRequiredFields[] = {
-    {&TfMain::Edit14, msg::kAddTaskNoMark},
-    {&TfMain::Edit15, msg::kAddTaskNoReflector},
-    {&TfMain::Edit16, msg::kAddTaskNoStation},
-    {&TfMain::Edit17, msg::kAddTaskNoHeight},
+    {&MainCommands::Edit14, msg::kAddTaskNoMark},
+    {&MainCommands::Edit15, msg::kAddTaskNoReflector},
+    {&MainCommands::Edit16, msg::kAddTaskNoStation},
+    {&MainCommands::Edit17, msg::kAddTaskNoHeight},
 };
 
 // The file the task goes to: the picked task file, or the one in the
 // catalog's folder (picked when it exists, made now when it does not).
 // Whether it was made now, or nothing when the command ends here after its
 // message.
-std::optional<bool> chooseTaskFile(TfMain& w) {
+std::optional<bool> chooseTaskFile(MainCommands& w) {
   if (!w.FileNameEdit3.text.empty()) {
     w.taskFileReadStep();
     return false;
@@ -70,7 +70,7 @@ std::optional<bool> chooseTaskFile(TfMain& w) {
 // The task's three lines from the entry fields, or nothing after the message
 // of the first field that is missing or that the normaliser would misread or
 // refuse once the task has been written into the user's file.
-std::optional<files::Lines> taskFromFields(TfMain& w) {
+std::optional<files::Lines> taskFromFields(MainCommands& w) {
   for (const RequiredField& required : kRequiredFields)
     if (isBlankLine((w.*required.field).text)) {
       w.ui.message(std::string(required.emptyMessage));
@@ -103,7 +103,7 @@ std::optional<files::Lines> taskFromFields(TfMain& w) {
 // Appends the task to the working copy of the task file (a new one when
 // there is none), one empty line before it unless the file was made now or
 // is empty or begins with an empty line.
-void appendTask(TfMain& w, const files::Lines& task, bool createdNow) {
+void appendTask(MainCommands& w, const files::Lines& task, bool createdNow) {
   const std::string taskFile = working::file(working::kOluzDat);
   if (!files::isRegularFile(taskFile)) {
     w.ui.message(std::string(msg::kNoOluzDatNew));
@@ -127,7 +127,7 @@ void appendTask(TfMain& w, const files::Lines& task, bool createdNow) {
 
 }  // namespace
 
-void TfMain::Button15Click() {
+void MainCommands::addTask() {
   const std::optional<bool> createdNow = chooseTaskFile(*this);
   if (!createdNow) return;
   const std::optional<files::Lines> task = taskFromFields(*this);
@@ -139,10 +139,10 @@ void TfMain::Button15Click() {
   Edit15.text.clear();
   Edit16.text.clear();
   Edit17.text.clear();
-  Button14Click();
+  normaliseTaskFile();
 }
 
-void TfMain::Button18Click() {
+void MainCommands::deleteTask() {
   if (!readSourceStep(FileNameEdit3, msg::kPickTaskFileToDelete, Memo4, working::kOluzDat)) return;
   const std::string picked = FileNameEdit3.text;
 
@@ -165,22 +165,19 @@ void TfMain::Button18Click() {
   Memo4.clear();
   Memo4.load(working::file(working::kOluzDat));
   Memo4.save(picked);
-  Button14Click();
+  normaliseTaskFile();
 }
 
 // The add command is enabled once all four fields hold text (blanks count);
 // nothing here disables it.
 namespace {
-void enableAddTask(TfMain& window) {
+void enableAddTask(MainCommands& window) {
   if (!window.Edit14.text.empty() && !window.Edit15.text.empty() && !window.Edit16.text.empty() &&
       !window.Edit17.text.empty())
     window.Button15.enabled = true;
 }
 }  // namespace
 
-void TfMain::Edit14Change() { enableAddTask(*this); }
-void TfMain::Edit15Change() { enableAddTask(*this); }
-void TfMain::Edit16Change() { enableAddTask(*this); }
-void TfMain::Edit17Change() { enableAddTask(*this); }
+void MainCommands::taskFieldsChanged() { enableAddTask(*this); }
 
 }  // namespace tessarel

@@ -6,11 +6,11 @@
 // Oluz_Leica405_v.dat, laid out into Oluz_Leica405.dat, and written back over
 // the user's file once every task has been read without error.
 
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "commands/normaliser_steps.h"
 
 namespace tessarel {
 
-void TfMain::Button14Click() { runNormaliser(*this, normaliserRow(Normaliser::kTaskFile)); }
+void MainCommands::normaliseTaskFile() { runNormaliser(*this, normaliserRow(Normaliser::kTaskFile)); }
 
 }  // namespace tessarel

@@ -73,8 +73,8 @@ const Widget* TfControl::find(std::string_view name) const { return findWidget(a
 
 TfControl::Handler TfControl::clickHandler(const Widget& control) const {
   static const HandlerTable<TfControl> handlers = {
-      {"Button1", &TfControl::Button1Click},
-      {"BitBtn1", &TfControl::BitBtn1Click},
+      {"Button1", &TfControl::remakeReport},
+      {"BitBtn1", &TfControl::close},
   };
   return handlerOf(handlers, control);
 }

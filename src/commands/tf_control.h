@@ -44,8 +44,8 @@ class TfControl {
   Widget* find(std::string_view name);
   const Widget* find(std::string_view name) const;
 
-  void Button1Click();  // the report anew from the working files
-  void BitBtn1Click();  // close (hide) the window
+  void remakeReport();  // the report anew from the working files
+  void close();  // close (hide) the window
 
   using Handler = void (TfControl::*)();
   Handler clickHandler(const Widget& control) const;

@@ -72,10 +72,10 @@ const Widget* TfGuide::find(std::string_view name) const { return findWidget(all
 
 TfGuide::Handler TfGuide::clickHandler(const Widget& control) const {
   static const HandlerTable<TfGuide> handlers = {
-      {"Button1", &TfGuide::Button1Click}, {"Button2", &TfGuide::Button2Click},
-      {"Button3", &TfGuide::Button3Click}, {"Button4", &TfGuide::Button4Click},
-      {"Button5", &TfGuide::Button5Click}, {"Button6", &TfGuide::Button6Click},
-      {"BitBtn1", &TfGuide::BitBtn1Click},
+      {"Button1", &TfGuide::showGuideText}, {"Button2", &TfGuide::showTestCatalog},
+      {"Button3", &TfGuide::showTestFieldFile}, {"Button4", &TfGuide::showTestTaskFile},
+      {"Button5", &TfGuide::showSampleStatement}, {"Button6", &TfGuide::writeTestFiles},
+      {"BitBtn1", &TfGuide::close},
   };
   return handlerOf(handlers, control);
 }

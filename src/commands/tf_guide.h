@@ -39,13 +39,13 @@ class TfGuide {
   Widget* find(std::string_view name);
   const Widget* find(std::string_view name) const;
 
-  void Button1Click();  // the user's guide, large
-  void Button2Click();  // the test catalog
-  void Button3Click();  // the test field-measurement file
-  void Button4Click();  // the test task file
-  void Button5Click();  // the sample statement
-  void Button6Click();  // TEST: write the three test files
-  void BitBtn1Click();  // close (hide) the window
+  void showGuideText();  // the user's guide, large
+  void showTestCatalog();  // the test catalog
+  void showTestFieldFile();  // the test field-measurement file
+  void showTestTaskFile();  // the test task file
+  void showSampleStatement();  // the sample statement
+  void writeTestFiles();  // TEST: write the three test files
+  void close();  // close (hide) the window
 
   using Handler = void (TfGuide::*)();
   Handler clickHandler(const Widget& control) const;

@@ -4,7 +4,6 @@
 #include "commands/tf_main.h"
 
 #include "base/files.h"
-#include "commands/handler_table.h"
 #include "base/messages.h"
 #include "base/version.h"
 
@@ -69,7 +68,7 @@ Widget label(const char* name, int left, int top, std::string_view caption, Look
 const std::string TfMain::kCaption = std::string(kProgramName) + std::string(msg::caption::kMainTitleName) +
                                      std::string(kVersion) + std::string(msg::caption::kMainTitleTail);
 
-TfMain::TfMain(Ui& userInterface, TfGuide& guide) : ui(userInterface), fGuide(guide) {
+TfMain::TfMain() {
   // The particulars panel comes first: the statement panes are created after
   // it and cover it.
   Label9 = label("Label9", 935, 76, msg::kStatementTitle);
@@ -179,31 +178,5 @@ TfMain::TfMain(Ui& userInterface, TfGuide& guide) : ui(userInterface), fGuide(gu
 
 Widget* TfMain::find(std::string_view name) { return findWidget(all_, name); }
 const Widget* TfMain::find(std::string_view name) const { return findWidget(all_, name); }
-
-TfMain::Handler TfMain::clickHandler(const Widget& control) const {
-  static const HandlerTable<TfMain> handlers = {
-      {"Button1", &TfMain::Button1Click},   {"Button2", &TfMain::Button2Click},
-      {"Button3", &TfMain::Button3Click},   {"Button4", &TfMain::Button4Click},
-      {"Button5", &TfMain::Button5Click},   {"Button6", &TfMain::Button6Click},
-      {"Button7", &TfMain::Button7Click},   {"Button8", &TfMain::Button8Click},
-      {"Button10", &TfMain::Button10Click}, {"Button11", &TfMain::Button11Click},
-      {"Button12", &TfMain::Button12Click}, {"Button13", &TfMain::Button13Click},
-      {"Button14", &TfMain::Button14Click}, {"Button15", &TfMain::Button15Click},
-      {"Button16", &TfMain::Button16Click}, {"Button17", &TfMain::Button17Click},
-      {"Button18", &TfMain::Button18Click}, {"Button19", &TfMain::Button19Click},
-      {"Button20", &TfMain::Button20Click}, {"Button21", &TfMain::Button21Click},
-      {"BitBtn1", &TfMain::BitBtn1Click},   {"Button23", &TfMain::Button23Click},
-  };
-  return handlerOf(handlers, control);
-}
-
-TfMain::Handler TfMain::changeHandler(const Widget& control) const {
-  static const HandlerTable<TfMain> handlers = {
-      {"Edit1", &TfMain::Edit1Change},   {"Edit2", &TfMain::Edit2Change},   {"Edit3", &TfMain::Edit3Change},
-      {"Edit4", &TfMain::Edit4Change},   {"Edit14", &TfMain::Edit14Change}, {"Edit15", &TfMain::Edit15Change},
-      {"Edit16", &TfMain::Edit16Change}, {"Edit17", &TfMain::Edit17Change},
-  };
-  return handlerOf(handlers, control);
-}
 
 }  // namespace tessarel

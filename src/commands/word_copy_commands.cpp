@@ -7,7 +7,7 @@
 
 #include "base/files.h"
 #include "base/messages.h"
-#include "commands/tf_main.h"
+#include "commands/main_commands.h"
 #include "base/ui.h"
 #include "base/working_files.h"
 #include "reports/statement_file.h"
@@ -21,21 +21,21 @@ struct WordCopyVariant {
   std::string_view missing;
   std::string_view howTo;
   std::string_view openInWord;  // the instruction line that names the copy
-  Widget TfMain::*pane;
-  Widget TfMain::*ownButton;
+  Widget MainCommands::*pane;
+  Widget MainCommands::*ownButton;
 };
 
 const WordCopyVariant kSurveyCopy{
     working::kTaheoLst,     working::kTaheoDoc, msg::kSurveyCopyMissing, msg::kSurveyCopyHowTo,
-    msg::kSurveyOpenInWord, &TfMain::Memo3,     &TfMain::Button12,
+    msg::kSurveyOpenInWord, &MainCommands::Memo3,     &MainCommands::Button12,
 };
 
 const WordCopyVariant kResectionCopy{
     working::kOluzLst,         working::kOluzDoc, msg::kResectionCopyMissing, msg::kResectionCopyHowTo,
-    msg::kResectionOpenInWord, &TfMain::Memo5,    &TfMain::Button19,
+    msg::kResectionOpenInWord, &MainCommands::Memo5,    &MainCommands::Button19,
 };
 
-void makeWordCopy(TfMain& w, const WordCopyVariant& v) {
+void makeWordCopy(MainCommands& w, const WordCopyVariant& v) {
   const auto statement = reports::statementFileOrRefuse(w.ui, v.statement, v.missing, v.howTo, w.*v.ownButton);
   if (!statement) return;
 
@@ -54,7 +54,7 @@ void makeWordCopy(TfMain& w, const WordCopyVariant& v) {
 
 }  // namespace
 
-void TfMain::Button12Click() { makeWordCopy(*this, kSurveyCopy); }
-void TfMain::Button19Click() { makeWordCopy(*this, kResectionCopy); }
+void MainCommands::copySurveyStatementForWord() { makeWordCopy(*this, kSurveyCopy); }
+void MainCommands::copyResectionStatementForWord() { makeWordCopy(*this, kResectionCopy); }
 
 }  // namespace tessarel

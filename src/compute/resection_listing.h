@@ -13,6 +13,7 @@
 
 #include "base/files.h"
 #include "compute/resection.h"
+#include "formats/task_file_reader.h"
 #include "formats/point.h"
 
 namespace tessarel {

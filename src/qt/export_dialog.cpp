@@ -102,7 +102,7 @@ void ExportDialog::run() {
   request.layers.resection = resection_->isChecked();
   {
     const BusyCursor busy;
-    session_.command([&] { session_.fMain.MenuExportClick(request); });
+    session_.command([&] { session_.fMain.exportResults(request); });
   }
   accept();
 }

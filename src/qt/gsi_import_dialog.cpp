@@ -29,7 +29,7 @@ void runGsiImportDialog(MainWindow& window, Session& session) {
   const std::string stationName = station.trimmed().toStdString();
   {
     const BusyCursor busy;
-    session.command([&] { session.fMain.MenuImportGsiClick(gsiPath, stationName); });
+    session.command([&] { session.fMain.importRaw(gsiPath, stationName); });
   }
   window.render();
 }

@@ -27,7 +27,7 @@ const std::vector<MenuCommand>& menuCommands() {
       {m::kMenuCommands, msg::kControlCaption.data(),
        [](MainWindow& w) {
          Session& session = w.session();
-         session.command([&] { session.fMain.MenuControlClick(); });
+         session.command([&] { session.fMain.showControlReport(); });
          w.render();
        }},
       {m::kMenuCommands, msg::kExportCommand.data(),

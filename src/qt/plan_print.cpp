@@ -12,7 +12,6 @@
 #include "base/messages.h"
 #include "commands/session.h"
 #include "base/ui.h"
-#include "commands/plan_particulars.h"
 #include "map/plan_sheet.h"
 #include "qt/file_dialogs.h"
 #include "qt/plan_sheet_writer.h"
@@ -49,18 +48,12 @@ void printPlanDialog(Session& session, QWidget* parent) {
   if (dialog.exec() != QDialog::Accepted) return;
 
   const QString path = chooseFileToSave(parent, fromUtf8(m::kMenuPrint), QStringLiteral("plan.pdf"),
-                                        QStringLiteral("PDF (*.pdf)"), Replacing::DialogAsks);
+                                        QStringLiteral("PDF (*.pdf)"), Replacing::CommandAsks);
   if (path.isEmpty()) return;
   const std::string file = path.toStdString();
   const std::string paperText = paper->currentData().toString().toStdString();
   const std::string scaleText = scale->currentData().toString().toStdString();
-  session.command([&] {
-    map::SheetOptions options = map::parsePaper(paperText);
-    options.scale = map::parseScale(scaleText);
-    const map::PlanModel model(map::readResults());
-    writePlanSheet(file, model, options, planParticularsOf(session.fMain));
-    session.fMain.ui.message(m::planWritten(file));
-  });
+  session.command([&] { session.fMain.writePlan(file, scaleText, paperText, writePlanSheet); });
 }
 
 }  // namespace tessarel::qt

@@ -10,6 +10,7 @@
 #include "compute/listing_fields.h"
 #include "compute/point_index.h"
 #include "compute/resection.h"
+#include "reports/report_angles.h"
 #include "formats/fields.h"
 #include "formats/task_file_reader.h"
 #include "compute/resection_geometry.h"
@@ -29,10 +30,7 @@ constexpr std::size_t kNormalisedTaskBytes = 100;
 constexpr std::size_t kSectionTaskLines = 7;
 constexpr std::size_t kSectionTaskBytes = 520 + 300;
 
-Row& angle(Row& row, double degrees) {
-  const Dms a = DegreesToDms(degrees);
-  return row.number(a.degrees, 4, 0).number(a.minutes, 3, 0).number(a.seconds, 3, 0);
-}
+Row& angle(Row& row, double degrees) { return reports::carriedDms(row, degrees, 4); }
 
 }  // namespace
 

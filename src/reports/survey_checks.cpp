@@ -16,6 +16,7 @@
 #include "formats/fields.h"
 #include "formats/words.h"
 #include "reports/control_shots.h"
+#include "reports/report_angles.h"
 
 namespace tessarel {
 namespace {
@@ -63,25 +64,22 @@ bool SurveySection::begin(const FieldStation& read, const KnownPoints& known) {
   setup.station = *station.point;
   setup.orientation = orient(setup.station, *orientation.point);
 
-  const Dms a = DegreesToDms(setup.orientation.angleDeg);
   out_.add(ruleLine());
-  out_.add(row_.clear()
-                               .literal(reportText(msg::kControlStation))
-                               .name(stationName)
-                               .literal(reportText(msg::kControlOrientedOn))
-                               .name(orientationName)
-                               .literal("  A=")
-                               .number(a.degrees, 3, 0)
-                               .number(a.minutes, 3, 0)
-                               .number(a.seconds, 3, 0)
-                               .literal("  Sg=")
-                               .number(setup.orientation.distanceM, 10, 3)
-                               .literal("  mP=")
-                               .number(station.error.mP() * kMm, 6, 1)
-                               .literal("  mH=")
-                               .number(station.error.mH() * kMm, 6, 1)
-                               .literal(reportText(msg::kControlMm))
-                               .view());
+  row_.clear()
+      .literal(reportText(msg::kControlStation))
+      .name(stationName)
+      .literal(reportText(msg::kControlOrientedOn))
+      .name(orientationName)
+      .literal("  A=");
+  reports::carriedDms(row_, setup.orientation.angleDeg, 3)
+      .literal("  Sg=")
+      .number(setup.orientation.distanceM, 10, 3)
+      .literal("  mP=")
+      .number(station.error.mP() * kMm, 6, 1)
+      .literal("  mH=")
+      .number(station.error.mH() * kMm, 6, 1)
+      .literal(reportText(msg::kControlMm));
+  out_.add(row_.view());
   out_.add(reportText(msg::kControlPointsHeader));
   stationError_ = station.error;
   orientationError_ = orientation.error;

@@ -161,9 +161,9 @@ TEST_F(Delivery, FailedCopyStopsAtItsStep) {
     std::size_t failingStep;  // index into kWorkingFiles
   };
   const Case cases[] = {{"report/PluzLeica.txt", 6}, {"report/OluzLeicaOtch.doc", 11}};
-  for (Widget TfMain::*button : {&TfMain::Button21, &TfMain::BitBtn1}) {
+  for (Widget MainCommands::*button : {&MainCommands::Button21, &MainCommands::BitBtn1}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.blocked) + (button == &TfMain::BitBtn1 ? " exit" : " deliver"));
+      SCOPED_TRACE(std::string(c.blocked) + (button == &MainCommands::BitBtn1 ? " exit" : " deliver"));
       makeWorkingFiles();
       ASSERT_EQ(::mkdir(c.blocked, 0755), 0);
       session.click(main.*button);

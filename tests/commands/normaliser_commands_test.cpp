@@ -24,7 +24,7 @@ struct Fixture {
   test::TempWorkDir dir;
   RecordingUi ui;
   Session s{ui, ','};
-  TfMain& w = s.fMain;
+  MainCommands& w = s.fMain;
 };
 
 void fillPoint(Session& s, const char* name, const char* x, const char* y, const char* h) {

@@ -22,7 +22,7 @@ class ParticularsPanel : public ::testing::Test {
  protected:
   RecordingUi ui;
   Session session{ui};
-  TfMain& main = session.fMain;
+  MainCommands& main = session.fMain;
   const Place memo3AtStart = main.Memo3.place, label6AtStart = main.Label6.place, memo5AtStart = main.Memo5.place,
               edit11AtStart = main.Edit11.place;
 };

@@ -23,7 +23,7 @@ struct ResectionFixture {
   test::TempWorkDir dir;
   test::RecordingUi ui;
   Session session{ui};
-  TfMain& w = session.fMain;
+  MainCommands& w = session.fMain;
 
   void run(const Lines& tasks) {
     test::spit("ObCat.txt", test::crlf(test::kCatalogLines));

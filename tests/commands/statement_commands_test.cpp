@@ -17,17 +17,17 @@ namespace {
 struct Variant {
   const char* file;
   files::Lines (*body)();
-  Widget TfMain::*button;
-  Widget TfMain::*pane;
-  Widget TfMain::*wordCopyButton;
-  Widget TfMain::*otherPane;
+  Widget MainCommands::*button;
+  Widget MainCommands::*pane;
+  Widget MainCommands::*wordCopyButton;
+  Widget MainCommands::*otherPane;
   std::string_view missing, howTo;
 };
 
 const Variant kVariants[] = {
-    {"Taheo_Leica405.lst", surveyBody, &TfMain::Button6, &TfMain::Memo3, &TfMain::Button12, &TfMain::Memo5,
+    {"Taheo_Leica405.lst", surveyBody, &MainCommands::Button6, &MainCommands::Memo3, &MainCommands::Button12, &MainCommands::Memo5,
      msg::kSurveyStatementMissing, msg::kSurveyStatementHowTo},
-    {"Oluz_Leica405.lst", resectionBody, &TfMain::Button17, &TfMain::Memo5, &TfMain::Button19, &TfMain::Memo3,
+    {"Oluz_Leica405.lst", resectionBody, &MainCommands::Button17, &MainCommands::Memo5, &MainCommands::Button19, &MainCommands::Memo3,
      msg::kResectionStatementMissing, msg::kResectionStatementHowTo},
 };
 

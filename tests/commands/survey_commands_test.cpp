@@ -22,7 +22,7 @@ struct SurveyFixture {
   test::TempWorkDir dir;
   test::RecordingUi ui;
   Session session{ui};
-  TfMain& w = session.fMain;
+  MainCommands& w = session.fMain;
 
   void run(const Lines& catalog, const Lines& field) {
     test::spit("ObCat.txt", test::crlf(catalog));

@@ -20,16 +20,16 @@ namespace {
 struct Variant {
   const char* statement;
   const char* copy;
-  Widget TfMain::*button;
-  Widget TfMain::*pane;
+  Widget MainCommands::*button;
+  Widget MainCommands::*pane;
   std::string_view missing, howTo;
   const char* openInWord;
 };
 
 const Variant kVariants[] = {
-    {"Taheo_Leica405.lst", "Taheo_Leica405.doc", &TfMain::Button12, &TfMain::Memo3, msg::kSurveyCopyMissing,
+    {"Taheo_Leica405.lst", "Taheo_Leica405.doc", &MainCommands::Button12, &MainCommands::Memo3, msg::kSurveyCopyMissing,
      msg::kSurveyCopyHowTo, "      Сохраните отчетные файлы и откройте в Word файл PluzLeicaOtch.doc из папки каталога ObCat.txt"},
-    {"Oluz_Leica405.lst", "Oluz_Leica405.doc", &TfMain::Button19, &TfMain::Memo5, msg::kResectionCopyMissing,
+    {"Oluz_Leica405.lst", "Oluz_Leica405.doc", &MainCommands::Button19, &MainCommands::Memo5, msg::kResectionCopyMissing,
      msg::kResectionCopyHowTo, "      Сохраните отчетные файлы и откройте в Word файл OluzLeicaOtch.doc из папки каталога ObCat.txt"},
 };
 
@@ -98,7 +98,7 @@ TEST_F(WordCopy, SecondPressIsRefusedAndTheCopyStays) {
     EXPECT_EQ((main.*v.pane).lines, paneAfterFirst);
   }
   // The statement commands find nothing either.
-  for (Widget TfMain::*statementButton : {&TfMain::Button6, &TfMain::Button17}) {
+  for (Widget MainCommands::*statementButton : {&MainCommands::Button6, &MainCommands::Button17}) {
     (main.*statementButton).enabled = true;
     session.click(main.*statementButton);
     EXPECT_EQ(ui.take().size(), 2u);

@@ -19,7 +19,7 @@ struct ExampleRun {
   TempWorkDir dir;
   RecordingUi ui;
   Session session{ui};
-  TfMain& w = session.fMain;
+  MainCommands& w = session.fMain;
 
   ExampleRun() {
     files::saveLines("ObCat.txt", guide::testCatalog());

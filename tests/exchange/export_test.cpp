@@ -133,7 +133,7 @@ TEST(Export, TheTestExampleReadsBackInEveryFormat) {
     SCOPED_TRACE(c.format);
     const std::string extension = c.format;
     run.session.command([&] {
-      run.w.MenuExportClick(request(*formatFromName(c.format), "out/r." + extension, c.crs));
+      run.w.exportResults(request(*formatFromName(c.format), "out/r." + extension, c.crs));
     });
     const auto events = run.ui.take();
     ASSERT_FALSE(events.empty());
@@ -189,7 +189,7 @@ TEST(Export, TheTestExampleReadsBackInEveryFormat) {
 TEST(Export, DxfHoldsPointsLabelsAndLinesPerLayer) {
   ExampleRun run;
   run.computeAll();
-  run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::Dxf, "r.dxf")); });
+  run.session.command([&] { run.w.exportResults(request(ExportFormat::Dxf, "r.dxf")); });
   Dataset dxf = openVector("r.dxf");
   ASSERT_TRUE(dxf);
   OGRLayer* entities = dxf->GetLayer(0);
@@ -227,7 +227,7 @@ TEST(Export, DxfHoldsPointsLabelsAndLinesPerLayer) {
 TEST(Export, CsvHoldsThePointsInSurveyAxes) {
   ExampleRun run;
   run.computeAll();
-  run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::Csv, "r.csv")); });
+  run.session.command([&] { run.w.exportResults(request(ExportFormat::Csv, "r.csv")); });
   const files::Lines lines = files::splitLines(files::readAll("r.csv"));
   ASSERT_EQ(lines.size(), 1u + 7 + 6 + 16);
   EXPECT_EQ(lines[0], "name;X;Y;H;kind");
@@ -263,7 +263,7 @@ TEST(Export, CyrillicNamesReadBackInEveryFormat) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    session.command([&] { session.fMain.MenuExportClick(request(c.format, c.path)); });
+    session.command([&] { session.fMain.exportResults(request(c.format, c.path)); });
     Dataset d = openVector(c.readPath);
     ASSERT_TRUE(d);
     EXPECT_TRUE(featureWhere(*d->GetLayer(0), c.nameField, "Рп1"));
@@ -276,7 +276,7 @@ TEST(Export, CrsGivenAsEpsgOrProjLandsInTheGeoPackage) {
   run.computeAll();
   for (const char* crs : {"EPSG:28404", kLocalZone}) {
     SCOPED_TRACE(crs);
-    run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::GeoPackage, "r.gpkg", crs)); });
+    run.session.command([&] { run.w.exportResults(request(ExportFormat::GeoPackage, "r.gpkg", crs)); });
     run.ui.answers.push_back(true);  // the next one replaces this file
     Dataset d = openVector("r.gpkg");
     ASSERT_TRUE(d);
@@ -306,7 +306,7 @@ TEST(Export, AnInvalidCrsIsRefusedWithGdalsReasonAndNothingWritten) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.crs);
-    run.session.command([&] { run.w.MenuExportClick(request(c.format, "out/r.x", c.crs)); });
+    run.session.command([&] { run.w.exportResults(request(c.format, "out/r.x", c.crs)); });
     const auto events = run.ui.take();
     ASSERT_EQ(events.size(), 1u);
     const std::size_t at = events[0].find(c.shown);
@@ -343,7 +343,7 @@ TEST(Export, ATargetThatCannotBeWrittenIsNamedAndNothingIsLeft) {
       continue;
     }
     const auto before = folderListing(".");
-    run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::GeoPackage, c.path)); });
+    run.session.command([&] { run.w.exportResults(request(ExportFormat::GeoPackage, c.path)); });
     const auto events = run.ui.take();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_NE(events[0].find(std::string("\"") + c.path + "\""), std::string::npos) << events[0];
@@ -360,18 +360,18 @@ TEST(Export, AnExistingTargetIsReplacedOnlyAfterYes) {
   run.computeAll();
   files::writeAll("r.gpkg", "the user's own file");
   run.ui.answers = {false};
-  run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::GeoPackage, "r.gpkg")); });
+  run.session.command([&] { run.w.exportResults(request(ExportFormat::GeoPackage, "r.gpkg")); });
   EXPECT_EQ(run.ui.take(), (std::vector<std::string>{
                                "question [Экспорт результатов]: Файл \"r.gpkg\" существует. Перезаписать? -> no"}));
   EXPECT_EQ(files::readAll("r.gpkg"), "the user's own file");
 
   // A Shapefile set written with a CRS, then again without one: its .prj
   // would describe the new set wrongly, so it goes.
-  run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::Shapefile, "s.shp", "EPSG:28404")); });
+  run.session.command([&] { run.w.exportResults(request(ExportFormat::Shapefile, "s.shp", "EPSG:28404")); });
   ASSERT_TRUE(fs::exists("s_control.prj"));
   run.ui.take();
   run.ui.answers = {true};
-  run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::Shapefile, "s.shp")); });
+  run.session.command([&] { run.w.exportResults(request(ExportFormat::Shapefile, "s.shp")); });
   const auto events = run.ui.take();
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(events[0].rfind("question [Экспорт результатов]: Файл \"", 0), 0u) << events[0];
@@ -384,7 +384,7 @@ TEST(Export, AnExistingTargetIsReplacedOnlyAfterYes) {
 TEST(Export, AvailableOnceThereIsSomethingToExport) {
   ExampleRun run;
   EXPECT_FALSE(run.w.exportAvailable());
-  run.session.command([&] { run.w.MenuExportClick(request(ExportFormat::GeoPackage, "r.gpkg")); });
+  run.session.command([&] { run.w.exportResults(request(ExportFormat::GeoPackage, "r.gpkg")); });
   EXPECT_EQ(run.ui.take(), (std::vector<std::string>{"message: Нет результатов для экспорта: прочитайте каталог или "
                                                      "выполните вычисление"}));
   EXPECT_FALSE(fs::exists("r.gpkg"));

@@ -199,9 +199,9 @@ struct Normaliser {
   // The normalised lines, or the text of the error that stopped the passes.
   std::optional<Lines> (*passes)(const Lines& source, std::string& error);
   Lines (Generator::*generate)();
-  Widget TfMain::*picker;
-  Widget TfMain::*button;
-  Widget TfMain::*pane;
+  Widget MainCommands::*picker;
+  Widget MainCommands::*button;
+  Widget MainCommands::*pane;
 };
 
 template <typename Passes>
@@ -234,12 +234,12 @@ std::optional<Lines> taskFilePasses(const Lines& source, std::string& error) {
   });
 }
 
-const Normaliser kCatalog{"catalog",        catalogPasses, &Generator::catalog, &TfMain::FileNameEdit1,
-                          &TfMain::Button7, &TfMain::Memo1};
+const Normaliser kCatalog{"catalog",        catalogPasses, &Generator::catalog, &MainCommands::FileNameEdit1,
+                          &MainCommands::Button7, &MainCommands::Memo1};
 const Normaliser kFieldFile{"field file",           fieldFilePasses,  &Generator::fieldFile,
-                            &TfMain::FileNameEdit2, &TfMain::Button8, &TfMain::Memo2};
-const Normaliser kTaskFile{"task file",       taskFilePasses, &Generator::taskFile, &TfMain::FileNameEdit3,
-                           &TfMain::Button14, &TfMain::Memo4};
+                            &MainCommands::FileNameEdit2, &MainCommands::Button8, &MainCommands::Memo2};
+const Normaliser kTaskFile{"task file",       taskFilePasses, &Generator::taskFile, &MainCommands::FileNameEdit3,
+                           &MainCommands::Button14, &MainCommands::Memo4};
 
 std::string randomInput(const Normaliser& normaliser, Generator& g) {
   if (g.chance(5)) return g.randomBytes();
@@ -281,7 +281,7 @@ void runCommand(const Normaliser& normaliser, unsigned seed, int runs) {
   test::TempWorkDir dir;
   test::RecordingUi ui;
   Session session(ui);
-  TfMain& w = session.fMain;
+  MainCommands& w = session.fMain;
   Generator g(seed);
   for (int run = 0; run < runs; ++run) {
     const std::string input = randomInput(normaliser, g);

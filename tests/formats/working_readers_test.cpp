@@ -142,6 +142,11 @@ TEST(WorkingReaders, CoordinateListWrittenThenRead) {
   test::TempWorkDir dir;
   const Point a{593463.265, 2325001.351, 217.32};
   const Point b{-1.5, 0.0625, 1000.0};
+  // The record's bytes: name 8, X 14, Y 14, H 10, each with 3 decimals; the
+  // count line 10 wide.
+  EXPECT_EQ(pointRecord("HelenJKT", a), "HelenJKT    593463.265   2325001.351   217.320");
+  EXPECT_EQ(pointRecord("       2", b), "       2        -1.500         0.063  1000.000");
+  EXPECT_EQ(countLine(16), "        16");
   test::spit("Taheo", crlf({countLine(2), pointRecord("HelenJKT", a), pointRecord("       2", b)}));
   const std::vector<NamedPoint> points = readCoordinateList("Taheo");
   ASSERT_EQ(points.size(), 2u);

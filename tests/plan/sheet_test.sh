@@ -73,6 +73,30 @@ for expected in ("План съемки", "Helen", "Масштаб:"):
     assert expected in text, expected
 EOF
 
+# An existing file is replaced only after a yes, the question naming it; a
+# link (here to the user's catalog) and a folder are refused untouched; no
+# temporary file is left beside the target.
+cp ObCat.txt catalog.before
+ln -s ObCat.txt link.svg
+mkdir folder.pdf
+cp plan.pdf plan.before
+cat >again <<'EOF'
+plan plan.pdf 1:2000
+answer yes
+plan plan.pdf 1:2000
+plan link.svg
+plan folder.pdf
+EOF
+"$batch" again >again.txt 2>&1 || fail "the runner failed: $(cat again.txt)"
+grep -qF 'question [План]: Файл "plan.pdf" существует. Перезаписать? -> no' again.txt || fail "no question before replacing: $(cat again.txt)"
+grep -qF 'question [План]: Файл "plan.pdf" существует. Перезаписать? -> yes' again.txt || fail "no yes: $(cat again.txt)"
+[ "$(grep -c 'План записан в файл "plan.pdf"' again.txt)" = 1 ] || fail "replaced without a yes: $(cat again.txt)"
+cmp -s plan.pdf plan.before && fail "the yes did not replace plan.pdf"
+cmp -s ObCat.txt catalog.before || fail "a plan through a link overwrote the catalog"
+[ -d folder.pdf ] || fail "the folder was replaced"
+[ "$(grep -c 'не обычный файл' again.txt)" = 2 ] || fail "a link or a folder was not refused: $(cat again.txt)"
+ls -a | grep -q '^\.tessarel-' && fail "a temporary file was left: $(ls -a)"
+
 # A run that computed nothing: the sheet says so.
 mkdir empty && cd empty || exit 1
 echo "plan empty.pdf" | "$batch" - >out.txt 2>&1 || fail "the runner failed on nothing computed"

@@ -35,7 +35,7 @@ class ControlWindowTest : public QObject {
   void shownByItsCommandAndClosedByOk() {
     Run run;
     QVERIFY(!run.control.isVisible());
-    run.session.command([&] { run.session.fMain.MenuControlClick(); });
+    run.session.command([&] { run.session.fMain.showControlReport(); });
     QVERIFY(run.control.isVisible());
     QCOMPARE(run.control.size(), QSize(760, 560));
     QCOMPARE(run.control.windowTitle().toStdString(), tessarel::TfControl::kCaption);
@@ -53,7 +53,7 @@ class ControlWindowTest : public QObject {
     run.session.fMain.FileNameEdit1.text = "ObCat.txt";
     run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
     run.session.click(run.session.fMain.Button16);
-    run.session.command([&] { run.session.fMain.MenuControlClick(); });
+    run.session.command([&] { run.session.fMain.showControlReport(); });
 
     auto* angle = run.widget<QLineEdit>("Edit1");
     angle->selectAll();

@@ -26,7 +26,7 @@ class CommandTest : public ::testing::Test {
   TempWorkDir dir;
   RecordingUi ui;
   Session session{ui};
-  TfMain& main = session.fMain;
+  MainCommands& main = session.fMain;
 };
 
 }  // namespace tessarel::test

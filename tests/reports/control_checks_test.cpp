@@ -17,6 +17,7 @@
 #include "base/cp1251.h"
 #include "compute/accuracy.h"
 #include "reports/control_settings.h"
+#include "reports/control_shots.h"
 #include "compute/resection_geometry.h"
 
 namespace tessarel {
@@ -67,6 +68,7 @@ TEST(ResectionGeometry, HandBuiltTrianglesAreJudgedByTheirAnglesSidesAndSecondSo
     Point markOffset;
     double bearingDeg, Sh;
     bool weakAngle, weakRatio, ambiguous;
+    double sideRatio;  // longest side over shortest, worked out from the sides by hand
   };
   // Ambiguous: beta 30 degrees, Sh 150, mark 100 m off. D^2 = 100^2 + 150^2 -
   // 2*100*150*cos 30 = 6519.24, D = 80.742 < Sh, so the station-mark side x
@@ -78,12 +80,20 @@ TEST(ResectionGeometry, HandBuiltTrianglesAreJudgedByTheirAnglesSidesAndSecondSo
   // Weak: mark 1000 m off, reflector 50 m off at a right angle: the angle at
   // the mark is atan(50 / 1000) = 2.86 degrees and the sides are 50 : 1001.2,
   // worse than 1:10; beta = 90 is not acute, so one solution.
+  // Weak only at the reflector: mark 60 m off, Sh 100 at beta 150: D =
+  // sqrt(60^2 + 100^2 - 2*60*100*cos 150) = 154.919, the angle at the
+  // reflector asin(60 * sin 150 / 154.919) = 11.17 degrees, at the mark 18.83;
+  // sides 154.919 : 60, better than 1:10. (Weak in the side ratio alone cannot
+  // be built: with every angle between 15 and 165 degrees the sine rule keeps
+  // the sides within sin 15 = 1:3.9 of each other; the ratio itself is pinned
+  // by the last column.)
   const Case cases[] = {
-      {"beta 30, D < Sh", {100, 0}, 30, 150, false, false, true},
-      {"beta 330, the mirror image", {100, 0}, 330, 150, false, false, true},
-      {"beta 90, weak", {1000, 0}, 90, 50, true, true, false},
-      {"beta 90, 45 and 45, sound", {100, 0}, 90, 100, false, false, false},
-      {"beta 30, D > Sh: one solution", {100, 0}, 30, 40, false, false, false},
+      {"beta 30, D < Sh", {100, 0}, 30, 150, false, false, true, 159.808 / 80.742},
+      {"beta 330, the mirror image", {100, 0}, 330, 150, false, false, true, 159.808 / 80.742},
+      {"beta 90, weak", {1000, 0}, 90, 50, true, true, false, 1001.249 / 50},
+      {"beta 90, 45 and 45, sound", {100, 0}, 90, 100, false, false, false, 1.41421},
+      {"beta 30, D > Sh: one solution", {100, 0}, 30, 40, false, false, false, 2.5},
+      {"beta 150, weak only at the reflector", {60, 0}, 150, 100, true, false, false, 154.919 / 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -93,6 +103,7 @@ TEST(ResectionGeometry, HandBuiltTrianglesAreJudgedByTheirAnglesSidesAndSecondSo
     const ResectionGeometry g = resectionGeometry(t.mark, t.reflector, t.m, *result);
     EXPECT_EQ(g.weakAngle, c.weakAngle);
     EXPECT_EQ(g.weakRatio, c.weakRatio);
+    EXPECT_NEAR(g.sideRatio, c.sideRatio, 2e-4 * c.sideRatio);
     EXPECT_NEAR(g.atStationDeg + g.atMarkDeg + g.atReflectorDeg, 180, 1e-9);
     const double innerBeta = c.bearingDeg > 180 ? 360 - c.bearingDeg : c.bearingDeg;
     EXPECT_NEAR(g.atStationDeg, innerBeta, 1e-6);
@@ -290,6 +301,36 @@ TEST(ReportText, ATextAtAnAddressAnotherHadIsConvertedAnew) {
   ASSERT_EQ(text.size(), std::string("Станций").size());
   EXPECT_EQ(reportText(text), cp1251::fromUtf8("Точки    ").bytes);
   EXPECT_EQ(reportText(std::string_view("Станций")), first);
+}
+
+}  // namespace
+}  // namespace tessarel
+
+namespace tessarel {
+namespace {
+
+// A control shot is within tolerance only when both its plane misclosure and
+// its height misclosure, of either sign, are; tolerances 50 mm and 30 mm.
+TEST(ControlShots, ThePlaneAndTheHeightOfEitherSignAreEachHeldToTheirTolerance) {
+  struct Case {
+    const char* what;
+    double planeM, dH;
+    bool within;
+  };
+  const Case cases[] = {
+      {"both within", 0.049, 0.029, true},
+      {"height within, below", 0.010, -0.029, true},
+      {"plane over", 0.051, 0.0, false},
+      {"only the height over", 0.0, 0.031, false},
+      {"only the height over, below", 0.0, -0.031, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ControlShot shot;
+    shot.planeM = c.planeM;
+    shot.dH = c.dH;
+    EXPECT_EQ(withinTolerance(shot, 0.050, 0.030), c.within);
+  }
 }
 
 }  // namespace

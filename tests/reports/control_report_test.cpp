@@ -92,7 +92,7 @@ TEST_F(ControlReport, TestExampleAsComputedByHand) {
   // 0 10 01 at the mark and sides 268.894 : 71064.992 = 1 : 264.3.
   const auto olT2 = std::find(lines.begin(), lines.end(), "Задача     olT2  марка    Helen  отражатель   pp1111");
   ASSERT_NE(olT2, lines.end());
-  EXPECT_EQ(olT2[1], "  углы: при станции 129 35 22  при марке   0 10  1  при отражателе  50 14 37");
+  EXPECT_EQ(olT2[1], "  углы: при станции 129 35 22  при марке   0 10 01  при отражателе  50 14 37");
   EXPECT_EQ(olT2[2], "  стороны: ст.-марка 70893.329  ст.-отраж.   268.894  марка-отраж. 71064.992  1:264.3");
   EXPECT_EQ(olT2[4], std::string(msg::kControlWeakAngle));
   EXPECT_EQ(olT2[5], std::string(msg::kControlWeakRatio));
@@ -285,7 +285,7 @@ TEST_F(ControlReport, WindowShowsTheReportAndIsDeliveredAtExit) {
   pick(test::kCatalogLines, test::kFirstStationLines, test::kTaskLines);
   press(main.Button16);
   session.fControl.Memo1.clear();
-  main.MenuControlClick();
+  main.showControlReport();
   EXPECT_TRUE(session.fControl.shown);
   EXPECT_EQ(session.fControl.Memo1.lines, report());
   const std::string bytes = test::slurp("Kontrol");

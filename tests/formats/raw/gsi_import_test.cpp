@@ -76,11 +76,11 @@ struct ImportFixture {
   test::TempWorkDir dir;
   test::RecordingUi ui;
   Session s{ui};
-  TfMain& w = s.fMain;
+  MainCommands& w = s.fMain;
 
   void import(const std::string& gsi, const std::string& station = "ST1") {
     test::spit("job.gsi", gsi);
-    s.command([&] { w.MenuImportGsiClick("job.gsi", station); });
+    s.command([&] { w.importRaw("job.gsi", station); });
   }
   Points survey() {
     test::spit("ObCat.txt", kCatalog);
@@ -256,15 +256,15 @@ TEST(GsiImport, ExistingFilesAreReplacedOnlyAfterYes) {
   const std::string bytes = gsi + "\r\n";
   std::filesystem::create_directory("in");
   test::spit("in/PluzLeicaDat.txt", bytes);
-  f.s.command([&] { f.w.MenuImportGsiClick("in/PluzLeicaDat.txt", "ST1"); });
+  f.s.command([&] { f.w.importRaw("in/PluzLeicaDat.txt", "ST1"); });
   EXPECT_EQ(f.ui.take(), Lines{"message: " + msg::gsiOutputIsSource("in/PluzLeicaDat.txt")});
   EXPECT_EQ(test::slurp("in/PluzLeicaDat.txt"), bytes);
 
   // A refused file writes nothing.
-  f.s.command([&] { f.w.MenuImportGsiClick("missing.gsi", "ST1"); });
+  f.s.command([&] { f.w.importRaw("missing.gsi", "ST1"); });
   EXPECT_EQ(f.ui.take().size(), 1u);
   test::spit("in/bad.gsi", gsi + "110002+00000002 21.104+0903\r\n");
-  f.s.command([&] { f.w.MenuImportGsiClick("in/bad.gsi", "ST1"); });
+  f.s.command([&] { f.w.importRaw("in/bad.gsi", "ST1"); });
   EXPECT_EQ(f.ui.take(), Lines{"message: " + msg::gsiBadWord("in/bad.gsi", 2, "21.104+0903", msg::kGsiWordShape)});
   EXPECT_FALSE(test::exists("in/OluzLeicaDat.txt"));
 }

@@ -254,6 +254,11 @@ TEST(GsiAngles, ReadingsAreWrittenWithoutSixtySeconds) {
       {-0.0058333333, 0, {0, 0, -21}},
       {-12.0363889, 0, {-12, -2, -11}},
       {359.99999999, 1, {360, 0, 0}},
+      // Exact halves of the last place go away from zero, never to even:
+      // 2.5/3600 and 0.5/3600 degrees times 3600 are exactly 2.5 and 0.5.
+      {2.5 / 3600, 0, {0, 0, 3}},
+      {0.5 / 3600, 0, {0, 0, 1}},
+      {-2.5 / 3600, 0, {0, 0, -3}},
   };
   for (const auto& c : cases) {
     const Dms dms = DegreesToDmsRounded(c.degrees, c.decimals);
