@@ -327,12 +327,33 @@ inline std::string notPlainText(std::string_view file, std::string_view encoding
          ". Файл не изменен.";
 }
 // Another run of the program works in the same working directory.
-inline std::string anotherRunHere(std::string_view folder, long processId) {
+inline std::string anotherRunHere(std::string_view folder, long processId, std::string_view user = {}) {
   std::string text = "В папке \"" + quoted(folder, Cut::Middle) + "\" уже работает другая копия программы";
   if (processId > 0) text += " (процесс " + std::to_string(processId) + ")";
+  if (!user.empty()) text += ", её запустил пользователь \"" + quoted(user) + "\"";
   return text +
          ". Рабочие файлы у копий общие, и они испортили бы друг другу данные. Закройте ту копию или "
          "запустите программу из другой папки. Эта копия завершается, ничего не изменив.";
+}
+// The lock file is left by a run that has ended, and this account cannot
+// replace it (another account's file in a folder where only owners delete).
+inline std::string staleLockHere(std::string_view lockFile, std::string_view reason) {
+  return "Файл блокировки \"" + quoted(lockFile, Cut::Middle) +
+         "\" остался от завершённой копии программы, и заменить его нельзя (" + std::string(reason) +
+         "). Удалите этот файл и запустите программу снова. Эта копия завершается, ничего не изменив.";
+}
+// Under the lock file's name there is a folder, a link, a device or a pipe.
+inline std::string lockNotAFile(std::string_view lockFile) {
+  return "Под именем файла блокировки \"" + quoted(lockFile, Cut::Middle) +
+         "\" существует не обычный файл (папка, ссылка, устройство или канал), и нельзя убедиться, что в папке "
+         "не работает другая копия программы. Удалите его и запустите программу снова. Эта копия завершается, "
+         "ничего не изменив.";
+}
+// The lock file cannot be created in a folder where files can be written.
+inline std::string lockCannotBeMade(std::string_view lockFile, std::string_view reason) {
+  return "Не удалось создать файл блокировки \"" + quoted(lockFile, Cut::Middle) + "\" (" + std::string(reason) +
+         "), и нельзя убедиться, что в папке не работает другая копия программы. Эта копия завершается, ничего "
+         "не изменив.";
 }
 inline constexpr std::string_view kAnotherRunCaption = "Программа уже запущена";
 // Two names of one file that are equal, or cut inside a letter, once cut to
@@ -430,6 +451,22 @@ inline std::string replaceQuestion(const std::vector<std::string>& files) {
   std::string names;
   for (const std::string& file : files) names += (names.empty() ? "\"" : ", \"") + quoted(file, Cut::Middle) + "\"";
   return "Файлы " + names + " уже существуют. Перезаписать?";
+}
+// A target of export or plan that is the program's own file: the lock of a
+// working folder or a staging file of a command.
+inline std::string targetIsProgramFile(std::string_view file) {
+  return "Файл \"" + quoted(file, Cut::Middle) +
+         "\" не записан: это служебный файл программы (блокировка рабочей папки или временный файл записи). "
+         "Выберите другое имя.";
+}
+// What the window's pickers hold, as a message names them.
+inline constexpr std::string_view kPickedCatalog = "каталог координат исходных пунктов";
+inline constexpr std::string_view kPickedFieldFile = "файл полевых измерений";
+inline constexpr std::string_view kPickedTaskFile = "файл заданий";
+// A target of export or plan that is a file picked in the window as an input.
+inline std::string targetIsPickedInput(std::string_view file, std::string_view what) {
+  return "Файл \"" + quoted(file, Cut::Middle) + "\" не записан: это " + std::string(what) +
+         ", выбранный в окне программы. Выберите другое имя.";
 }
 // A target that exists and is no plain file (a folder, a device, a pipe).
 inline std::string targetNotAFile(std::string_view file) {

@@ -76,12 +76,19 @@ void MainCommands::addCatalogPoint() {
   // here a catalog the normaliser would refuse, so that it stays as it was.
   const UserFile userFile(picked, lines);
   catalog::checkRows(userFile);
-  name_fields::refuseMergedNames(userFile, catalog::namesOf(catalog::reversalPass(userFile.lines()), userFile));
   files::Lines added;
   // Line 1 is always the header: a catalog without one gets one, or the new
   // point would be taken for it and lost.
   if (lines.empty()) added.emplace_back(msg::kNewCatalogHeader);
   added.push_back(catalog::wideRow(point));
+  // The names with the new one in: a new name that the 8-byte cut makes
+  // one with a name there (or cuts inside a letter) is refused by the same
+  // rule and message as the normaliser's.
+  files::Lines withNew = lines;
+  withNew.insert(withNew.end(), added.begin(), added.end());
+  const UserFile afterAdding(picked, withNew);
+  name_fields::refuseMergedNames(afterAdding,
+                                 catalog::namesOf(catalog::reversalPass(afterAdding.lines()), afterAdding));
   files::appendLines(working::file(working::kObCat), added);
   Memo1.load(working::file(working::kObCat));
   Memo1.save(picked);

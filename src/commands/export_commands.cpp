@@ -13,7 +13,9 @@
 
 #include "base/files.h"
 #include "base/messages.h"
+#include "base/staging.h"
 #include "commands/main_commands.h"
+#include "commands/replace_policy.h"
 #include "base/ui.h"
 #include "base/working_files.h"
 #include "commands/line_work_step.h"
@@ -86,8 +88,10 @@ void MainCommands::exportResults(const ExportRequest& request) {
     return;
   }
 
-  // The files at the target: none may be a working file; any that exists is
-  // replaced only when the user agrees.
+  // The files at the target: none may be the program's own or a picked
+  // input; any that exists is replaced only when the user agrees. The
+  // leftovers of a killed export to this target go first (a set half
+  // swapped is put back as it was).
   const std::string folder = folderOfTarget(request.path);
   const std::string targetName = fileNameOf(request.path);
   // The one file is the target as named; a companion of it (a .prj) and
@@ -99,31 +103,36 @@ void MainCommands::exportResults(const ExportRequest& request) {
   };
   // A relief computed in this run adds its layers where the format takes them.
   const map::Relief* withRelief = relief && takesRelief(request.format) ? relief.get() : nullptr;
-  std::vector<std::string> members = setMembers(request.format, targetName, layers);
+  std::vector<std::string> setNames = setMembers(request.format, targetName, layers);
   if (withRelief && writesFileSet(request.format)) {
     std::vector<ExportLayer> named;
     for (const std::string& name : reliefLayerNames(request.format)) named.push_back({name, false, {}, {}});
-    for (const std::string& name : setMembers(request.format, targetName, named)) members.push_back(name);
+    for (const std::string& name : setMembers(request.format, targetName, named)) setNames.push_back(name);
   }
-  std::vector<std::string> existing;
-  for (const std::string& name : members) {
-    working::refuseAsUserFile(atTarget(name));
+  staging::removeLeftoversOf(request.path);
+  std::vector<std::string> targets, existing;
+  for (const std::string& name : setNames) {
+    targets.push_back(atTarget(name));
     if (fs::exists(fs::symlink_status(atTarget(name)))) existing.push_back(name);
   }
-  if (!existing.empty() && !ui.question(caption, msg::exportOverwrite(atTarget(existing.front())))) return;
+  if (!agreeToReplace(ui, caption, targets, pickedInputs(*this))) return;
 
   StagingFolder staging(request.path);
   const std::vector<StagedFile> staged = writeLayers(request.format, staging.path(), targetName, layers,
                                                      crs ? &*crs : nullptr, request.path, withRelief);
+  // The set is replaced as a whole. A member of an earlier set that this
+  // export does not write (its .prj when no CRS is given now) would
+  // describe the new files wrongly: it goes in the same swap.
+  std::vector<staging::SetMember> members;
   std::vector<std::string> written;
-  for (const StagedFile& file : staged) written.push_back(staging.commit(file.staged, atTarget(file.final)));
-  // A member of an earlier set that this export does not write (its .prj
-  // when no CRS is given now) would describe the new files wrongly.
-  for (const std::string& name : existing) {
-    const bool rewritten =
-        std::any_of(staged.begin(), staged.end(), [&](const StagedFile& file) { return file.final == name; });
-    if (!rewritten) files::remove(atTarget(name));
+  for (const StagedFile& file : staged) {
+    members.push_back({staging.staged(file.staged), atTarget(file.final)});
+    written.push_back(atTarget(file.final));
   }
+  for (const std::string& name : existing)
+    if (std::none_of(staged.begin(), staged.end(), [&](const StagedFile& file) { return file.final == name; }))
+      members.push_back({"", atTarget(name)});
+  staging::swapSet(staging.path(), members);
 
   std::vector<std::string> report{
       msg::exportFormatLine(spec.title),

@@ -23,7 +23,7 @@ void MainCommands::writePlan(const std::string& path, const std::string& scale, 
   map::planFileKind(path);
   map::SheetOptions options = paper.empty() ? map::SheetOptions{} : map::parsePaper(paper);
   options.scale = scale.empty() ? std::nullopt : map::parseScale(scale);
-  if (!agreeToReplace(ui, msg::plan::kPlanCaption, {path})) return;
+  if (!agreeToReplace(ui, msg::plan::kPlanCaption, {path}, pickedInputs(*this))) return;
 
   const map::PlanModel model(map::readResults());
   StagedTarget target(path);

@@ -3,28 +3,62 @@
 
 #include "commands/replace_policy.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/messages.h"
+#include "base/staging.h"
 #include "base/ui.h"
 #include "base/working_files.h"
+#include "base/working_lock.h"
+#include "commands/main_commands.h"
 
 namespace tessarel {
 
 namespace fs = std::filesystem;
 
-bool agreeToReplace(Ui& ui, std::string_view caption, const std::vector<std::string>& targets) {
+namespace {
+
+// True when the two names lead to the same file, or would (neither exists
+// yet, and they name the same place).
+bool sameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  if (fs::equivalent(a, b, error)) return true;
+  return fs::weakly_canonical(fs::absolute(a, error), error) == fs::weakly_canonical(fs::absolute(b, error), error);
+}
+
+void refuseAsTarget(const std::string& target, const std::vector<PickedInput>& picked) {
+  working::refuseAsUserFile(target);
+  const std::string name = fs::path(target).filename().string();
+  if (name == WorkingDirectoryLock::kFileName || staging::isStagingName(name))
+    throw CommandError(msg::targetIsProgramFile(target));
+  for (const PickedInput& input : picked)
+    if (sameFile(target, input.path)) throw CommandError(msg::targetIsPickedInput(target, input.what));
+}
+
+}  // namespace
+
+std::vector<PickedInput> pickedInputs(const MainCommands& window) {
+  std::vector<PickedInput> picked;
+  for (const auto& [picker, what] : {std::pair{&window.FileNameEdit1, msg::kPickedCatalog},
+                                     std::pair{&window.FileNameEdit2, msg::kPickedFieldFile},
+                                     std::pair{&window.FileNameEdit3, msg::kPickedTaskFile}})
+    if (!picker->text.empty()) picked.push_back({picker->text, what});
+  return picked;
+}
+
+bool agreeToReplace(Ui& ui, std::string_view caption, const std::vector<std::string>& targets,
+                    const std::vector<PickedInput>& picked) {
   std::vector<std::string> existing;
   for (const std::string& target : targets) {
-    working::refuseAsUserFile(target);
+    refuseAsTarget(target, picked);
     std::error_code error;
     // status() follows a link: a link to the user's catalog is judged by
     // what it points to, and what it points to is what would be replaced.
@@ -37,33 +71,27 @@ bool agreeToReplace(Ui& ui, std::string_view caption, const std::vector<std::str
   return existing.empty() || ui.question(std::string(caption), msg::replaceQuestion(existing));
 }
 
-namespace {
-
-// ".tessarel-<name>-<six random letters>.<ending>" beside the target.
-std::string stagedNameFor(const std::string& target) {
-  const fs::path path(target);
-  static std::mt19937 random(std::random_device{}());
-  std::string tag;
-  for (int i = 0; i < 6; ++i) tag += static_cast<char>('a' + random() % 26);
-  // Cut the stem so that the name fits where the target's own name fits
-  // (255 bytes on the usual file systems).
-  const std::string ending = path.extension().string();
-  std::string stem = path.stem().string();
-  const std::size_t room = 255 - std::min<std::size_t>(255, 10 + 1 + tag.size() + ending.size());
-  if (stem.size() > room) stem.resize(room);
-  const std::string name = ".tessarel-" + stem + "-" + tag + ending;
-  return (path.parent_path() / name).string();
+StagedTarget::StagedTarget(std::string target) : target_(std::move(target)) {
+  staging::removeLeftoversOf(target_);
+  staged_ = staging::stagingPathFor(target_, fs::path(target_).extension().string());
+  fd_ = ::open(staged_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd_ < 0) throw FileError(msg::cannotWrite(target_, files::reasonOf(errno)));
+  ::flock(fd_, LOCK_EX | LOCK_NB);
 }
-
-}  // namespace
-
-StagedTarget::StagedTarget(std::string target) : target_(std::move(target)), staged_(stagedNameFor(target_)) {}
 
 StagedTarget::~StagedTarget() {
   if (!committed_) std::remove(staged_.c_str());
+  if (fd_ >= 0) ::close(fd_);
 }
 
 void StagedTarget::commit() {
+  try {
+    staging::requireRoomLeft(staged_, target_);
+  } catch (const FileError&) {
+    std::remove(staged_.c_str());
+    committed_ = true;
+    throw;
+  }
   if (std::rename(staged_.c_str(), target_.c_str()) != 0) {
     const int error = errno;
     std::remove(staged_.c_str());

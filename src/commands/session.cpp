@@ -11,6 +11,7 @@
 
 #include "base/errors.h"
 #include "base/messages.h"
+#include "base/staging.h"
 #include "base/ui.h"
 
 namespace tessarel {
@@ -19,6 +20,8 @@ Session::Session(Ui& ui, char localeDecimalSeparator) : fGuide(ui), fControl(ui)
   fMain.localeDecimalSeparator = localeDecimalSeparator;
   fMain.fControl = &fControl;
   fControl.localeDecimalSeparator = localeDecimalSeparator;
+  // What a run killed amid a write left in this folder (base/staging.h).
+  staging::removeLeftoversIn(".");
 }
 
 Widget* Session::find(std::string_view qualifiedName) {

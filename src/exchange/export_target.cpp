@@ -35,9 +35,9 @@ void checkTarget(const std::string& target) {
 }
 
 StagingFolder::StagingFolder(const std::string& target) {
-  std::string pattern = (fs::path(folderOfTarget(target)) / ("." + fileNameOf(target) + ".tmp-XXXXXX")).string();
-  if (!::mkdtemp(pattern.data())) throw FileError(msg::cannotWrite(target, files::reasonOf(errno)));
-  path_ = pattern;
+  path_ = staging::stagingPathFor(target, "");
+  if (::mkdir(path_.c_str(), 0700) != 0) throw FileError(msg::cannotWrite(target, files::reasonOf(errno)));
+  lock_.take(path_);
 }
 
 StagingFolder::~StagingFolder() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/staging.h"
+
 namespace tessarel::exchange {
 
 // Checks that the target can be a file: its folder exists (and is a
@@ -16,8 +18,8 @@ namespace tessarel::exchange {
 // file otherwise.
 void checkTarget(const std::string& target);
 
-// A fresh temporary folder beside the target, removed with what is left in
-// it when the object ends.
+// A fresh staging folder beside the target (base/staging.h), locked while
+// the object lives and removed with what is left in it when it ends.
 class StagingFolder {
  public:
   // CommandError naming the target when the folder cannot be created there
@@ -37,6 +39,7 @@ class StagingFolder {
 
  private:
   std::string path_;
+  staging::StagingLock lock_;
 };
 
 // The target's folder ("." for a bare name) and its file name.
