@@ -34,7 +34,7 @@ const std::vector<CommandVerb>& verbs() {
   static const std::vector<CommandVerb> table = {
       {"export", 2, 3, "export FORMAT PATH [CRS]", runExport},
       {"import-gsi", 1, 2, "import-gsi PATH [STATION]", importGsi},
-      {"plan", 1, 3, "plan PATH [SCALE [PAPER]]", runPlanVerb},
+      {"plan", 1, 4, "plan PATH [SCALE [PAPER]]", runPlanVerb},
   };
   return table;
 }
