@@ -89,7 +89,8 @@ void expectSound(const PlanPage& page, const PlanModel& model) {
       const PlanMark& m = model.marks()[k];
       const PageBox symbol{view.column(m.x, m.y) - kMarkSize / 2, view.row(m.x, m.y) - kMarkSize / 2, kMarkSize,
                            kMarkSize};
-      if (k != page.labels[i].mark) {
+      const PlanMark& own = model.marks()[page.labels[i].mark];
+      if (m.x != own.x || m.y != own.y) {  // a mark at the same place (a station on a catalog point) is its own
         ASSERT_FALSE(overlaps(a, symbol)) << page.labels[i].name << " over the mark " << model.name(m);
       }
     }
