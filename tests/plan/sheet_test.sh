@@ -81,7 +81,7 @@ while read -r line; do
   [ "$(awk '{print $(NF-4)}' <<<"$line")" = yes ] || fail "font not embedded: $line"
 done <<<"$fonts"
 pdftoppm -r 30 -png plan.pdf page || fail "pdftoppm cannot render the sheet"
-[ -s page-1.png ] || fail "no rendered page"
+[ -n "$(ls page-*.png 2>/dev/null)" ] || fail "no rendered page"
 if [ -n "${PLAN_PAGES_KEEP:-}" ]; then cp plan.pdf plan500.pdf sheet.svg sheet.png "$PLAN_PAGES_KEEP/"; fi
 
 # The PNG sheet: A4 portrait at 150 dots an inch; the SVG sheet: well-formed,
