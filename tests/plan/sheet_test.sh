@@ -58,7 +58,7 @@ grep -qF 'в плане листов' out.txt || fail "a PNG of several sheets w
 grep -qF 'Листа 99 нет' out.txt || fail "no message for a sheet beyond the grid: $(cat out.txt)"
 # What a fitted sheet and a single sheet leave out is named.
 grep -qF 'message: Не показаны на плане точки (1): Helen' out.txt || fail "the fit does not name Helen: $(cat out.txt)"
-[ "$(grep -c 'message: Не показаны на плане точки' out.txt)" = 2 ] || fail "the single sheet names nothing: $(cat out.txt)"
+[ "$(grep -c 'message: Не показаны на плане точки' out.txt)" = 3 ] || fail "a single sheet names nothing: $(cat out.txt)"
 
 text=$(pdftotext plan.pdf -) || fail "pdftotext cannot read the sheet"
 for expected in BazaJKT0 T1 "Масштаб 1:1000" "План съемки" "Условные обозначения" "станция съемки" \
