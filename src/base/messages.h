@@ -689,6 +689,41 @@ inline std::string badViewFile(std::string_view path) {
 }
 inline std::string planWritten(std::string_view path) { return "План записан в файл \"" + std::string(path) + "\""; }
 inline constexpr std::string_view kPlanCaption = "План";
+inline constexpr const char* kContract = "Договор:";
+inline constexpr const char* kInstrument = "Прибор:";
+inline constexpr const char* kCoordinateSystem = "Система координат:";
+inline constexpr const char* kHeightSystem = "Система высот:";
+inline constexpr const char* kSheet = "Лист:";
+inline constexpr const char* kLeftOutCaption = "Не показаны:";
+inline constexpr const char* kUnplacedCaption = "Без подписи:";
+inline std::string scaleCaption(std::string_view scale) { return "Масштаб " + std::string(scale); }
+inline std::string neighbourSheet(int number) { return "лист " + std::to_string(number); }
+inline std::string sheetOf(int number, int count) {
+  return std::to_string(number) + " из " + std::to_string(count);
+}
+inline std::string badSheet(std::string_view text) {
+  return "Номер листа \"" + std::string(text) + "\" не распознан: ожидается 1, 2, 3, ...";
+}
+inline std::string noSuchSheet(int number, int count) {
+  return "Листа " + std::to_string(number) + " нет: в плане листов " + std::to_string(count);
+}
+inline std::string oneSheetPerPicture(std::string_view path, int count) {
+  return "В файл \"" + std::string(path) + "\" (PNG или SVG) пишется один лист, а в плане листов " +
+         std::to_string(count) + ": укажите номер листа или выберите PDF";
+}
+// What a page leaves out, by name: `names` separated by ", ".
+inline std::string pointsLeftOut(std::size_t count, std::string_view names) {
+  return "Не показаны на плане точки (" + std::to_string(count) + "): " + std::string(names);
+}
+inline std::string labelsUnplaced(std::string_view sheet, std::size_t count, std::string_view names) {
+  return "Без подписи" + (sheet.empty() ? std::string() : " на листе " + std::string(sheet)) + " точки (" +
+         std::to_string(count) + "): " + std::string(names);
+}
+inline std::string sheetsWritten(int count) { return "Листов в плане: " + std::to_string(count); }
+inline constexpr const char* kSheets = "Листы:";
+inline constexpr const char* kAllSheets = "все листы";
+inline constexpr const char* kSheetAtCentre = "лист в центре окна";
+inline constexpr const char* kAsTheWindowShows = "как в окне (по центру вида)";
 }  // namespace tessarel::msg::plan
 
 // --- Captions and initial texts of the windows' controls -------------------------

@@ -17,8 +17,9 @@ namespace tessarel::batch {
 void runPlanVerb(Session& session, const std::vector<std::string>& arguments) {
   const std::string scale = arguments.size() > 1 ? arguments[1] : std::string();
   const std::string paper = arguments.size() > 2 ? arguments[2] : std::string();
+  const std::string sheet = arguments.size() > 3 ? arguments[3] : std::string();
 #if TESSAREL_PLAN_SHEET
-  session.fMain.writePlan(arguments.at(0), scale, paper, qt::writePlanSheet);
+  session.fMain.writePlan(arguments.at(0), scale, paper, sheet, qt::writePlanSheet);
 #else
   (void)session;
   throw CommandError(msg::plan::kNoPlanSheet);

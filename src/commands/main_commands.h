@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/tf_main.h"
 
@@ -32,6 +33,7 @@ struct Relief;
 class PlanModel;
 struct SheetOptions;
 struct Particulars;
+struct PlanPage;
 }
 class TfControl;
 class KeptCatalog;
@@ -101,13 +103,20 @@ class MainCommands : public TfMain {
   // the task file only, and the log of that time (the runner's import-gsi).
   void importGsi(const std::string& gsiPath, const std::string& stationName);
   // "Печать плана…" and the runner's plan verb (plan_commands.cpp): the plan
-  // sheet into `path` (.pdf, .png or .svg) at `scale` ("1:500", "fit"; empty
-  // for fit) on `paper` ("A3-landscape"; empty for A4), drawn by
-  // `writeSheet`, the front end's painter.
-  using SheetWriter = std::function<void(const std::string& path, const map::PlanModel& model,
-                                         const map::SheetOptions& options, const map::Particulars& particulars)>;
+  // sheets into `path` (.pdf, .png or .svg) at `scale` ("1:500", "fit"; empty
+  // for fit) on `paper` ("A3-landscape"; empty for A4), every sheet or the
+  // one numbered `sheet` ("3"; empty for all), drawn by `writeSheet`, the
+  // front end's painter, which returns the pages it drew; then what they
+  // leave out is told by name.
+  using SheetWriter = std::function<std::vector<map::PlanPage>(
+      const std::string& path, const map::PlanModel& model, const map::SheetOptions& options,
+      const map::Particulars& particulars)>;
   void writePlan(const std::string& path, const std::string& scale, const std::string& paper,
-                 const SheetWriter& writeSheet);
+                 const std::string& sheet, const SheetWriter& writeSheet);
+  void writePlan(const std::string& path, const map::SheetOptions& options, const SheetWriter& writeSheet);
+  // The plan's title block fields that no window field holds, as the user
+  // last typed them in "Печать плана…".
+  std::string planCoordinateSystem, planHeightSystem;
   // Shows the window "Контроль".
   void showControlReport();
   // "Рельеф…" and the runner's relief verb: the terrain model and contours

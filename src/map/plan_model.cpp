@@ -325,8 +325,12 @@ std::vector<std::size_t> PlanModel::labelsFor(const PlanViewport& view, double l
   const double gap = 2;  // pixels between a mark and its label
   for (const auto& group : byPriority) {
     for (std::size_t i : group) {
-      const Box box{view.column(marks_[i].x, marks_[i].y) + gap,
-                    view.row(marks_[i].x, marks_[i].y) - labelHeight / 2};
+      Box box{view.column(marks_[i].x, marks_[i].y) + gap, view.row(marks_[i].x, marks_[i].y) - labelHeight / 2};
+      // A label is never cut by the edge of the view: one that would run
+      // out at the right goes left of its mark; one that still does not
+      // fit is not shown.
+      if (box.left + labelWidth > view.left + view.width) box.left -= labelWidth + 2 * gap;
+      if (box.left < view.left || box.top < view.top || box.top + labelHeight > view.top + view.height) continue;
       const auto column = static_cast<std::int64_t>(std::floor(box.left / labelWidth));
       const auto row = static_cast<std::int64_t>(std::floor(box.top / labelHeight));
       bool free = true;

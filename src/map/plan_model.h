@@ -138,8 +138,9 @@ class PlanModel {
   std::optional<std::size_t> hitTest(double x, double y, double radius) const;
 
   // The marks whose labels the view shows: in the order of priority, each
-  // label a box of labelWidth x labelHeight pixels right of its mark and
-  // centred on its row, no box overlapping one already taken; at most
+  // label a box of labelWidth x labelHeight pixels right of its mark (left
+  // of it where the view ends on the right) and centred on its row, wholly
+  // inside the view, no box overlapping one already taken; at most
   // `maximum` labels.
   std::vector<std::size_t> labelsFor(const PlanViewport& view, double labelWidth, double labelHeight,
                                      std::size_t maximum) const;

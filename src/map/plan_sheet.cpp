@@ -21,16 +21,13 @@ std::string lowered(std::string_view text) {
   return out;
 }
 
-// The median of the values (the upper one of an even count).
-double median(std::vector<double> values) {
-  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
-}
+// Sizes of the page, mm: 20 mm at the left for binding, 5 mm elsewhere;
+// under the map's margin a line for the scale and its bar, at the foot a
+// strip for the legend and the title block.
+constexpr double kBinding = 20, kEdge = 5, kScaleLine = 12, kStrip = 50, kTitleWidth = 120;
+constexpr double kMapStep = 50;
 
-// Sizes of the sheet, mm: the frame keeps 20 mm at the left for binding and
-// 5 mm elsewhere; the legend and the title block share a strip at its foot.
-constexpr double kBinding = 20, kEdge = 5, kStrip = 50, kTitleWidth = 120;
+double inSteps(double room) { return std::max(kMapStep, std::floor(room / kMapStep) * kMapStep); }
 
 }  // namespace
 
@@ -65,6 +62,13 @@ SheetOptions parsePaper(std::string_view text) {
   return options;
 }
 
+int parseSheetNumber(std::string_view text) {
+  if (!text.empty() && text.size() <= 6 && text[0] != '0' &&
+      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::stoi(std::string(text));
+  throw CommandError(msg::plan::badSheet(text));
+}
+
 PlanFileKind planFileKind(std::string_view path) {
   const auto dot = path.rfind('.');
   const std::string ending = dot == std::string_view::npos ? std::string() : lowered(path.substr(dot + 1));
@@ -82,66 +86,74 @@ const std::vector<double>& standardScales() {
 
 std::string scaleText(double scale) { return "1:" + std::to_string(static_cast<long long>(std::llround(scale))); }
 
-std::vector<TitleRow> titleRows(const Particulars& p, double scale) {
+std::vector<TitleRow> titleRows(const Particulars& p, double scale, const std::string& sheet) {
   namespace m = msg::plan;
-  return {
+  std::vector<TitleRow> rows = {
       {m::kObject, p.object},
       {m::kLocation, p.location},
       {m::kCustomer, p.customer},
       {m::kContractor, p.contractor},
+      {m::kContract, p.contract},
+      {m::kInstrument, p.instrument},
+      {m::kCoordinateSystem, p.coordinateSystem},
+      {m::kHeightSystem, p.heightSystem},
       {m::kComputedBy, p.computedBy},
       {m::kCheckedBy, p.checkedBy},
       {m::kDate, p.date},
-      {m::kScale, scaleText(scale)},
   };
+  if (!sheet.empty()) rows.push_back({m::kSheet, sheet});
+  rows.push_back({m::kScale, scaleText(scale)});
+  return rows;
 }
 
-SheetLayout layoutSheet(const SheetOptions& options, const PlanModel& model) {
+MapSize mapSize(const SheetOptions& options) {
+  const double shortSide = options.paper == Paper::A4 ? 210 : 297;
+  const double longSide = options.paper == Paper::A4 ? 297 : 420;
+  const double pageWidth = options.landscape ? longSide : shortSide;
+  const double pageHeight = options.landscape ? shortSide : longSide;
+  return {inSteps(pageWidth - kBinding - kEdge - 2 * kMarginBand),
+          inSteps(pageHeight - 2 * kEdge - 2 * kMarginBand - kScaleLine - kStrip)};
+}
+
+SheetLayout pageLayout(const SheetOptions& options, double scale, double centreX, double centreY) {
   SheetLayout layout;
   const double shortSide = options.paper == Paper::A4 ? 210 : 297;
   const double longSide = options.paper == Paper::A4 ? 297 : 420;
   layout.pageWidth = options.landscape ? longSide : shortSide;
   layout.pageHeight = options.landscape ? shortSide : longSide;
   layout.frame = {kBinding, kEdge, layout.pageWidth - kBinding - kEdge, layout.pageHeight - 2 * kEdge};
-  layout.map = {layout.frame.left, layout.frame.top, layout.frame.width, layout.frame.height - kStrip};
+  const MapSize size = mapSize(options);
+  const double above = layout.frame.height - kStrip - kScaleLine;  // room for the map and its margin
+  layout.map = {layout.frame.left + (layout.frame.width - size.width) / 2,
+                layout.frame.top + (above - size.height) / 2, size.width, size.height};
+  layout.scaleLine = {layout.frame.left, layout.map.top + layout.map.height + kMarginBand, layout.frame.width,
+                      kScaleLine};
+  const double stripTop = layout.frame.top + layout.frame.height - kStrip;
   const double titleWidth = std::min(kTitleWidth, layout.frame.width * 0.62);
-  layout.title = {layout.frame.left + layout.frame.width - titleWidth, layout.map.top + layout.map.height,
-                  titleWidth, kStrip};
-  layout.legend = {layout.frame.left, layout.title.top, layout.frame.width - titleWidth, kStrip};
+  layout.title = {layout.frame.left + layout.frame.width - titleWidth, stripTop, titleWidth, kStrip};
+  layout.legend = {layout.frame.left, stripTop, layout.frame.width - titleWidth, kStrip};
+  layout.scale = scale;
+  layout.centreX = centreX;
+  layout.centreY = centreY;
+  return layout;
+}
 
-  const PlanBounds& b = model.bounds();
-  if (options.scale) {
-    layout.scale = *options.scale;
-    if (!b.empty) {
-      std::vector<double> north, east;
-      north.reserve(model.marks().size());
-      east.reserve(model.marks().size());
-      for (const PlanMark& m : model.marks()) {
-        north.push_back(m.x);
-        east.push_back(m.y);
-      }
-      layout.centreX = median(std::move(north));
-      layout.centreY = median(std::move(east));
-    }
-    return layout;
-  }
+SheetLayout layoutSheet(const SheetOptions& options, const PlanBounds& b) {
+  const double centreX = b.empty ? 0 : b.centreX(), centreY = b.empty ? 0 : b.centreY();
+  if (options.scale) return pageLayout(options, *options.scale, centreX, centreY);
   // Fit: a 5 mm margin inside the map on each side.
+  const MapSize size = mapSize(options);
   const double east = b.empty ? kMinimumExtent : std::max(b.maxY - b.minY, kMinimumExtent);
   const double north = b.empty ? kMinimumExtent : std::max(b.maxX - b.minX, kMinimumExtent);
-  const double needed =
-      1000 * std::max(east / std::max(layout.map.width - 10, 1.0), north / std::max(layout.map.height - 10, 1.0));
-  layout.scale = std::ceil(needed);
+  const double needed = 1000 * std::max(east / (size.width - 10), north / (size.height - 10));
+  double scale = std::ceil(needed);
   for (double s : standardScales()) {
     if (s >= needed) {
-      layout.scale = s;
+      scale = s;
       break;
     }
   }
-  if (!b.empty) {
-    layout.centreX = b.centreX();
-    layout.centreY = b.centreY();
-  }
-  return layout;
+  return pageLayout(options, scale, centreX, centreY);
 }
 
 PlanViewport sheetViewport(const SheetLayout& layout, double dotsPerMillimetre) {

@@ -3,8 +3,15 @@
 
 #pragma once
 // The printable plan sheet, decided without a toolkit: the paper, the scale,
-// where the map, the legend and the title block lie on the page (millimetres
-// from the page's top-left corner), and the texts of the title block.
+// where the map, its margin, the legend and the title block lie on the page
+// (millimetres from the page's top-left corner), and the texts of the title
+// block.
+//
+// The page from the top: the map's frame with a margin around it (grid
+// coordinates next to the frame, the neighbouring sheets' numbers further
+// out), under it the scale ("Масштаб 1:500") and the scale bar, and at the
+// foot a strip with the legend (and the north arrow) at the left and the
+// title block at the right. Nothing but the plan lies inside the map's frame.
 
 #include <optional>
 #include <string>
@@ -12,20 +19,33 @@
 #include <vector>
 
 #include "map/plan_model.h"
-
-namespace tessarel {
-}
+#include "map/sheet_grid.h"
 
 namespace tessarel::map {
 
 enum class Paper { A4, A3 };
 
+// Which part of the plan the sheets show.
+enum class SheetChoice {
+  All,     // at a scale: every sheet of the grid that holds something
+  Number,  // at a scale: the sheet `sheet` of that grid
+  At,      // at a scale: the sheet of the grid that holds `at`
+  Centred, // at a scale: one page centred on `at` (what a window shows)
+};
+
 struct SheetOptions {
   Paper paper = Paper::A4;
   bool landscape = false;
-  // Scale denominator (1000 for 1:1000); nothing: the smallest standard scale
-  // at which the whole plan fits on the sheet.
+  // Scale denominator (1000 for 1:1000); nothing: one page at the smallest
+  // standard scale that holds the work (far points left off and named).
   std::optional<double> scale;
+  SheetChoice choice = SheetChoice::All;
+  int sheet = 0;           // SheetChoice::Number: 1..
+  PlanPoint at;            // SheetChoice::At, Centred
+  // The south-west corner of one sheet of the grid; nothing: corners at
+  // multiples of a sheet's ground size.
+  std::optional<PlanPoint> corner;
+  int heightDecimals = 2;  // of the heights in the labels, 0..3
 };
 
 // "1:1000" -> 1000, "fit" -> nothing. A text that is neither, or a
@@ -34,6 +54,9 @@ std::optional<double> parseScale(std::string_view text);
 // "A4", "A3", "A4-portrait", "A3-landscape" (any letter case). Anything else
 // is a CommandError naming it.
 SheetOptions parsePaper(std::string_view text);
+// A sheet number "1", "2", ... (at most 999999). Anything else is a
+// CommandError naming it.
+int parseSheetNumber(std::string_view text);
 
 enum class PlanFileKind { Pdf, Png, Svg };
 // The kind of a plan file by the ending of its name (any letter case); a
@@ -43,9 +66,11 @@ PlanFileKind planFileKind(std::string_view path);
 // The standard scales a sheet is drawn at: 1:100 up to 1:1 000 000.
 const std::vector<double>& standardScales();
 
-// The particulars in the title block, as the main window's fields hold them.
+// The particulars in the title block: the main window's fields and the
+// plan's own (coordinate and height systems).
 struct Particulars {
   std::string object, location, customer, contractor, computedBy, checkedBy, date;
+  std::string contract, instrument, coordinateSystem, heightSystem;
 };
 
 // One row of the title block: caption and text.
@@ -53,7 +78,9 @@ struct TitleRow {
   std::string caption;
   std::string text;
 };
-std::vector<TitleRow> titleRows(const Particulars& particulars, double scale);
+// The rows of the title block; `sheet` is the sheet's number text ("3 из 7"),
+// left out when empty.
+std::vector<TitleRow> titleRows(const Particulars& particulars, double scale, const std::string& sheet = {});
 
 // "1:1000" for 1000.
 std::string scaleText(double scale);
@@ -64,19 +91,34 @@ struct SheetRect {
 
 struct SheetLayout {
   double pageWidth = 210, pageHeight = 297;  // mm
-  SheetRect frame;                           // the drawing frame
-  SheetRect map;                             // the plan inside the frame
-  SheetRect legend;                          // bottom left, under the map
-  SheetRect title;                           // bottom right, under the map
+  SheetRect frame;                           // the border of all that is drawn
+  SheetRect map;                             // the map's frame: the plan is drawn inside it only
+  SheetRect scaleLine;                       // under the margin: the scale and the scale bar
+  SheetRect legend;                          // bottom left, with the north arrow
+  SheetRect title;                           // bottom right
   double scale = 1000;                       // denominator
   double centreX = 0, centreY = 0;           // plane point at the map's centre, m
 };
 
-// The page of a plan: at a given scale centred on the median of the points
-// (a far-off orientation mark does not pull the sheet away from the work);
-// at "fit" centred on the bounds, at the smallest standard scale that holds
-// them.
-SheetLayout layoutSheet(const SheetOptions& options, const PlanModel& model);
+// Widths of the margin round the map's frame, mm: grid coordinates in the
+// inner band, the neighbours' numbers in the outer one.
+inline constexpr double kGridLabelBand = 4;
+inline constexpr double kMarginBand = 10;
+
+// The size of the map's frame on a paper, mm: whole 5 cm steps, so that the
+// grid crosses (every 10 cm) fall on the same places of every sheet.
+struct MapSize {
+  double width = 0, height = 0;
+};
+MapSize mapSize(const SheetOptions& options);
+
+// The page of a plan at `scale` with the map centred on (centreX, centreY).
+SheetLayout pageLayout(const SheetOptions& options, double scale, double centreX, double centreY);
+
+// The page of a plan that shows `extent` whole: at options.scale centred on
+// it, or at the smallest standard scale that holds it with 5 mm to spare
+// on each side.
+SheetLayout layoutSheet(const SheetOptions& options, const PlanBounds& extent);
 
 // The view of the map area for a device of `dotsPerMillimetre`.
 PlanViewport sheetViewport(const SheetLayout& layout, double dotsPerMillimetre);

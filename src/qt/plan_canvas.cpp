@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "base/messages.h"
@@ -18,6 +19,7 @@ namespace tessarel::qt {
 namespace {
 
 constexpr double kFitMargin = 30;   // pixels free around the plan when fitted
+constexpr double kLabelRoom = 90;   // pixels more at the right, for labels
 constexpr double kClickRadius = 6;  // pixels around a mark that count as a click on it
 constexpr int kDragThreshold = 4;   // pixels a press may move and still be a click
 
@@ -56,7 +58,12 @@ void PlanCanvas::setProblem(const QString& text) {
 void PlanCanvas::fitAll() {
   moved_ = false;
   picture_ = QImage();
-  view_ = map::fitView(model_->bounds(), 0, 0, width(), height(), kFitMargin);
+  // Room right of the plan for the labels of the marks at its east edge
+  // (labels stand right of their marks).
+  const double room = std::min(kLabelRoom, width() / 3.0);
+  view_ = map::fitView(model_->bounds(), 0, 0, std::max(1.0, width() - room), height(), kFitMargin);
+  view_.width = std::max(1, width());
+  view_.centreY += room / 2 * view_.metresPerPixel;
   update();
 }
 

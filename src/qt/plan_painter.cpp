@@ -308,7 +308,10 @@ void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& vi
   painter.setPen(Qt::black);
   for (std::size_t i : model.labelsFor(view, labelWidth, labelHeight, style.maximumLabels)) {
     const PlanMark& m = model.marks()[i];
-    const double column = view.column(m.x, m.y) + gap, row = view.row(m.x, m.y);
+    double column = view.column(m.x, m.y) + gap;
+    const double row = view.row(m.x, m.y);
+    // Left of the mark where the view ends on the right (as labelsFor chose).
+    if (column - gap + 2 + labelWidth > view.left + view.width) column -= labelWidth + 2 * gap;
     painter.setFont(font);
     painter.drawText(QPointF(column, row - 0.15 * style.fontSize), fromUtf8(model.name(m)));
     painter.setFont(small);

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLineEdit>
+#include <QSettings>
 #include <string>
 
 #include "base/messages.h"
@@ -18,8 +20,14 @@
 #include "qt/utf8.h"
 
 namespace tessarel::qt {
+namespace {
 
-void printPlanDialog(Session& session, QWidget* parent) {
+const QString kCoordinateSystemKey = QStringLiteral("plan/coordinateSystem");
+const QString kHeightSystemKey = QStringLiteral("plan/heightSystem");
+
+}  // namespace
+
+void printPlanDialog(Session& session, QWidget* parent, const map::PlanViewport* view) {
   namespace m = msg::plan;
   QDialog dialog(parent);
   dialog.setWindowTitle(fromUtf8(m::kMenuPrint));
@@ -41,6 +49,26 @@ void printPlanDialog(Session& session, QWidget* parent) {
   scale->setCurrentIndex(1);
   form->addRow(fromUtf8(m::kScale), scale);
 
+  // All sheets; with the window's view, the sheet under its centre or a page
+  // centred where the view is.
+  auto* sheets = new QComboBox(&dialog);
+  sheets->setObjectName("sheets");
+  sheets->addItem(fromUtf8(m::kAllSheets), static_cast<int>(map::SheetChoice::All));
+  if (view) {
+    sheets->addItem(fromUtf8(m::kSheetAtCentre), static_cast<int>(map::SheetChoice::At));
+    sheets->addItem(fromUtf8(m::kAsTheWindowShows), static_cast<int>(map::SheetChoice::Centred));
+  }
+  form->addRow(fromUtf8(m::kSheets), sheets);
+
+  // The title block's coordinate and height systems, kept for the next run.
+  QSettings settings;
+  auto* coordinates = new QLineEdit(settings.value(kCoordinateSystemKey).toString(), &dialog);
+  coordinates->setObjectName("coordinateSystem");
+  form->addRow(fromUtf8(m::kCoordinateSystem), coordinates);
+  auto* heights = new QLineEdit(settings.value(kHeightSystemKey).toString(), &dialog);
+  heights->setObjectName("heightSystem");
+  form->addRow(fromUtf8(m::kHeightSystem), heights);
+
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -53,7 +81,18 @@ void printPlanDialog(Session& session, QWidget* parent) {
   const std::string file = path.toStdString();
   const std::string paperText = paper->currentData().toString().toStdString();
   const std::string scaleText = scale->currentData().toString().toStdString();
-  session.command([&] { session.fMain.writePlan(file, scaleText, paperText, writePlanSheet); });
+  settings.setValue(kCoordinateSystemKey, coordinates->text());
+  settings.setValue(kHeightSystemKey, heights->text());
+  session.fMain.planCoordinateSystem = coordinates->text().toStdString();
+  session.fMain.planHeightSystem = heights->text().toStdString();
+  const auto choice = static_cast<map::SheetChoice>(sheets->currentData().toInt());
+  session.command([&] {
+    map::SheetOptions options = map::parsePaper(paperText);
+    options.scale = map::parseScale(scaleText);
+    options.choice = choice;
+    if (view) options.at = {view->centreX, view->centreY};
+    session.fMain.writePlan(file, options, writePlanSheet);
+  });
 }
 
 }  // namespace tessarel::qt

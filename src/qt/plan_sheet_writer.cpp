@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,6 +14,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <functional>
 
 #include "base/errors.h"
 #include "base/messages.h"
@@ -53,7 +56,7 @@ void paintLegend(QPainter& painter, const QRectF& box, double d, const PlanStyle
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(box);
   painter.setPen(Qt::black);
-  drawFitted(painter, QRectF(box.left() + 2 * d, box.top(), box.width() - 4 * d, rowHeight), fromUtf8(m::kLegend),
+  drawFitted(painter, QRectF(box.left() + 2 * d, box.top(), box.width() - 16 * d, rowHeight), fromUtf8(m::kLegend),
              3 * d, 2 * d, true);
   struct Row {
     bool mark;
@@ -82,50 +85,115 @@ void paintLegend(QPainter& painter, const QRectF& box, double d, const PlanStyle
                         QPointF(box.left() + 13 * d, middle), style);
     painter.restore();
     painter.setPen(Qt::black);
-    drawFitted(painter, QRectF(box.left() + 16 * d, top, box.width() - 18 * d, rowHeight), fromUtf8(row.text),
+    drawFitted(painter, QRectF(box.left() + 16 * d, top, box.width() - 30 * d, rowHeight), fromUtf8(row.text),
                2.6 * d, 1.6 * d);
     top += rowHeight;
   }
+  // The north arrow in the legend's top right corner.
+  paintNorthArrow(painter, QPointF(box.right() - 7 * d, box.top() + 3 * d), 12 * d, style);
 }
 
-void paintTitleBlock(QPainter& painter, const QRectF& box, double d, const Particulars& particulars,
-                     double scale) {
-  const auto rows = map::titleRows(particulars, scale);
-  const double rowHeight = box.height() / static_cast<double>(rows.size() + 1);
+// The rows of the title block; the object's row twice as high, its text
+// wrapped at the size of the others rather than made smaller.
+void paintTitleBlock(QPainter& painter, const QRectF& box, double d, const std::vector<map::TitleRow>& rows) {
+  const double rowHeight = box.height() / static_cast<double>(rows.size() + 2);
   const double captionWidth = 26 * d;
   painter.setPen(QPen(Qt::black, 0.3 * d));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(box);
   drawFitted(painter, QRectF(box.left() + 2 * d, box.top(), box.width() - 4 * d, rowHeight),
-             fromUtf8(msg::plan::kSheetTitle), 3.5 * d, 2 * d, true);
+             fromUtf8(msg::plan::kSheetTitle), 3 * d, 2 * d, true);
   double top = box.top() + rowHeight;
-  for (const auto& row : rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const map::TitleRow& row = rows[i];
+    const double height = i == 0 ? 2 * rowHeight : rowHeight;
     painter.setPen(QPen(Qt::black, 0.15 * d));
     painter.drawLine(QPointF(box.left(), top), QPointF(box.right(), top));
-    painter.drawLine(QPointF(box.left() + captionWidth, top), QPointF(box.left() + captionWidth, top + rowHeight));
-    drawFitted(painter, QRectF(box.left() + 1.5 * d, top, captionWidth - 2.5 * d, rowHeight),
-               fromUtf8(row.caption), 2.6 * d, 1.6 * d);
-    drawFitted(painter,
-               QRectF(box.left() + captionWidth + 1.5 * d, top, box.width() - captionWidth - 3 * d, rowHeight),
-               fromUtf8(row.text), 2.6 * d, 1.4 * d);
-    top += rowHeight;
+    painter.drawLine(QPointF(box.left() + captionWidth, top), QPointF(box.left() + captionWidth, top + height));
+    drawFitted(painter, QRectF(box.left() + 1.5 * d, top, captionWidth - 2.5 * d, height), fromUtf8(row.caption),
+               2.2 * d, 1.6 * d);
+    const QRectF text(box.left() + captionWidth + 1.5 * d, top, box.width() - captionWidth - 3 * d, height);
+    if (i == 0) {
+      painter.setFont(planFont(2.2 * d));
+      painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, fromUtf8(row.text));
+    } else {
+      drawFitted(painter, text, fromUtf8(row.text), 2.2 * d, 1.4 * d);
+    }
+    top += height;
   }
 }
 
-// Scale bar and north arrow over the map, each on a white ground.
-void paintMapFurniture(QPainter& painter, const PlanViewport& view, const PlanStyle& style, double d,
-                       const QString& scale) {
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::white);
-  const QRectF arrowGround(view.left + view.width - 16 * d, view.top + 2 * d, 13 * d, 22 * d);
-  painter.drawRect(arrowGround);
-  paintNorthArrow(painter, QPointF(arrowGround.center().x(), arrowGround.top() + 2 * d), 13 * d, style);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::white);
-  const QRectF barGround(view.left + 2 * d, view.top + view.height - 14 * d, 90 * d, 12 * d);
-  painter.drawRect(barGround);
-  paintScaleBar(painter, view, style, QPointF(barGround.left() + 4 * d, barGround.bottom() - 4 * d), 50 * d,
-                scale);
+// "Масштаб 1:500" centred under the map's margin, the scale bar under it:
+// five centimetres in centimetre parts, black and white, the end of each
+// part with its metres.
+void paintScaleLine(QPainter& painter, const QRectF& box, double d, double scale) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(Qt::black);
+  painter.setFont(planFont(3 * d));
+  const QString caption = fromUtf8(msg::plan::scaleCaption(map::scaleText(scale)));
+  painter.drawText(QRectF(box.left(), box.top(), box.width(), 4.5 * d), Qt::AlignHCenter | Qt::AlignTop, caption);
+  constexpr int kParts = 5;
+  const double part = 10 * d, barHeight = 1.5 * d;
+  const double left = box.center().x() - kParts * part / 2, top = box.top() + 5.5 * d;
+  painter.setFont(planFont(1.8 * d));
+  const QFontMetricsF metrics(painter.font());
+  const double metresPerPart = 10 * scale / 1000;
+  for (int i = 0; i <= kParts; ++i) {
+    if (i < kParts) {
+      painter.setPen(QPen(Qt::black, 0.15 * d));
+      painter.setBrush(i % 2 == 0 ? Qt::black : Qt::white);
+      painter.drawRect(QRectF(left + i * part, top, part, barHeight));
+    }
+    const QString number = QString::number(metresPerPart * i, 'g', 12);
+    const double w = metrics.horizontalAdvance(number);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(left + i * part - w / 2, top + barHeight + 2.3 * d),
+                     i == kParts ? number + QStringLiteral(" м") : number);
+  }
+  painter.restore();
+}
+
+// A text of the margin; an upright one reads upwards.
+void paintMarginText(QPainter& painter, const map::MarginText& t, double d) {
+  painter.setFont(planFont(t.size * d));
+  const QRectF box(t.box.left * d, t.box.top * d, t.box.width * d, t.box.height * d);
+  if (!t.upright) {
+    painter.drawText(box, Qt::AlignCenter, fromUtf8(t.text));
+    return;
+  }
+  painter.save();
+  painter.translate(box.center());
+  painter.rotate(-90);
+  painter.drawText(QRectF(-box.height() / 2, -box.width() / 2, box.height(), box.width()), Qt::AlignCenter,
+                   fromUtf8(t.text));
+  painter.restore();
+}
+
+// The labels the layout placed: the name on the first line, the height on
+// the second, a leader to the mark when the label stands off.
+void paintLabels(QPainter& painter, const map::PlanPage& page, double d) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const QFont name = planFont(map::kNameSize * d), height = planFont(map::kHeightSize * d);
+  for (const map::PageLabel& l : page.labels) {
+    const map::PageBox& b = l.at.box;
+    if (l.at.leader) {
+      painter.setPen(QPen(Qt::black, 0.1 * d));
+      painter.drawLine(QPointF(l.at.column * d, l.at.row * d), QPointF(std::clamp(l.at.column, b.left, b.right()) * d,
+                                                                      std::clamp(l.at.row, b.top, b.bottom()) * d));
+    }
+    painter.setPen(Qt::black);
+    const double pad = (b.height - map::kNameSize - map::kHeightSize) / 3;
+    painter.setFont(name);
+    painter.drawText(QRectF(b.left * d, (b.top + pad / 2) * d, b.width * d, (map::kNameSize + pad) * d),
+                     Qt::AlignHCenter | Qt::AlignVCenter, fromUtf8(l.name));
+    painter.setFont(height);
+    painter.drawText(
+        QRectF(b.left * d, (b.top + map::kNameSize + 1.5 * pad) * d, b.width * d, (map::kHeightSize + pad) * d),
+        Qt::AlignHCenter | Qt::AlignVCenter, QString::fromStdString(l.height));
+  }
+  painter.restore();
 }
 
 void paintNothingComputed(QPainter& painter, const QRectF& box, double fontSize) {
@@ -154,35 +222,136 @@ void throwCannotWrite(const std::string& path) {
 
 }  // namespace
 
-void paintSheet(QPainter& painter, double d, const SheetLayout& layout, const PlanModel& model,
-                const Particulars& particulars) {
-  const PlanStyle style = PlanStyle::paper(d);
-  painter.fillRect(QRectF(0, 0, layout.pageWidth * d, layout.pageHeight * d), Qt::white);
-  const PlanViewport view = map::sheetViewport(layout, d);
-  const QRectF map = toDevice(layout.map, d);
-  const QString scale = QString::fromStdString(map::scaleText(layout.scale));
-  if (model.empty()) {
-    paintNothingComputed(painter, map, 4 * d);
-  } else {
-    paintGrid(painter, view, style);
-    paintPlan(painter, model, view, style);
-    paintMapFurniture(painter, view, style, d, scale);
-  }
-  painter.setPen(QPen(Qt::black, 0.5 * d));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(toDevice(layout.frame, d));
-  painter.setPen(QPen(Qt::black, 0.3 * d));
-  painter.drawRect(map);
-  paintLegend(painter, toDevice(layout.legend, d), d, style);
-  paintTitleBlock(painter, toDevice(layout.title, d), d, particulars, layout.scale);
+double sheetTextWidth(std::string_view text, double sizeMm) {
+  // Measured at the size the PDF sets it (300 dots an inch), where the
+  // toolkit's rounding of the font's size to whole dots matters least.
+  constexpr double d = 300 / 25.4;
+  return QFontMetricsF(planFont(sizeMm * d)).horizontalAdvance(fromUtf8(std::string(text))) / d;
 }
 
-void writePlanSheet(const std::string& path, const PlanModel& model, const map::SheetOptions& options,
-                    const Particulars& particulars) {
+namespace {
+
+// The map of a page, clipped to its frame. Its layers from the bottom: the
+// grid crosses, the plan's lines and marks, the labels. Line work and
+// contours belong between the crosses and the survey's lines.
+void paintSheetMap(QPainter& painter, double d, const map::PlanPage& page, const PlanModel& model) {
+  PlanStyle style = PlanStyle::paper(d);
+  style.maximumLabels = 0;  // the page's labels are placed by the layout
+  const QRectF map = toDevice(page.layout.map, d);
+  if (model.empty()) {
+    paintNothingComputed(painter, map, 4 * d);
+    return;
+  }
+  painter.save();
+  painter.setClipRect(map);
+  painter.setPen(QPen(Qt::black, 0.12 * d));
+  for (const map::PageSegment& c : page.crosses)
+    painter.drawLine(QPointF(c.column1 * d, c.row1 * d), QPointF(c.column2 * d, c.row2 * d));
+  paintPlan(painter, model, map::sheetViewport(page.layout, d), style);
+  paintLabels(painter, page, d);
+  painter.restore();
+}
+
+// All of a page but the map: the frames, the margin, the scale, the legend
+// and the title block.
+void paintSheetSurround(QPainter& painter, double d, const map::PlanPage& page, const PlanModel& model,
+                        const Particulars& particulars) {
+  const SheetLayout& layout = page.layout;
+  painter.setPen(QPen(Qt::black, 0.4 * d));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(toDevice(layout.map, d));
+  painter.setPen(QPen(Qt::black, 0.5 * d));
+  painter.drawRect(toDevice(layout.frame, d));
+  painter.setPen(Qt::black);
+  for (const map::MarginText& t : page.gridLabels) paintMarginText(painter, t, d);
+  for (const map::MarginText& t : page.neighbours) paintMarginText(painter, t, d);
+  paintScaleLine(painter, toDevice(layout.scaleLine, d), d, layout.scale);
+  paintLegend(painter, toDevice(layout.legend, d), d, PlanStyle::paper(d));
+  std::vector<map::TitleRow> rows = map::titleRows(particulars, layout.scale, map::sheetNumberText(page));
+  namespace m = msg::plan;
+  if (!page.leftOut.empty())
+    rows.push_back({m::kLeftOutCaption, std::to_string(page.leftOut.size()) + ": " + map::namesOf(model, page.leftOut)});
+  if (!page.unplaced.empty())
+    rows.push_back(
+        {m::kUnplacedCaption, std::to_string(page.unplaced.size()) + ": " + map::namesOf(model, page.unplaced)});
+  paintTitleBlock(painter, toDevice(layout.title, d), d, rows);
+}
+
+// The SVG generator of this toolkit writes no clipping: the map is drawn
+// into a drawing of its own, set into the page inside a clip path of the
+// map's frame. What lies between <svg ...> and </svg> of a drawing.
+QByteArray svgBody(const QByteArray& svg) {
+  const qsizetype open = svg.indexOf("<svg");
+  const qsizetype start = open < 0 ? -1 : svg.indexOf('>', open);
+  const qsizetype end = svg.lastIndexOf("</svg>");
+  if (start < 0 || end < start) return {};
+  return svg.mid(start + 1, end - start - 1);
+}
+
+QByteArray svgOf(const SheetLayout& layout, double d, const std::function<void(QPainter&)>& paint) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setResolution(254);
+  svg.setSize(QSize(static_cast<int>(layout.pageWidth * d), static_cast<int>(layout.pageHeight * d)));
+  svg.setViewBox(QRectF(0, 0, layout.pageWidth * d, layout.pageHeight * d));
+  QPainter painter;
+  if (!painter.begin(&svg)) return {};
+  paint(painter);
+  painter.end();
+  return buffer.data();
+}
+
+}  // namespace
+
+void paintSheet(QPainter& painter, double d, const map::PlanPage& page, const PlanModel& model,
+                const Particulars& particulars) {
+  painter.fillRect(QRectF(0, 0, page.layout.pageWidth * d, page.layout.pageHeight * d), Qt::white);
+  paintSheetMap(painter, d, page, model);
+  paintSheetSurround(painter, d, page, model, particulars);
+}
+
+namespace {
+
+void writeSheetSvg(const std::string& path, const map::PlanPage& page, const PlanModel& model,
+                   const Particulars& particulars) {
+  constexpr double d = 10;  // user units of the drawing a millimetre
+  const SheetLayout& layout = page.layout;
+  const QByteArray whole = svgOf(layout, d, [&](QPainter& p) {
+    p.fillRect(QRectF(0, 0, layout.pageWidth * d, layout.pageHeight * d), Qt::white);
+    paintSheetSurround(p, d, page, model, particulars);
+  });
+  const QByteArray map = svgOf(layout, d, [&](QPainter& p) { paintSheetMap(p, d, page, model); });
+  const qsizetype tail = whole.lastIndexOf("</svg>");
+  if (tail < 0 || map.isEmpty()) throwCannotWrite(path);
+  const QRectF frame = toDevice(layout.map, d);
+  const QByteArray clip = QStringLiteral(
+                              "<defs><clipPath id=\"map\"><rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>"
+                              "</clipPath></defs>\n<g id=\"map-layer\" clip-path=\"url(#map)\">")
+                              .arg(frame.left())
+                              .arg(frame.top())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .toUtf8();
+  QFile file(fromUtf8(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throwCannotWrite(path);
+  const QByteArray text = whole.left(tail) + clip + svgBody(map) + "</g>\n</svg>\n";
+  if (file.write(text) != text.size() || !file.flush()) throwCannotWrite(path);
+}
+
+}  // namespace
+
+std::vector<map::PlanPage> writePlanSheet(const std::string& path, const PlanModel& model,
+                                          const map::SheetOptions& options, const Particulars& particulars) {
+  const map::PlanFileKind kind = map::planFileKind(path);
   ensureGuiApplication();
-  const SheetLayout layout = map::layoutSheet(options, model);
+  std::vector<map::PlanPage> pages = map::planPages(model, options, sheetTextWidth);
+  if (kind != map::PlanFileKind::Pdf && pages.size() > 1)
+    throw CommandError(msg::plan::oneSheetPerPicture(path, static_cast<int>(pages.size())));
   const QString name = fromUtf8(path);
-  switch (map::planFileKind(path)) {
+  const map::SheetLayout& layout = pages.front().layout;
+  switch (kind) {
     case map::PlanFileKind::Pdf: {
       QPdfWriter writer(name);
       constexpr int kDotsPerInch = 300;
@@ -194,9 +363,12 @@ void writePlanSheet(const std::string& path, const PlanModel& model, const map::
                       options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
       QPainter painter;
       if (!painter.begin(&writer)) throwCannotWrite(path);
-      paintSheet(painter, kDotsPerInch / 25.4, layout, model, particulars);
+      for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !writer.newPage()) throwCannotWrite(path);
+        paintSheet(painter, kDotsPerInch / 25.4, pages[i], model, particulars);
+      }
       if (!painter.end()) throwCannotWrite(path);
-      return;
+      return pages;
     }
     case map::PlanFileKind::Png: {
       constexpr double d = 150 / 25.4;  // 150 dots an inch
@@ -206,26 +378,17 @@ void writePlanSheet(const std::string& path, const PlanModel& model, const map::
       image.setDotsPerMeterY(static_cast<int>(d * 1000));
       {
         QPainter painter(&image);
-        paintSheet(painter, d, layout, model, particulars);
+        paintSheet(painter, d, pages.front(), model, particulars);
       }
       if (!image.save(name, "PNG")) throwCannotWrite(path);
-      return;
+      return pages;
     }
     case map::PlanFileKind::Svg: {
-      constexpr double d = 10;  // user units of the drawing a millimetre
-      QSvgGenerator svg;
-      svg.setFileName(name);
-      svg.setTitle(fromUtf8(msg::plan::kSheetTitle));
-      svg.setResolution(254);
-      svg.setSize(QSize(static_cast<int>(layout.pageWidth * d), static_cast<int>(layout.pageHeight * d)));
-      svg.setViewBox(QRectF(0, 0, layout.pageWidth * d, layout.pageHeight * d));
-      QPainter painter;
-      if (!painter.begin(&svg)) throwCannotWrite(path);
-      paintSheet(painter, d, layout, model, particulars);
-      painter.end();
-      return;
+      writeSheetSvg(path, pages.front(), model, particulars);
+      return pages;
     }
   }
+  return pages;
 }
 
 void writePlanView(const std::string& path, const PlanModel& model, const PlanViewport& shown) {

@@ -2,31 +2,42 @@
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
 #pragma once
-// Writes the plan: the sheet (map with grid, scale bar and north arrow, the
-// legend, the title block) as PDF through Qt's PDF writer, or as a PNG or SVG
+// Writes the plan: its sheets (each the map in its frame with the grid
+// crosses, the labels placed by the layout, the coordinates and the
+// neighbours' numbers in the margin, the scale and its bar under it, the
+// legend with the north arrow and the title block at the foot) as PDF
+// through Qt's PDF writer, one page a sheet, or one sheet as a PNG or SVG
 // picture of the page; and the window's current view as PNG or SVG. The file
 // kind follows the name's ending. Needs a QGuiApplication (fonts);
 // ensureGuiApplication() makes one on the offscreen platform when there is
 // none.
 
 #include <string>
+#include <string_view>
+
+#include <vector>
 
 #include "map/plan_model.h"
+#include "map/plan_pages.h"
 #include "map/plan_sheet.h"
 
 class QPainter;
 
 namespace tessarel::qt {
 
-// Paints the whole page, the device being `dotsPerMillimetre` fine.
-void paintSheet(QPainter& painter, double dotsPerMillimetre, const map::SheetLayout& layout,
+// The width of a text on paper as the sheet's fonts set it, mm.
+double sheetTextWidth(std::string_view text, double sizeMm);
+
+// Paints one page, the device being `dotsPerMillimetre` fine.
+void paintSheet(QPainter& painter, double dotsPerMillimetre, const map::PlanPage& page,
                 const map::PlanModel& model, const map::Particulars& particulars);
 
-// PATH ending in .pdf, .png or .svg (any letter case). A name of another
-// kind is a CommandError; a file that cannot be written is a FileError
-// naming it.
-void writePlanSheet(const std::string& path, const map::PlanModel& model,
-                    const map::SheetOptions& options, const map::Particulars& particulars);
+// PATH ending in .pdf, .png or .svg (any letter case); returns the pages
+// written. A name of another kind is a CommandError, and so is a PNG or SVG
+// of a plan of several sheets when no one sheet is chosen; a file that
+// cannot be written is a FileError naming it.
+std::vector<map::PlanPage> writePlanSheet(const std::string& path, const map::PlanModel& model,
+                                          const map::SheetOptions& options, const map::Particulars& particulars);
 
 // The view as the window shows it (grid, plan, scale bar, north arrow), to a
 // .png or .svg file of the view's size.

@@ -52,7 +52,7 @@ PlanWindow::PlanWindow(Session& session, QWidget* mainWindow)
   layout->addWidget(report_);
 
   connect(fit, &QPushButton::clicked, canvas_, &PlanCanvas::fitAll);
-  connect(print, &QPushButton::clicked, this, [this] { printPlanDialog(session_, this); });
+  connect(print, &QPushButton::clicked, this, [this] { printPlanDialog(session_, this, &canvas_->view()); });
   connect(save, &QPushButton::clicked, this, &PlanWindow::saveView);
   connect(canvas_, &PlanCanvas::markClicked, this, [this](std::optional<std::size_t> mark) {
     report_->setText(mark ? fromUtf8(canvas_->model().describe(*mark)) : QString());

@@ -224,7 +224,9 @@ TEST(PlanModel, LabelsThinOutByPriorityWhenZoomedOutAndNeverOverlap) {
     const std::size_t room = static_cast<std::size_t>(view.width / width) + 1;
     EXPECT_LE(labels.size(), std::min(inView, room));
     if (metresPerPixel * width < 1) {
-      EXPECT_GE(labels.size() + 1, inView);  // room for all but the one beside the station
+      // Room for all but the one beside the station and the one at the
+      // view's right edge, whose label would be cut there.
+      EXPECT_GE(labels.size() + 2, inView);
     }
     for (std::size_t a = 0; a < labels.size(); ++a) {
       for (std::size_t b = a + 1; b < labels.size(); ++b) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
-// The plan sheet's choices: the scale and paper a user names, the standard
-// scale that fits, where the sheet is centred, and its title block.
+// The plan sheet's choices: the scale, paper and sheet a user names, the
+// standard scale that fits, where the page's parts lie, and its title block.
 
 #include "commands/plan_particulars.h"
 #include "map/plan_sheet.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/errors.h"
@@ -25,6 +26,14 @@ PlacedPoint placed(double x, double y, PointKind kind = PointKind::Surveyed) {
   p.position = {x, y, 0};
   p.kind = kind;
   return p;
+}
+
+SheetOptions paperAt(Paper paper, bool landscape, std::optional<double> scale) {
+  SheetOptions o;
+  o.paper = paper;
+  o.landscape = landscape;
+  o.scale = scale;
+  return o;
 }
 
 TEST(PlanSheet, ScaleAndPaperAsTheUserNamesThem) {
@@ -49,6 +58,9 @@ TEST(PlanSheet, ScaleAndPaperAsTheUserNamesThem) {
     EXPECT_EQ(o.landscape, c.landscape);
   }
   for (const char* bad : {"A5", "A4-sideways", "A4landscape", ""}) EXPECT_THROW(parsePaper(bad), CommandError);
+  EXPECT_EQ(parseSheetNumber("1"), 1);
+  EXPECT_EQ(parseSheetNumber("42"), 42);
+  for (const char* bad : {"0", "01", "-1", "1.0", "", "a", "1234567"}) EXPECT_THROW(parseSheetNumber(bad), CommandError);
   try {
     parseScale("1:abc");
   } catch (const CommandError& e) {
@@ -63,7 +75,7 @@ TEST(PlanSheet, FitTakesTheSmallestStandardScaleThatHoldsThePlan) {
   const PlanModel model(results);
   for (const bool landscape : {false, true}) {
     for (const Paper paper : {Paper::A4, Paper::A3}) {
-      const SheetLayout layout = layoutSheet({paper, landscape, std::nullopt}, model);
+      const SheetLayout layout = layoutSheet(paperAt(paper, landscape, std::nullopt), model.bounds());
       SCOPED_TRACE(layout.scale);
       // The map at this scale holds the extent; at the next smaller one it does not.
       const auto fits = [&](double scale) {
@@ -78,10 +90,18 @@ TEST(PlanSheet, FitTakesTheSmallestStandardScaleThatHoldsThePlan) {
       }
       EXPECT_DOUBLE_EQ(layout.centreX, 1150);
       EXPECT_DOUBLE_EQ(layout.centreY, 5350);
-      // The map, the legend and the title block lie inside the frame, the
-      // frame inside the page.
+      // The map with its margin, the scale line, the legend and the title
+      // block lie inside the frame one under another, the frame inside the page.
       EXPECT_NEAR(layout.title.top + layout.title.height, layout.frame.top + layout.frame.height, 1e-9);
       EXPECT_NEAR(layout.legend.width + layout.title.width, layout.frame.width, 1e-9);
+      EXPECT_GE(layout.map.top - kMarginBand, layout.frame.top);
+      EXPECT_GE(layout.map.left - kMarginBand, layout.frame.left);
+      EXPECT_LE(layout.map.left + layout.map.width + kMarginBand, layout.frame.left + layout.frame.width);
+      EXPECT_LE(layout.map.top + layout.map.height + kMarginBand, layout.scaleLine.top);
+      EXPECT_LE(layout.scaleLine.top + layout.scaleLine.height, layout.title.top);
+      // The map's sides are whole 5 cm.
+      EXPECT_EQ(std::fmod(layout.map.width, 50), 0);
+      EXPECT_EQ(std::fmod(layout.map.height, 50), 0);
       EXPECT_LE(layout.frame.left + layout.frame.width, layout.pageWidth);
       EXPECT_LE(layout.frame.top + layout.frame.height, layout.pageHeight);
       EXPECT_EQ(layout.pageWidth > layout.pageHeight, landscape);
@@ -89,18 +109,9 @@ TEST(PlanSheet, FitTakesTheSmallestStandardScaleThatHoldsThePlan) {
   }
 }
 
-TEST(PlanSheet, AtAGivenScaleTheSheetCentresOnTheWorkNotOnAFarMark) {
-  // Five points of a site and one orientation mark 70 km away.
-  Results results;
-  results.points = {placed(100, 200), placed(110, 190), placed(120, 230),
-                    placed(90, 210),  placed(105, 205), placed(-60000, -70000, PointKind::Control)};
-  const PlanModel model(results);
-  const SheetLayout layout = layoutSheet({Paper::A4, false, 1000.0}, model);
+TEST(PlanSheet, AtAGivenScaleThePageCentresWhereAsked) {
+  const SheetLayout layout = pageLayout(paperAt(Paper::A4, false, 1000.0), 1000, 105, 205);
   EXPECT_EQ(layout.scale, 1000.0);
-  // The upper medians of -60000, 90, 100, 105, 110, 120 and of -70000, 190,
-  // 200, 205, 210, 230.
-  EXPECT_DOUBLE_EQ(layout.centreX, 105);
-  EXPECT_DOUBLE_EQ(layout.centreY, 205);
   // 1 mm of paper is 1 m of ground at 1:1000: the view's centre is the map's.
   const PlanViewport view = sheetViewport(layout, 10);
   EXPECT_DOUBLE_EQ(view.metresPerPixel, 0.1);
@@ -124,10 +135,14 @@ TEST(PlanSheet, TheTitleBlockCarriesTheParticularsOfTheMainWindow) {
   EXPECT_EQ(p.date[2], '.');
   EXPECT_EQ(p.date[5], '.');
 
-  const auto rows = titleRows(p, 2000);
+  EXPECT_EQ(p.contract, session.fMain.Edit10.text);
+  EXPECT_EQ(p.instrument, "Leica TCR 405 Pover, s/n " + session.fMain.Edit11.text);
+
+  const auto rows = titleRows(p, 2000, "3 из 7");
   ASSERT_FALSE(rows.empty());
   EXPECT_EQ(rows.front().text, "Объект А");
   EXPECT_EQ(rows.back().text, "1:2000");
+  EXPECT_EQ(rows[rows.size() - 2].text, "3 из 7");
 }
 
 }  // namespace

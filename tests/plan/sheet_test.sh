@@ -2,14 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Tessarel_Rezona developers
 
-# The plan sheet of the test example, written by the runner headless and read
-# back with poppler as a user's viewer would: point names, the scale, the
-# title block in Russian with the particulars typed in the main window,
-# embedded fonts, the page size; the page renders; the PNG and SVG sheets and
-# the sheet of a run that computed nothing.
+# The plan sheets of the test example and of a generated job, written by the
+# runner headless and read back with poppler as a user's viewer would: every
+# computed point on some sheet, labelled, no label cut by the frame or over
+# another (check_pages.py), the scale, the title block in Russian with the
+# particulars typed in the main window, embedded fonts, the page size; the
+# pages render; the PNG and SVG sheets (the SVG's map clipped to its frame),
+# the points a fitted or single sheet leaves out named, and the sheet of a
+# run that computed nothing.
 # Usage: sheet_test.sh TESSAREL_BATCH
 set -u
 batch=$1
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -30,24 +34,45 @@ set Edit12 И.И. Петров
 click Button3
 click Button16
 plan plan.pdf 1:1000 A3-landscape
-plan sheet.png 1:2000
+plan plan500.pdf 1:500 A4
+plan sheet.png 1:2000 A4 1
+plan many.png 1:2000
 plan sheet.svg fit A4-landscape
+plan one.pdf 1:1000 A4 1
+plan none.pdf 1:1000 A4 99
 EOF
 today=$(date +%d.%m.%Y)
 "$batch" script >out.txt 2>&1 || fail "the runner failed: $(cat out.txt)"
-for f in plan.pdf sheet.png sheet.svg; do
+for f in plan.pdf plan500.pdf sheet.png sheet.svg one.pdf; do
   grep -qF "message: План записан в файл \"$f\"" out.txt || fail "no message for $f: $(cat out.txt)"
 done
 
+# Every computed point on some sheet, labelled inside the frame, no two
+# labels over each other (A3 landscape at 1:1000, A4 portrait at 1:500).
+cat Taheo >computed.txt && tail -n +2 Oluz >>computed.txt
+/usr/bin/python3 "$here/check_pages.py" plan.pdf computed.txt 42.5 17.5 350 200 || fail "plan.pdf: labels"
+/usr/bin/python3 "$here/check_pages.py" plan500.pdf computed.txt 37.5 17.5 150 200 || fail "plan500.pdf: labels"
+# Several sheets go into one PDF; a picture takes one sheet and says so.
+grep -qF 'в плане листов' out.txt || fail "a PNG of several sheets was not refused: $(cat out.txt)"
+[ -e many.png ] && fail "a PNG of several sheets was written"
+grep -qF 'Листа 99 нет' out.txt || fail "no message for a sheet beyond the grid: $(cat out.txt)"
+# What a fitted sheet and a single sheet leave out is named.
+grep -qF 'message: Не показаны на плане точки (1): Helen' out.txt || fail "the fit does not name Helen: $(cat out.txt)"
+[ "$(grep -c 'message: Не показаны на плане точки' out.txt)" = 3 ] || fail "a single sheet names nothing: $(cat out.txt)"
+
 text=$(pdftotext plan.pdf -) || fail "pdftotext cannot read the sheet"
-for expected in BazaJKT0 T1 1:1000 "План съемки" "Условные обозначения" "станция съемки" \
+for expected in BazaJKT0 T1 "Масштаб 1:1000" "План съемки" "Условные обозначения" "станция съемки" \
   "Объект:" "Жилой дом на ул. Водной" "Расположение:" "по ул. Водная в Советском районе г. Челябинска" \
   "Заказчик:" "DID Ividudezo" "Подрядчик:" "ИП Бурмалев А.Н." "Вычислил:" "И.И. Петров" \
-  "Проверил:" "А.Н. Бурмалев" "Дата:" "$today" "Масштаб:"; do
+  "Проверил:" "А.Н. Бурмалев" "Дата:" "$today" "Масштаб:" "Договор:" "Договор № 210 от 30 января 2015 г." \
+  "Прибор:" "Лист:" "Система координат:" "Система высот:"; do
   grep -qF -- "$expected" <<<"$text" || fail "not in the PDF: $expected"
 done
 info=$(pdfinfo plan.pdf)
-grep -q '^Pages: *1$' <<<"$info" || fail "not one page: $info"
+# One page a sheet, each saying "N из M".
+pages=$(sed -n 's/^Pages: *//p' <<<"$info")
+sheets=$(pdftotext plan.pdf - | grep -c "^[0-9]* из $pages$")
+[ "$pages" -ge 2 ] && [ "$pages" = "$sheets" ] || fail "not one page a sheet: $pages pages, $sheets sheet numbers"
 grep -Eq '^Page size: +119[01](\.[0-9]+)? x 84[12](\.[0-9]+)? pts \(A3\)' <<<"$info" || fail "not A3 landscape: $info"
 # Every font is embedded (the column "emb" says yes).
 fonts=$(pdffonts plan.pdf | tail -n +3)
@@ -56,7 +81,8 @@ while read -r line; do
   [ "$(awk '{print $(NF-4)}' <<<"$line")" = yes ] || fail "font not embedded: $line"
 done <<<"$fonts"
 pdftoppm -r 30 -png plan.pdf page || fail "pdftoppm cannot render the sheet"
-[ -s page-1.png ] || fail "no rendered page"
+[ -n "$(ls page-*.png 2>/dev/null)" ] || fail "no rendered page"
+if [ -n "${PLAN_PAGES_KEEP:-}" ]; then cp plan.pdf plan500.pdf sheet.svg sheet.png "$PLAN_PAGES_KEEP/"; fi
 
 # The PNG sheet: A4 portrait at 150 dots an inch; the SVG sheet: well-formed,
 # with the title block's text.
@@ -69,9 +95,36 @@ width, height = struct.unpack(">II", head[16:24])
 assert (width, height) == (int(210 * 150 / 25.4), int(297 * 150 / 25.4)), (width, height)
 root = ET.parse("sheet.svg").getroot()
 text = "".join(root.itertext())
-for expected in ("План съемки", "Helen", "Масштаб:"):
+for expected in ("План съемки", "Helen", "Масштаб:", "Масштаб 1:"):
     assert expected in text, expected
+# The map is clipped to its frame: one group with the clip path of the
+# frame's rectangle holds the labels, and no label lies outside it.
+ns = "{http://www.w3.org/2000/svg}"
+assert root.find(".//%sclipPath[@id='map']/%srect" % (ns, ns)) is not None, "no clip path"
+group = root.find(".//%sg[@clip-path='url(#map)']" % ns)
+assert group is not None, "the map is not clipped"
+assert "BazaJKT0" in "".join(group.itertext()), "the labels are not in the clipped map"
+assert "BazaJKT0" not in "".join(t for g in root if g is not group for t in g.itertext()), "a label outside the map"
 EOF
+
+# A generated job of 300 points at 1:500 and 1:1000: every point on a sheet,
+# labelled, nothing cut or overlapping, no label left unplaced.
+mkdir generated && cd generated || exit 1
+/usr/bin/python3 "$here/generated_job.py" 300 27 || fail "no generated job"
+cat >script <<'EOF'
+set FileNameEdit1 GenCat.txt
+set FileNameEdit2 GenDat.txt
+click Button3
+plan gen500.pdf 1:500 A4
+plan gen1000.pdf 1:1000 A3-landscape
+EOF
+"$batch" script >out.txt 2>&1 || fail "the runner failed on the generated job: $(cat out.txt)"
+[ "$(head -n 1 Taheo | tr -d ' \r')" -ge 300 ] || fail "the generated job did not compute: $(head -n 1 Taheo)"
+/usr/bin/python3 "$here/check_pages.py" gen500.pdf Taheo 37.5 17.5 150 200 || fail "gen500.pdf: labels"
+/usr/bin/python3 "$here/check_pages.py" gen1000.pdf Taheo 42.5 17.5 350 200 || fail "gen1000.pdf: labels"
+grep -q 'Без подписи' out.txt && fail "labels left unplaced: $(grep 'Без подписи' out.txt)"
+if [ -n "${PLAN_PAGES_KEEP:-}" ]; then cp gen500.pdf gen1000.pdf "$PLAN_PAGES_KEEP/"; fi
+cd "$work" || exit 1
 
 # An existing file is replaced only after a yes, the question naming it; a
 # link (here to the user's catalog) and a folder are refused untouched; no

@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+#include "map/label_placer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace tessarel::map {
+namespace {
+
+// Boxes and lines by the cells of a square grid over the map they touch: a
+// candidate is checked against what lies in its own cells only.
+class PageIndex {
+ public:
+  PageIndex(const PageBox& area, double cell)
+      : area_(area),
+        cell_(cell),
+        columns_(static_cast<std::size_t>(std::max(1.0, std::ceil(area.width / cell)))),
+        rows_(static_cast<std::size_t>(std::max(1.0, std::ceil(area.height / cell)))),
+        cells_(columns_ * rows_) {}
+
+  void add(const PageBox& box, std::size_t item) {
+    forCells(box, [&](std::vector<std::size_t>& c) { c.push_back(item); });
+  }
+  // Every item in the cells of `box`, possibly more than once.
+  template <typename F>
+  void visit(const PageBox& box, F&& f) const {
+    const auto [c0, c1, r0, r1] = span(box);
+    for (std::size_t r = r0; r <= r1; ++r)
+      for (std::size_t c = c0; c <= c1; ++c)
+        for (std::size_t item : cells_[r * columns_ + c]) f(item);
+  }
+
+ private:
+  std::array<std::size_t, 4> span(const PageBox& box) const {
+    const auto at = [this](double v, std::size_t count) {
+      const double k = std::floor(v / cell_);
+      if (!(k > 0)) return std::size_t(0);
+      return std::min(static_cast<std::size_t>(k), count - 1);
+    };
+    return {at(box.left - area_.left, columns_), at(box.right() - area_.left, columns_),
+            at(box.top - area_.top, rows_), at(box.bottom() - area_.top, rows_)};
+  }
+  template <typename F>
+  void forCells(const PageBox& box, F&& f) {
+    const auto [c0, c1, r0, r1] = span(box);
+    for (std::size_t r = r0; r <= r1; ++r)
+      for (std::size_t c = c0; c <= c1; ++c) f(cells_[r * columns_ + c]);
+  }
+
+  PageBox area_;
+  double cell_;
+  std::size_t columns_, rows_;
+  std::vector<std::vector<std::size_t>> cells_;
+};
+
+PageBox boxOf(const PageSegment& s) {
+  const double left = std::min(s.column1, s.column2), top = std::min(s.row1, s.row2);
+  return {left, top, std::max(s.column1, s.column2) - left, std::max(s.row1, s.row2) - top};
+}
+
+// The point of the box nearest to (column, row): where a leader ends.
+PageSegment leaderTo(const PageBox& box, double column, double row) {
+  return {column, row, std::clamp(column, box.left, box.right()), std::clamp(row, box.top, box.bottom())};
+}
+
+constexpr int kRings = 6;            // the eight places at 1 to 6 gaps from the mark
+constexpr double kCellMm = 8;        // cell of the page index
+constexpr double kCrossingCost = 4;  // a line crossed costs more than moving out by one ring
+
+// The eight places around the mark at `d` from its centre.
+PageBox around(const LabelRequest& r, int place, double d) {
+  const double w = r.width, h = r.height, diagonal = d * 0.7071;
+  switch (place) {
+    case 0: return {r.column + d, r.row - h / 2, w, h};
+    case 1: return {r.column + diagonal, r.row - diagonal - h, w, h};
+    case 2: return {r.column + diagonal, r.row + diagonal, w, h};
+    case 3: return {r.column - d - w, r.row - h / 2, w, h};
+    case 4: return {r.column - diagonal - w, r.row - diagonal - h, w, h};
+    case 5: return {r.column - diagonal - w, r.row + diagonal, w, h};
+    case 6: return {r.column - w / 2, r.row - d - h, w, h};
+    default: return {r.column - w / 2, r.row + d, w, h};
+  }
+}
+
+// The symbol of the request's own mark (centred on it).
+bool isOwn(const PageBox& b, const LabelRequest& r) {
+  return std::abs(b.left + b.width / 2 - r.column) < 1e-6 && std::abs(b.top + b.height / 2 - r.row) < 1e-6;
+}
+
+}  // namespace
+
+bool overlaps(const PageBox& a, const PageBox& b) {
+  return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+bool within(const PageBox& inner, const PageBox& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right() <= outer.right() &&
+         inner.bottom() <= outer.bottom();
+}
+
+bool crosses(const PageSegment& s, const PageBox& box) {
+  // Liang-Barsky: the part of the segment inside the box is not empty.
+  double t0 = 0, t1 = 1;
+  const double dc = s.column2 - s.column1, dr = s.row2 - s.row1;
+  const double p[4] = {-dc, dc, -dr, dr};
+  const double q[4] = {s.column1 - box.left, box.right() - s.column1, s.row1 - box.top, box.bottom() - s.row1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] <= 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, t);
+    } else {
+      t1 = std::min(t1, t);
+    }
+    if (t0 >= t1) return false;
+  }
+  return true;
+}
+
+Placement placeLabels(const std::vector<LabelRequest>& requests, const LabelSpace& space) {
+  Placement placement;
+  // Fixed boxes (marks, obstacles) first, then the labels as they are placed.
+  std::vector<PageBox> boxes(space.marks);
+  boxes.insert(boxes.end(), space.obstacles.begin(), space.obstacles.end());
+  const std::size_t markBoxes = space.marks.size();
+  PageIndex taken(space.area, kCellMm);
+  for (std::size_t i = 0; i < boxes.size(); ++i) taken.add(boxes[i], i);
+  PageIndex lines(space.area, kCellMm);
+  for (std::size_t i = 0; i < space.lines.size(); ++i) lines.add(boxOf(space.lines[i]), i);
+
+  // The labels with the fewest free places among the marks go first, so
+  // that one with room to spare does not take the only place of another;
+  // the caller's order stands among equals.
+  std::vector<std::size_t> order(requests.size());
+  std::vector<int> freedom(requests.size(), 0);
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    order[i] = i;
+    const LabelRequest& r = requests[i];
+    for (int ring = 1; ring <= kRings; ++ring) {
+      for (int place = 0; place < 8; ++place) {
+        const PageBox box = around(r, place, space.gap * ring);
+        if (!within(box, space.area)) continue;
+        bool free = true;
+        taken.visit(box, [&](std::size_t k) {
+          if (free && overlaps(box, boxes[k]) && !(k < markBoxes && isOwn(boxes[k], r))) free = false;
+        });
+        freedom[i] += free ? (ring == 1 ? 8 : 1) : 0;
+      }
+    }
+  }
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return requests[a].rank != requests[b].rank ? requests[a].rank < requests[b].rank : freedom[a] < freedom[b];
+  });
+
+  std::vector<std::size_t> seen;  // to count a line in several cells once
+  // The best free place of a label as things stand, if any.
+  const auto search = [&](const LabelRequest& r) -> std::optional<PlacedLabel> {
+    double bestCost = std::numeric_limits<double>::infinity();
+    PlacedLabel best;
+    for (int ring = 1; ring <= kRings; ++ring) {
+      // A crossing-free place of an inner ring beats any of an outer one.
+      if (bestCost < kCrossingCost) break;
+      for (int place = 0; place < 8; ++place) {
+        const PageBox box = around(r, place, space.gap * ring);
+        if (!within(box, space.area)) continue;
+        const bool leader = ring > 1;
+        const PageSegment lead = leaderTo(box, r.column, r.row);
+        bool free = true;
+        taken.visit(leader ? PageBox{std::min(box.left, r.column), std::min(box.top, r.row),
+                                     std::max(box.right(), r.column) - std::min(box.left, r.column),
+                                     std::max(box.bottom(), r.row) - std::min(box.top, r.row)}
+                           : box,
+                    [&](std::size_t k) {
+                      if (!free) return;
+                      const PageBox& other = boxes[k];
+                      if (k < markBoxes && isOwn(other, r)) return;
+                      if (overlaps(box, other) || (leader && k >= markBoxes && crosses(lead, other))) free = false;
+                    });
+        if (!free) continue;
+        seen.clear();
+        lines.visit(box, [&](std::size_t k) {
+          if (crosses(space.lines[k], box)) seen.push_back(k);
+        });
+        std::sort(seen.begin(), seen.end());
+        const auto crossings = static_cast<double>(std::unique(seen.begin(), seen.end()) - seen.begin());
+        const double cost = kCrossingCost * crossings + 3.0 * (ring - 1) + 0.1 * place;
+        if (cost < bestCost) {
+          bestCost = cost;
+          best = PlacedLabel{r.mark, box, leader, r.column, r.row};
+        }
+      }
+    }
+    if (!std::isfinite(bestCost)) return std::nullopt;
+    return best;
+  };
+  const std::size_t fixedBoxes = boxes.size();
+  std::vector<std::size_t> boxOfLabel, requestOfLabel;  // per placed label
+  const auto take = [&](const PlacedLabel& label) {
+    boxes.push_back(label.box);
+    taken.add(label.box, boxes.size() - 1);
+    return boxes.size() - 1;
+  };
+  constexpr PageBox kGone{-1e9, -1e9, 0, 0};  // a box that meets nothing
+
+  std::vector<std::size_t> stuck;
+  for (std::size_t index : order) {
+    const std::optional<PlacedLabel> best = search(requests[index]);
+    if (!best) {
+      stuck.push_back(index);
+      continue;
+    }
+    boxOfLabel.push_back(take(*best));
+    requestOfLabel.push_back(index);
+    placement.placed.push_back(*best);
+  }
+
+  // A label with no free place takes a place of the first ring held by one
+  // other label, when that label finds another place.
+  for (std::size_t index : stuck) {
+    const LabelRequest& r = requests[index];
+    bool done = false;
+    for (int place = 0; place < 8 && !done; ++place) {
+      const PageBox box = around(r, place, space.gap);
+      if (!within(box, space.area)) continue;
+      std::vector<std::size_t> blockers;
+      bool fixed = false;
+      taken.visit(box, [&](std::size_t k) {
+        if (!overlaps(box, boxes[k]) || (k < markBoxes && isOwn(boxes[k], r))) return;
+        if (k < fixedBoxes) {
+          fixed = true;
+        } else if (std::find(blockers.begin(), blockers.end(), k) == blockers.end()) {
+          blockers.push_back(k);
+        }
+      });
+      if (fixed || blockers.size() != 1) continue;
+      const auto label = static_cast<std::size_t>(
+          std::find(boxOfLabel.begin(), boxOfLabel.end(), blockers[0]) - boxOfLabel.begin());
+      const PageBox was = boxes[blockers[0]];
+      boxes[blockers[0]] = kGone;
+      const PlacedLabel mine{r.mark, box, false, r.column, r.row};
+      const std::size_t mineBox = take(mine);
+      const std::optional<PlacedLabel> moved = search(requests[requestOfLabel[label]]);
+      if (!moved) {
+        boxes[mineBox] = kGone;
+        boxes[blockers[0]] = was;
+        continue;
+      }
+      boxOfLabel[label] = take(*moved);
+      placement.placed[label] = *moved;
+      boxOfLabel.push_back(mineBox);
+      requestOfLabel.push_back(index);
+      placement.placed.push_back(mine);
+      done = true;
+    }
+    if (!done) placement.unplaced.push_back(r.mark);
+  }
+  return placement;
+}
+
+}  // namespace tessarel::map
