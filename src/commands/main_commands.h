@@ -166,6 +166,8 @@ class MainCommands : public TfMain {
   // that had too few points). The export adds its layers, the plan draws it.
   std::shared_ptr<const map::Relief> relief;
 
+ private:
+  void importRawFile(const std::string& rawPath, const std::string& stationName, bool allOutputs);
 };
 
 }  // namespace tessarel

@@ -45,7 +45,6 @@ class TfMain {
   const Widget* find(std::string_view name) const;
 
  private:
-  void importRawFile(const std::string& rawPath, const std::string& stationName, bool allOutputs);
   std::vector<Widget*> all_;
 };
 

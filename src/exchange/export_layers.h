@@ -42,7 +42,7 @@ struct ExportFeature {
   std::string name;                // UTF-8; the label of a point
   std::vector<Attribute> texts;    // text attributes, in the layer's field order
   double height = 0;               // the H attribute of a point
-  std::vector<double> numbers;     // number attributes, in the layer's field order
+  std::vector<double> numbers{};     // number attributes, in the layer's field order
   bool closed = false;             // a line whose last vertex joins its first
 };
 
@@ -51,7 +51,7 @@ struct ExportLayer {
   bool points = true;
   std::vector<std::string> textFields;  // names of the text attributes
   std::vector<ExportFeature> features;
-  std::vector<std::string> numberFields;  // names of the number attributes (after the texts)
+  std::vector<std::string> numberFields{};  // names of the number attributes (after the texts)
   bool areas = false;  // lines: the features are areas (polygons in the GIS formats)
   bool flat = false;   // lines: plane geometry, without heights
 };

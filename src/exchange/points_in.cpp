@@ -18,7 +18,7 @@
 #include "formats/catalog.h"
 #include "formats/fields.h"
 #include "formats/numbers.h"
-#include "formats/raw/gsi_blocks.h"
+#include "formats/raw/gsi_reader.h"
 
 namespace tessarel::exchange {
 namespace {
@@ -109,11 +109,11 @@ PointsIn readCsv(std::string_view bytes, std::string_view fileName, ColumnOrder 
 PointsIn readGsi(std::string_view bytes, std::string_view fileName) {
   PointsIn in;
   in.source = PointsSource::Gsi;
-  for (const gsi::Record& record : gsi::readRecords(bytes, fileName).records) {
-    const auto* p = std::get_if<gsi::PointRecord>(&record);
+  for (const raw::Record& record : gsi::read(bytes, fileName).records) {
+    const auto* p = std::get_if<raw::CoordinateRecord>(&record);
     if (!p) continue;
-    if (!p->northM || !p->eastM || !p->heightM) throw ReadError(msg::pointsInBadBlock(fileName, p->line));
-    in.points.push_back(NamedPoint{p->name, Point{*p->northM, *p->eastM, *p->heightM}, p->line});
+    if (!p->northX || !p->eastY || !p->heightH) throw ReadError(msg::pointsInBadBlock(fileName, p->line));
+    in.points.push_back(NamedPoint{p->point, Point{*p->northX, *p->eastY, *p->heightH}, p->line});
   }
   return in;
 }

@@ -427,7 +427,9 @@ TEST(Export, AnExistingTargetIsReplacedOnlyAfterYes) {
   run.session.command([&] { run.w.exportResults(request(ExportFormat::Shapefile, "s.shp")); });
   const auto events = run.ui.take();
   ASSERT_GE(events.size(), 2u);
-  EXPECT_EQ(events[0].rfind("question [Экспорт результатов]: Файл \"", 0), 0u) << events[0];
+  // The question names every member of the set that would be replaced.
+  EXPECT_EQ(events[0].rfind("question [Экспорт результатов]: Файлы \"", 0), 0u) << events[0];
+  EXPECT_NE(events[0].find("s_control.prj"), std::string::npos) << events[0];
   EXPECT_FALSE(fs::exists("s_control.prj"));
   Dataset shp = openVector("s_control.shp");
   ASSERT_TRUE(shp);

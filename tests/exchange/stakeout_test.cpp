@@ -17,8 +17,9 @@
 
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/messages.h"
 #include "exchange/example_run.h"
-#include "formats/raw/gsi_blocks.h"
+#include "formats/raw/gsi_reader.h"
 #include "map/results.h"
 
 namespace tessarel::exchange {
@@ -42,17 +43,19 @@ TEST(Stakeout, Gsi16ReadsBackThroughTheGsiReaderToTheMillimetre) {
   EXPECT_EQ(events[1], "message: Формат GSI-16: точек 25, записан файл \"s.gsi\"");
 
   const std::vector<StakeoutPoint> expected = examplePoints(LayerSet{true, true, true, false, false});
-  const gsi::Records read = gsi::readRecords(files::readAll("s.gsi"), "s.gsi");
-  EXPECT_TRUE(read.gsi16);
+  const raw::RawFile read = gsi::read(files::readAll("s.gsi"), "s.gsi");
+  // The upload layout is GSI-16: the reader's log says so.
+  ASSERT_FALSE(read.log.empty());
+  EXPECT_NE(read.log.front().find(msg::kGsiFormat16), std::string::npos) << read.log.front();
   ASSERT_EQ(read.records.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(expected[i].name);
-    const auto* p = std::get_if<gsi::PointRecord>(&read.records[i]);
+    const auto* p = std::get_if<raw::CoordinateRecord>(&read.records[i]);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->name, expected[i].name);
-    EXPECT_NEAR(*p->northM, expected[i].northX, 0.0005);
-    EXPECT_NEAR(*p->eastM, expected[i].eastY, 0.0005);
-    EXPECT_NEAR(*p->heightM, expected[i].heightH, 0.0005);
+    EXPECT_EQ(p->point, expected[i].name);
+    EXPECT_NEAR(*p->northX, expected[i].northX, 0.0005);
+    EXPECT_NEAR(*p->eastY, expected[i].eastY, 0.0005);
+    EXPECT_NEAR(*p->heightH, expected[i].heightH, 0.0005);
   }
   const files::Lines lines = files::splitLines(files::readAll("s.gsi"));
   EXPECT_EQ(lines[0],

@@ -81,7 +81,7 @@ struct ImportFixture {
 
   void import(const std::string& gsi, const std::string& station = "ST1") {
     test::spit("job.gsi", gsi);
-    s.command([&] { w.importRaw("job.gsi", station); });
+    s.command([&] { w.importGsi("job.gsi", station); });
   }
   Points survey() {
     test::spit("ObCat.txt", kCatalog);
@@ -320,15 +320,15 @@ TEST(GsiImport, ExistingFilesAreReplacedOnlyAfterYes) {
   const std::string bytes = gsi + "\r\n";
   std::filesystem::create_directory("in");
   test::spit("in/PluzLeicaDat.txt", bytes);
-  f.s.command([&] { f.w.importRaw("in/PluzLeicaDat.txt", "ST1"); });
+  f.s.command([&] { f.w.importGsi("in/PluzLeicaDat.txt", "ST1"); });
   EXPECT_EQ(f.ui.take(), Lines{"message: " + msg::gsiOutputIsSource("in/PluzLeicaDat.txt")});
   EXPECT_EQ(test::slurp("in/PluzLeicaDat.txt"), bytes);
 
   // A refused file writes nothing.
-  f.s.command([&] { f.w.importRaw("missing.gsi", "ST1"); });
+  f.s.command([&] { f.w.importGsi("missing.gsi", "ST1"); });
   EXPECT_EQ(f.ui.take().size(), 1u);
   test::spit("in/bad.gsi", gsi + "110002+00000002 21.104+0903\r\n");
-  f.s.command([&] { f.w.importRaw("in/bad.gsi", "ST1"); });
+  f.s.command([&] { f.w.importGsi("in/bad.gsi", "ST1"); });
   EXPECT_EQ(f.ui.take(), Lines{"message: " + msg::gsiBadWord("in/bad.gsi", 2, "21.104+0903", msg::kGsiWordShape)});
   EXPECT_FALSE(test::exists("in/OluzLeicaDat.txt"));
 }
