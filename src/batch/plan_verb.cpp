@@ -6,6 +6,9 @@
 #include "base/errors.h"
 #include "base/messages.h"
 #include "commands/session.h"
+#include "map/plan_model.h"
+#include "map/plan_pages.h"
+#include "map/plan_sheet.h"
 #include "base/ui.h"
 
 #if TESSAREL_PLAN_SHEET
@@ -21,8 +24,13 @@ void runPlanVerb(Session& session, const std::vector<std::string>& arguments) {
 #if TESSAREL_PLAN_SHEET
   session.fMain.writePlan(arguments.at(0), scale, paper, sheet, qt::writePlanSheet);
 #else
-  (void)session;
-  throw CommandError(msg::plan::kNoPlanSheet);
+  // Built without the painter: the arguments are still checked as they
+  // would be, and the drawing itself says it cannot be made.
+  session.fMain.writePlan(arguments.at(0), scale, paper, sheet,
+                          [](const std::string&, const map::PlanModel&, const map::SheetOptions&,
+                             const map::Particulars&) -> std::vector<map::PlanPage> {
+                            throw CommandError(msg::plan::kNoPlanSheet);
+                          });
 #endif
 }
 

@@ -103,7 +103,8 @@ bool addReliefLayers(GDALDataset& dataset, const map::Relief& relief, OGRSpatial
     OGRFeature feature(tin->GetLayerDefn());
     feature.SetField("id", ++id);
     OGRPolygon polygon;
-    polygon.addRing(new OGRLinearRing(triangleRing(model, t)));
+    OGRLinearRing ring = triangleRing(model, t);
+    polygon.addRing(&ring);  // copies the ring
     feature.SetGeometry(&polygon);
     if (tin->CreateFeature(&feature) != OGRERR_NONE) return false;
   }

@@ -109,8 +109,9 @@ void giveCrossingsHeights(Triangulation& tri, const std::vector<LineSegment>& se
   std::vector<std::vector<std::pair<double, std::size_t>>> heights;  // per new vertex
   const int firstNew = static_cast<int>(list.vertices.size());
   for (const LineSegment& s : segments) {
-    const TerrainVertex3& a = list.vertices[static_cast<std::size_t>(s.from)];
-    const TerrainVertex3& b = list.vertices[static_cast<std::size_t>(s.to)];
+    // Copies: the new vertices below are appended to the same list.
+    const TerrainVertex3 a = list.vertices[static_cast<std::size_t>(s.from)];
+    const TerrainVertex3 b = list.vertices[static_cast<std::size_t>(s.to)];
     const double length = length2d(a, b);
     for (auto it = tri.vertices_in_constraint_begin(s.id); it != tri.vertices_in_constraint_end(s.id); ++it) {
       VertexHandle v = *it;
