@@ -57,7 +57,7 @@ bool MainCommands::exportAvailable() const {
 void MainCommands::exportResults(const ExportRequest& request) {
   namespace fs = std::filesystem;
   const std::string caption(msg::kExportCaption);
-  const ExportFormatSpec& spec = formatSpec(request.format);
+  const ExportFormatRow& row = formatRow(request.format);
   if (!request.layers.any()) {
     ui.message(std::string(msg::kExportNoLayer));
     return;
@@ -67,8 +67,8 @@ void MainCommands::exportResults(const ExportRequest& request) {
     return;
   }
   const std::string crsText = trim(request.crs);
-  if (spec.needsCrs && crsText.empty()) {
-    ui.message(msg::exportNeedsCrs(spec.title));
+  if (row.needsCrs && crsText.empty()) {
+    ui.message(msg::exportNeedsCrs(row.title));
     return;
   }
   std::optional<ExportCrs> crs;
@@ -76,13 +76,13 @@ void MainCommands::exportResults(const ExportRequest& request) {
   checkTarget(request.path);
 
   const LayerSet& chosen = request.layers;
-  if (spec.pointsOnly && !(chosen.control || chosen.stations || chosen.survey)) {
-    ui.message(msg::exportPointsOnly(spec.title));
+  if (row.pointsOnly && !(chosen.control || chosen.stations || chosen.survey)) {
+    ui.message(msg::exportPointsOnly(row.title));
     return;
   }
   std::vector<ExportLayer> layers = buildLayers(map::readResults(), chosen);
   appendLineWorkLayers(*this, request, layers);
-  if (spec.pointsOnly) std::erase_if(layers, [](const ExportLayer& layer) { return !layer.points; });
+  if (row.pointsOnly) std::erase_if(layers, [](const ExportLayer& layer) { return !layer.points; });
   if (layers.empty()) {
     ui.message(std::string(msg::kExportNothing));
     return;
@@ -135,10 +135,10 @@ void MainCommands::exportResults(const ExportRequest& request) {
   staging::swapSet(staging.path(), members);
 
   std::vector<std::string> report{
-      msg::exportFormatLine(spec.title),
+      msg::exportFormatLine(row.title),
       crs ? msg::exportCrsLine(crs->title.empty() ? crs->given : crs->title + " (" + crs->given + ")")
           : std::string(msg::kExportNoCrs)};
-  if (crs && spec.crs == CrsHolding::None) report.push_back(std::string(msg::kExportDxfHoldsNoCrs));
+  if (crs && row.crs == CrsHolding::None) report.push_back(std::string(msg::kExportDxfHoldsNoCrs));
   for (const ExportLayer& layer : layers)
     report.push_back(layer.points ? msg::exportPointLayerLine(layer.name, layer.features.size())
                                   : msg::exportLineLayerLine(layer.name, layer.features.size()));

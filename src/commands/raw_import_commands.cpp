@@ -116,7 +116,7 @@ void replaceTogether(const std::vector<Output>& outputs) {
 void MainCommands::importRawFile(const std::string& rawPath, const std::string& stationName, bool allOutputs) {
   const std::string bytes = files::readAll(rawPath);
   raw::checkStationName(stationName);
-  const raw::FormatSpec& format = raw::formatOf(bytes, rawPath);
+  const raw::FormatRow& format = raw::formatOf(bytes, rawPath);
   raw::RawFile file = format.read(bytes, rawPath);
   const raw::ImportResult result = raw::writeImport(file, rawPath, stationName);
 

@@ -29,8 +29,8 @@ using namespace exchange;
 void MainCommands::exportStakeout(const std::string& format, const std::string& path, const std::string& layer) {
   namespace fs = std::filesystem;
   const std::string caption(msg::kStakeoutCaption);
-  const StakeoutFormatSpec* spec = stakeoutFormat(format);
-  if (!spec) {
+  const StakeoutFormatRow* row = stakeoutFormat(format);
+  if (!row) {
     ui.message(msg::stakeoutUnknownFormat(format, stakeoutFormatNames()));
     return;
   }
@@ -54,13 +54,13 @@ void MainCommands::exportStakeout(const std::string& format, const std::string& 
     ui.message(std::string(msg::kExportNothing));
     return;
   }
-  const std::string bytes = spec->layout(points, fs::path(path).stem().string());
+  const std::string bytes = row->layout(points, fs::path(path).stem().string());
   if (fs::exists(fs::symlink_status(path)) && !ui.question(caption, msg::exportOverwrite(path))) return;
 
   StagingFolder staging(path);
   files::writeAll(staging.staged("stakeout"), bytes);
   staging.commit("stakeout", path);
-  ui.report(caption, {msg::stakeoutWritten(spec->title, points.size(), path)});
+  ui.report(caption, {msg::stakeoutWritten(row->title, points.size(), path)});
 }
 
 }  // namespace tessarel

@@ -112,22 +112,22 @@ std::vector<GisPoint> samplePoints(const std::vector<ExportLayer>& layers) {
 }
 
 void checkWrittenCrs(const ExportJob& job, const std::vector<StagedFile>& files) {
-  if (!job.crs || job.spec.crs != CrsHolding::Read || !job.spec.readCrs) return;
+  if (!job.crs || job.format.crs != CrsHolding::Read || !job.format.readCrs) return;
   OGRSpatialReference requested;
   requested.importFromWkt(job.crs->wkt.c_str());
   const std::vector<GisPoint> samples = samplePoints(job.layers);
   const std::string folder = fs::path(job.target).parent_path().string();
   for (const StagedFile& file : files) {
-    if (fs::path(file.staged).extension().string() != job.spec.extension) continue;
+    if (fs::path(file.staged).extension().string() != job.format.extension) continue;
     const std::string shown = (fs::path(folder) / file.final).string();
-    for (const std::optional<std::string>& wkt : job.spec.readCrs((fs::path(job.folder) / file.staged).string())) {
+    for (const std::optional<std::string>& wkt : job.format.readCrs((fs::path(job.folder) / file.staged).string())) {
       OGRSpatialReference written;
       if (!wkt || written.SetFromUserInput(wkt->c_str()) != OGRERR_NONE)
-        throw CommandError(msg::exportCrsLost(shown, job.spec.title));
+        throw CommandError(msg::exportCrsLost(shown, job.format.title));
       const std::optional<double> moved = crsDisplacementM(requested, written, samples);
-      if (!moved) throw CommandError(msg::exportCrsLost(shown, job.spec.title));
+      if (!moved) throw CommandError(msg::exportCrsLost(shown, job.format.title));
       if (*moved >= kCrsToleranceM)
-        throw CommandError(msg::exportCrsMoved(shown, job.spec.title, fixedText(*moved, 3)));
+        throw CommandError(msg::exportCrsMoved(shown, job.format.title, fixedText(*moved, 3)));
     }
   }
 }

@@ -19,7 +19,7 @@ void writeCsv(const ExportJob& job) {
   GdalWriter writer(job);
   Dataset dataset = writer.create(job.onePath());
   OGRLayer* out =
-      dataset->CreateLayer(job.stem.c_str(), nullptr, wkbNone, const_cast<char**>(job.spec.layerOptions));
+      dataset->CreateLayer(job.stem.c_str(), nullptr, wkbNone, const_cast<char**>(job.format.layerOptions));
   if (!out) writer.fail();
   writer.addField(*out, "name", OFTString);
   writer.addField(*out, "north_X", OFTString);

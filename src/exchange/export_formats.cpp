@@ -22,7 +22,7 @@ constexpr const char* kCsvLayer[] = {"SEPARATOR=SEMICOLON", "STRING_QUOTING=IF_N
 constexpr const char* kGeoJsonLayer[] = {"RFC7946=YES", "COORDINATE_PRECISION=9", nullptr};
 
 // clang-format off
-constexpr ExportFormatSpec kFormats[] = {
+constexpr ExportFormatRow kFormats[] = {
     {ExportFormat::Dxf, "dxf", "DXF", "DXF", ".dxf", kNoFiles, kNoFiles,
      false, FileSet::One, false, CrsHolding::None, nullptr, nullptr, nullptr, writeDxf},
     {ExportFormat::GeoPackage, "gpkg", "GeoPackage", "GPKG", ".gpkg", kNoFiles, kNoFiles,
@@ -44,17 +44,17 @@ constexpr ExportFormatSpec kFormats[] = {
 
 }  // namespace
 
-std::span<const ExportFormatSpec> exportFormats() { return kFormats; }
+std::span<const ExportFormatRow> exportFormats() { return kFormats; }
 
-const ExportFormatSpec& formatSpec(ExportFormat format) {
-  for (const ExportFormatSpec& spec : kFormats)
-    if (spec.format == format) return spec;
+const ExportFormatRow& formatRow(ExportFormat format) {
+  for (const ExportFormatRow& row : kFormats)
+    if (row.format == format) return row;
   return kFormats[0];  // not reached: every format has its row
 }
 
 std::optional<ExportFormat> formatFromName(std::string_view name) {
-  for (const ExportFormatSpec& spec : kFormats)
-    if (spec.name == name) return spec.format;
+  for (const ExportFormatRow& row : kFormats)
+    if (row.name == name) return row.format;
   return std::nullopt;
 }
 
@@ -68,7 +68,7 @@ std::string formatNameList() {
   return list;
 }
 
-std::string_view formatTitle(ExportFormat format) { return formatSpec(format).title; }
-bool needsCrs(ExportFormat format) { return formatSpec(format).needsCrs; }
+std::string_view formatTitle(ExportFormat format) { return formatRow(format).title; }
+bool needsCrs(ExportFormat format) { return formatRow(format).needsCrs; }
 
 }  // namespace tessarel::exchange

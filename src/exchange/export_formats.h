@@ -40,7 +40,7 @@ enum class CrsHolding {
 // takes (WKT), nullopt for a layer that holds none.
 using CrsReader = std::vector<std::optional<std::string>> (*)(const std::string& stagedPath);
 
-struct ExportFormatSpec {
+struct ExportFormatRow {
   ExportFormat format;
   std::string_view name;                            // the runner's name ("dxf")
   std::string_view title;                           // the name a person reads ("DXF")
@@ -59,9 +59,9 @@ struct ExportFormatSpec {
 };
 
 // Every format, in the order the dialog lists them.
-std::span<const ExportFormatSpec> exportFormats();
+std::span<const ExportFormatRow> exportFormats();
 // The row of `format` (every value of ExportFormat has one).
-const ExportFormatSpec& formatSpec(ExportFormat format);
+const ExportFormatRow& formatRow(ExportFormat format);
 // The row of the runner's name, or nullopt.
 std::optional<ExportFormat> formatFromName(std::string_view name);
 // The runner's names of every format, for a message: "dxf, gpkg, ... или kml".

@@ -38,9 +38,9 @@ void GdalWriter::fail() const {
 }
 
 Dataset GdalWriter::create(const std::string& path, CSLConstList options) {
-  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(job_.spec.driver);
+  GDALDriver* driver = GetGDALDriverManager()->GetDriverByName(job_.format.driver);
   if (!driver) fail();
-  if (!options) options = job_.spec.datasetOptions;
+  if (!options) options = job_.format.datasetOptions;
   Dataset dataset(driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, const_cast<char**>(options)));
   if (!dataset) fail();
   return dataset;
@@ -53,7 +53,7 @@ void GdalWriter::close(Dataset& dataset) {
 
 void GdalWriter::writeLayer(GDALDataset& dataset, const ExportLayer& layer, const std::string& name,
                             CSLConstList options) {
-  if (!options) options = job_.spec.layerOptions;
+  if (!options) options = job_.format.layerOptions;
   OGRLayer* out =
       dataset.CreateLayer(name.c_str(), hasSrs_ ? &srs_ : nullptr, geometryType(layer), const_cast<char**>(options));
   if (!out) fail();

@@ -63,7 +63,7 @@ void writeShapefile(const ExportJob& job) {
   GdalWriter writer(job);
   Dataset dataset = writer.create(job.setFolder());
   for (const ExportLayer& layer : job.layers) writer.writeLayer(*dataset, layer, job.setStem(layer));
-  writer.writeRelief(*dataset, job.stem + "_", job.spec.layerOptions);
+  writer.writeRelief(*dataset, job.stem + "_", job.format.layerOptions);
   writer.close(dataset);
 }
 

@@ -23,7 +23,7 @@ namespace tessarel::exchange {
 // companions under the same stem) into the folder; a format of a set a
 // layer writes <stem>_<layer> + each extension into its sub-folder `set`.
 struct ExportJob {
-  const ExportFormatSpec& spec;
+  const ExportFormatRow& format;  // its row of the format table
   std::string folder;  // the staging folder, existing and empty
   std::string stem;    // the target's file name without its extension
   const std::vector<ExportLayer>& layers;
@@ -33,7 +33,7 @@ struct ExportJob {
 
   // folder/export<extension> (the one file, or a companion of it).
   std::string onePath(std::string_view extension) const;
-  std::string onePath() const { return onePath(spec.extension); }
+  std::string onePath() const { return onePath(format.extension); }
   // folder/set, where a set's files go.
   std::string setFolder() const;
   // <stem>_<layer>, the name of a layer's set without extension.

@@ -20,30 +20,30 @@ std::string stemOf(const std::string& targetName) {
   return stem.empty() ? targetName : stem;
 }
 
-std::vector<std::string_view> extensionsOf(const ExportFormatSpec& spec, bool withCrs) {
-  std::vector<std::string_view> extensions{spec.extension};
-  extensions.insert(extensions.end(), spec.companions.begin(), spec.companions.end());
-  if (withCrs) extensions.insert(extensions.end(), spec.crsCompanions.begin(), spec.crsCompanions.end());
+std::vector<std::string_view> extensionsOf(const ExportFormatRow& row, bool withCrs) {
+  std::vector<std::string_view> extensions{row.extension};
+  extensions.insert(extensions.end(), row.companions.begin(), row.companions.end());
+  if (withCrs) extensions.insert(extensions.end(), row.crsCompanions.begin(), row.crsCompanions.end());
   return extensions;
 }
 
 }  // namespace
 
-bool writesFileSet(ExportFormat format) { return formatSpec(format).fileSet == FileSet::PerLayer; }
+bool writesFileSet(ExportFormat format) { return formatRow(format).fileSet == FileSet::PerLayer; }
 
 std::vector<std::string> plannedFiles(ExportFormat format, const std::string& targetName,
                                       const std::vector<ExportLayer>& layers, bool withCrs) {
-  const ExportFormatSpec& spec = formatSpec(format);
+  const ExportFormatRow& row = formatRow(format);
   std::vector<std::string> names;
-  if (spec.fileSet == FileSet::One) {
+  if (row.fileSet == FileSet::One) {
     names.push_back(targetName);
-    const std::vector<std::string_view> extensions = extensionsOf(spec, withCrs);
+    const std::vector<std::string_view> extensions = extensionsOf(row, withCrs);
     for (auto it = extensions.begin() + 1; it != extensions.end(); ++it)
       names.push_back(stemOf(targetName) + std::string(*it));
     return names;
   }
   for (const ExportLayer& layer : layers)
-    for (std::string_view extension : extensionsOf(spec, withCrs))
+    for (std::string_view extension : extensionsOf(row, withCrs))
       names.push_back(stemOf(targetName) + "_" + layer.name + std::string(extension));
   return names;
 }
@@ -56,19 +56,19 @@ std::vector<std::string> setMembers(ExportFormat format, const std::string& targ
 std::vector<StagedFile> writeLayers(ExportFormat format, const std::string& folder, const std::string& targetName,
                                     const std::vector<ExportLayer>& layers, const ExportCrs* crs,
                                     const std::string& targetForMessages, const map::Relief* relief) {
-  const ExportFormatSpec& spec = formatSpec(format);
-  const ExportJob job{spec, folder, stemOf(targetName), layers, crs, targetForMessages,
+  const ExportFormatRow& row = formatRow(format);
+  const ExportJob job{row, folder, stemOf(targetName), layers, crs, targetForMessages,
                       takesRelief(format) ? relief : nullptr};
   // A set is written into a folder of its own whose name the drivers cannot
   // take for a file name with an extension.
-  if (spec.fileSet == FileSet::PerLayer) fs::create_directory(job.setFolder());
-  spec.write(job);
+  if (row.fileSet == FileSet::PerLayer) fs::create_directory(job.setFolder());
+  row.write(job);
 
   std::vector<StagedFile> files;
-  if (spec.fileSet == FileSet::One) {
-    for (std::string_view extension : extensionsOf(spec, crs != nullptr))
+  if (row.fileSet == FileSet::One) {
+    for (std::string_view extension : extensionsOf(row, crs != nullptr))
       files.push_back({std::string(kStagedStem) + std::string(extension),
-                       extension == spec.extension ? targetName : job.stem + std::string(extension)});
+                       extension == row.extension ? targetName : job.stem + std::string(extension)});
   } else {
     for (const auto& entry : fs::directory_iterator(job.setFolder())) {
       const std::string name = entry.path().filename().string();

@@ -39,7 +39,7 @@ std::string field16(const std::string& text) {
   return text.size() >= 16 ? text : text + std::string(16 - text.size(), ' ');
 }
 
-constexpr StakeoutFormatSpec kFormats[] = {
+constexpr StakeoutFormatRow kFormats[] = {
     {"gsi16", "GSI-16", ".gsi", gsi16Layout},
     {"sdr33", "SDR33", ".sdr", sdr33Layout},
     {"csv-nez", "CSV (N, E, Z)", ".csv", csvNezLayout},
@@ -70,11 +70,11 @@ std::vector<StakeoutPoint> stakeoutPoints(const std::vector<ExportLayer>& layers
   return points;
 }
 
-std::span<const StakeoutFormatSpec> stakeoutFormats() { return kFormats; }
+std::span<const StakeoutFormatRow> stakeoutFormats() { return kFormats; }
 
-const StakeoutFormatSpec* stakeoutFormat(std::string_view name) {
-  for (const StakeoutFormatSpec& spec : kFormats)
-    if (spec.name == name) return &spec;
+const StakeoutFormatRow* stakeoutFormat(std::string_view name) {
+  for (const StakeoutFormatRow& row : kFormats)
+    if (row.name == name) return &row;
   return nullptr;
 }
 

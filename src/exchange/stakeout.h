@@ -37,15 +37,15 @@ std::vector<StakeoutPoint> stakeoutPoints(const std::vector<ExportLayer>& layers
 // cannot hold.
 using StakeoutLayout = std::string (*)(const std::vector<StakeoutPoint>& points, const std::string& job);
 
-struct StakeoutFormatSpec {
+struct StakeoutFormatRow {
   std::string_view name;       // the runner's name: gsi16, sdr33, csv-nez
   std::string_view title;      // the name a person reads
   std::string_view extension;  // the usual extension, for the file dialog
   StakeoutLayout layout;
 };
 
-std::span<const StakeoutFormatSpec> stakeoutFormats();
-const StakeoutFormatSpec* stakeoutFormat(std::string_view name);
+std::span<const StakeoutFormatRow> stakeoutFormats();
+const StakeoutFormatRow* stakeoutFormat(std::string_view name);
 // "gsi16, sdr33 или csv-nez", for a message.
 std::string stakeoutFormatNames();
 

@@ -46,8 +46,8 @@ ExportDialog::ExportDialog(Session& session, QWidget* parent)
   survey_->setObjectName("survey");
   sightlines_->setObjectName("sightlines");
   resection_->setObjectName("resection");
-  for (const exchange::ExportFormatSpec& spec : exchange::exportFormats())
-    format_->addItem(fromUtf8(spec.title), static_cast<int>(spec.format));
+  for (const exchange::ExportFormatRow& row : exchange::exportFormats())
+    format_->addItem(fromUtf8(row.title), static_cast<int>(row.format));
   crs_->setPlaceholderText(fromUtf8(msg::kExportDialogCrsHint));
 
   auto* browse = new QPushButton(fromUtf8(msg::kExportDialogBrowse), this);

@@ -276,10 +276,10 @@ TEST(Export, DxfUnicodeEscapesAreUpperCase) {
 // The format table: every runner name found, the message's list in order,
 // and the files of a one-file format with its companion.
 TEST(Export, TheFormatTableDescribesEveryFormat) {
-  for (const ExportFormatSpec& spec : exportFormats()) {
-    EXPECT_EQ(formatFromName(spec.name), spec.format);
-    EXPECT_EQ(&formatSpec(spec.format), &spec);
-    EXPECT_NE(spec.write, nullptr);
+  for (const ExportFormatRow& row : exportFormats()) {
+    EXPECT_EQ(formatFromName(row.name), row.format);
+    EXPECT_EQ(&formatRow(row.format), &row);
+    EXPECT_NE(row.write, nullptr);
   }
   EXPECT_EQ(formatNameList(), "dxf, gpkg, shp, mif, csv, geojson, kml или landxml");
   const std::vector<ExportLayer> layers(1, ExportLayer{"control", true, {}, {}});

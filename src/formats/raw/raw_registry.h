@@ -21,7 +21,7 @@
 
 namespace tessarel::raw {
 
-struct FormatSpec {
+struct FormatRow {
   std::string_view name;      // said in the log: "GSI"
   std::string_view title;     // shown in the file dialog: "Leica GSI-8/GSI-16"
   std::string_view patterns;  // the file dialog's patterns: "*.gsi *.GSI"
@@ -34,16 +34,16 @@ struct FormatSpec {
 };
 
 // Every format, in the order they are tried and listed.
-std::span<const FormatSpec> formats();
+std::span<const FormatRow> formats();
 
 // The formats whose detector accepts the bytes.
-std::vector<const FormatSpec*> accepting(std::string_view bytes);
+std::vector<const FormatRow*> accepting(std::string_view bytes);
 
 // The one format of the bytes. Throws ReadError naming `fileName` when the
 // bytes are not plain 8-bit text (UTF-16, UTF-32, a byte-order mark, binary)
 // or when no format accepts them, listing the formats tried; throws
 // std::logic_error when two formats accept them (a fault of the table).
-const FormatSpec& formatOf(std::string_view bytes, std::string_view fileName);
+const FormatRow& formatOf(std::string_view bytes, std::string_view fileName);
 
 // The records of a file in whichever format it is written (formatOf, then
 // that format's reader); RawFile::format names the format.

@@ -15,9 +15,7 @@ import os
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
-import importlib.util
-spec = importlib.util.spec_from_file_location(
-    "cc", os.path.join(here, "..", "..", "compute", "adjustment", "check_cases.py"))
+cases_file = os.path.join(here, "..", "..", "compute", "adjustment", "check_cases.py")
 
 def lines(path):
     return open(path, "rb").read().decode("cp1251").split("\r\n")
@@ -30,9 +28,9 @@ for l in lines(os.path.join(here, "expected", "Taheo"))[1:]:
         taheo[w[0]] = tuple(map(float, w[1:4]))
 
 # The adjustment of check_cases.py, without running its own cases.
-src = open(spec.origin).read().split("CASES = [")[0]
+src = open(cases_file).read().split("CASES = [")[0]
 ns = {}
-exec(compile(src, spec.origin, "exec"), ns)
+exec(compile(src, cases_file, "exec"), ns)
 field = lines(os.path.join(here, "given", "PluzLeicaDat.txt"))
 ok = True
 for station, guess in (("FS1", (1010, 1100, 37.5)), ("FS3", (1100, 1000, 301.25))):

@@ -77,7 +77,7 @@ TEST(RawRegistry, EverySampleIsRecognisedByItsOwnReaderAlone) {
   std::set<std::string> formatsWithSamples;
   for (const Sample& sample : all) {
     SCOPED_TRACE(sample.path);
-    const std::vector<const raw::FormatSpec*> found = raw::accepting(sample.bytes);
+    const std::vector<const raw::FormatRow*> found = raw::accepting(sample.bytes);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(lower(found.front()->name), sample.format);
     formatsWithSamples.insert(sample.format);
@@ -85,12 +85,12 @@ TEST(RawRegistry, EverySampleIsRecognisedByItsOwnReaderAlone) {
     EXPECT_FALSE(file.records.empty());
   }
   // Every reader of the table has a sample.
-  for (const raw::FormatSpec& format : raw::formats()) EXPECT_EQ(formatsWithSamples.count(lower(format.name)), 1u);
+  for (const raw::FormatRow& format : raw::formats()) EXPECT_EQ(formatsWithSamples.count(lower(format.name)), 1u);
 }
 
 TEST(RawRegistry, FilesNoReaderKnowsAreRefusedNamingTheFormatsTried) {
   std::string titles;
-  for (const raw::FormatSpec& format : raw::formats())
+  for (const raw::FormatRow& format : raw::formats())
     titles += (titles.empty() ? "" : ", ") + std::string(format.title);
   for (const std::string bytes : {"", "\r\n\r\n", "hello world\r\n", "A 1000 2000 100\r\n", "\x01\x02\x7f"}) {
     try {
@@ -113,7 +113,7 @@ TEST(RawRegistry, FilesNoReaderKnowsAreRefusedNamingTheFormatsTried) {
 
   // The file dialog's filter lists every format.
   const std::string filter = raw::dialogFilter();
-  for (const raw::FormatSpec& format : raw::formats())
+  for (const raw::FormatRow& format : raw::formats())
     EXPECT_NE(filter.find(std::string(format.title) + " (" + std::string(format.patterns) + ")"),
               std::string::npos);
 }
