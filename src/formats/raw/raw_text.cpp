@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/errors.h"
 #include "formats/numbers.h"
@@ -127,6 +128,18 @@ double lengthMetres(const RecordPlace& place, std::string_view token, LengthUnit
       break;
   }
   return value;
+}
+
+bool openSetUpFor(RawFile& file, std::optional<std::size_t>& setUpIndex, std::size_t line,
+                  const std::string& station) {
+  if (setUpIndex && std::get<SetUp>(file.records[*setUpIndex]).station == station) return false;
+  file.log.push_back(msg::implicitSetUp(line, station));
+  SetUp setUp;
+  setUp.line = line;
+  setUp.station = station;
+  setUpIndex = file.records.size();
+  file.records.push_back(std::move(setUp));
+  return true;
 }
 
 void sayOnce(RawFile& file, std::string_view sentence) {

@@ -7,6 +7,7 @@
 // the file declares, and the one way of refusing a record.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,12 @@ double lengthMetres(const RecordPlace& place, std::string_view token, LengthUnit
 void sayConversion(RawFile& file, AngleUnit unit);
 void sayConversion(RawFile& file, LengthUnit unit);
 void sayOnce(RawFile& file, std::string_view sentence);
+
+// Formats whose sightings name their station on every record: a station other
+// than the open set-up's opens a set-up there, said in the log. Returns true
+// when it opened one (the caller forgets its backsight then).
+bool openSetUpFor(RawFile& file, std::optional<std::size_t>& setUpIndex, std::size_t line,
+                  const std::string& station);
 
 // A directional angle brought into [0, 360).
 double normalDegrees(double angleDeg);

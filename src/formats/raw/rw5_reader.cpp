@@ -214,15 +214,7 @@ RawFile readRw5(std::string_view bytes, std::string_view fileName) {
       }
     } else if (type == "SS" || type == "TR" || type == "BD" || type == "BR" || type == "FD" || type == "FR") {
       const std::string station = name("OP");
-      if (!setUpIndex || std::get<SetUp>(file.records[*setUpIndex]).station != station) {
-        file.log.push_back(msg::implicitSetUp(line.number, station));
-        SetUp setUp;
-        setUp.line = line.number;
-        setUp.station = station;
-        backsightPoint.clear();
-        setUpIndex = file.records.size();
-        file.records.push_back(std::move(setUp));
-      }
+      if (openSetUpFor(file, setUpIndex, line.number, station)) backsightPoint.clear();
       Sighting sighting;
       sighting.line = line.number;
       sighting.point = name("FP");

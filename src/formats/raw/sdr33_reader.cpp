@@ -138,15 +138,7 @@ RawFile readSdr33(std::string_view bytes, std::string_view fileName) {
       file.records.push_back(std::move(point));
     } else if (type == "09") {
       const std::string station = name(5);
-      if (!setUpIndex || std::get<SetUp>(file.records[*setUpIndex]).station != station) {
-        file.log.push_back(msg::implicitSetUp(line.number, station));
-        SetUp setUp;
-        setUp.line = line.number;
-        setUp.station = station;
-        backsightPoint.clear();
-        setUpIndex = file.records.size();
-        file.records.push_back(std::move(setUp));
-      }
+      if (openSetUpFor(file, setUpIndex, line.number, station)) backsightPoint.clear();
       Sighting sighting;
       sighting.line = line.number;
       sighting.point = name(21);
