@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "commands/session.h"
 #include "generate_inputs.h"
@@ -72,6 +73,14 @@ int runFloor(const std::string& floor, const fs::path& inputs) {
   return 127;
 }
 
+// The machine is shared: the load it was measured under goes with the
+// figures.
+void printLoad(const char* when) {
+  double load[3] = {0, 0, 0};
+  if (::getloadavg(load, 3) == 3)
+    std::printf("load average %s: %.2f %.2f %.2f (1, 5, 15 minutes)\n", when, load[0], load[1], load[2]);
+}
+
 void keepBest(Run& best, const Run& r, bool first) {
   if (first || r.cpuSeconds < best.cpuSeconds) best.cpuSeconds = r.cpuSeconds;
   if (first || r.peakMegabytes < best.peakMegabytes) best.peakMegabytes = r.peakMegabytes;
@@ -80,13 +89,13 @@ void keepBest(Run& best, const Run& r, bool first) {
 
 }  // namespace
 
-int runJobOnce(std::size_t n) {
+int runJobOnce(std::size_t n, const Shape& shape) {
   const fs::path work = fs::temp_directory_path() / ("tessarel-job-" + std::to_string(::getpid()));
   const fs::path inputs = work / "inputs", run = work / "run";
   fs::create_directories(inputs);
   fs::create_directories(run);
   fs::current_path(inputs);
-  generateInputs({n, n, n}, Layout::Free);
+  generateInputs({n, n, n}, shape);
   fs::current_path(run);
   const int status = runProgram(inputs);
   rusage usage{};
@@ -117,46 +126,63 @@ bool compareWithFloor(const std::string& floorArgument, const std::vector<std::s
   std::printf("the whole job (survey and resection, normalisers included) against the floor;\n"
               "N points, N observation rows, N tasks; the least of %d interleaved runs, and the\n"
               "median of the ratios of the runs made one right after the other (steadier when\n"
-              "the machine's speed drifts)\n",
+              "the machine's speed drifts)\n"
+              "  plain:  single blanks, names C1, P1, N1, stations of 20 rows\n"
+              "  ragged: runs of blanks and tabs, names of 4 to 8 characters, stations of 100 rows\n",
               repeat);
-  std::printf("       N   program cpu   floor cpu   ratio   pair ratio   program peak   floor peak\n");
+  printLoad("at the start");
+  std::printf("shape          N   program cpu   floor cpu   ratio   pair ratio   program peak   floor peak\n");
+  struct NamedShape {
+    const char* name;
+    Shape shape;
+  };
+  const NamedShape shapes[] = {{"plain", kPlainShape}, {"ragged", kRaggedShape}};
   bool ok = true;
-  std::vector<Run> programs, floors;
-  for (std::size_t n : sizes) {
-    const fs::path inputs = work / "inputs";
-    fs::remove_all(inputs);
-    fs::create_directories(inputs);
-    const fs::path back = fs::current_path();
-    fs::current_path(inputs);
-    generateInputs({n, n, n}, Layout::Free);
-    fs::current_path(back);
-    Run program, floorRun;
-    std::vector<double> pairRatios;
-    for (int i = 0; i < repeat; ++i) {
-      const Run p = inChild(work / "program", [&] { return runProgram(inputs); });
-      const Run f = inChild(work / "floor-run", [&] { return runFloor(floor, inputs); });
-      keepBest(program, p, i == 0);
-      keepBest(floorRun, f, i == 0);
-      pairRatios.push_back(p.cpuSeconds / f.cpuSeconds);
+  std::vector<std::string> growth;
+  for (const NamedShape& named : shapes) {
+    std::vector<Run> programs, floors;
+    for (std::size_t n : sizes) {
+      const fs::path inputs = work / "inputs";
+      fs::remove_all(inputs);
+      fs::create_directories(inputs);
+      const fs::path back = fs::current_path();
+      fs::current_path(inputs);
+      generateInputs({n, n, n}, named.shape);
+      fs::current_path(back);
+      Run program, floorRun;
+      std::vector<double> pairRatios;
+      for (int i = 0; i < repeat; ++i) {
+        const Run p = inChild(work / "program", [&] { return runProgram(inputs); });
+        const Run f = inChild(work / "floor-run", [&] { return runFloor(floor, inputs); });
+        keepBest(program, p, i == 0);
+        keepBest(floorRun, f, i == 0);
+        pairRatios.push_back(p.cpuSeconds / f.cpuSeconds);
+      }
+      std::sort(pairRatios.begin(), pairRatios.end());
+      const std::size_t middle = pairRatios.size() / 2;
+      const double pairRatio = pairRatios.size() % 2 ? pairRatios[middle]
+                                                     : (pairRatios[middle - 1] + pairRatios[middle]) / 2;
+      std::printf("%-7s %8zu  %10.3f s  %8.3f s  %5.2fx  %9.2fx  %10.1f MB  %8.1f MB%s\n", named.name, n,
+                  program.cpuSeconds, floorRun.cpuSeconds, program.cpuSeconds / floorRun.cpuSeconds, pairRatio,
+                  program.peakMegabytes, floorRun.peakMegabytes, program.ok && floorRun.ok ? "" : "  FAILED");
+      std::fflush(stdout);
+      ok = ok && program.ok && floorRun.ok;
+      programs.push_back(program);
+      floors.push_back(floorRun);
     }
-    std::sort(pairRatios.begin(), pairRatios.end());
-    const std::size_t middle = pairRatios.size() / 2;
-    const double pairRatio = pairRatios.size() % 2 ? pairRatios[middle]
-                                                   : (pairRatios[middle - 1] + pairRatios[middle]) / 2;
-    std::printf("%8zu  %10.3f s  %8.3f s  %5.2fx  %9.2fx  %10.1f MB  %8.1f MB%s\n", n, program.cpuSeconds,
-                floorRun.cpuSeconds, program.cpuSeconds / floorRun.cpuSeconds, pairRatio,
-                program.peakMegabytes, floorRun.peakMegabytes, program.ok && floorRun.ok ? "" : "  FAILED");
-    ok = ok && program.ok && floorRun.ok;
-    programs.push_back(program);
-    floors.push_back(floorRun);
+    // The floor's own growth says how much of the program's is the
+    // machine's (caches) rather than the program's.
+    for (std::size_t i = 1; i < sizes.size(); ++i) {
+      char line[200];
+      std::snprintf(line, sizeof line, "%s: %gx the size: program cpu %.2fx (the floor's %.2fx), peak memory %.2fx",
+                    named.name, double(sizes[i]) / sizes[i - 1], programs[i].cpuSeconds / programs[i - 1].cpuSeconds,
+                    floors[i].cpuSeconds / floors[i - 1].cpuSeconds,
+                    programs[i].peakMegabytes / programs[i - 1].peakMegabytes);
+      growth.push_back(line);
+    }
   }
-  // The floor's own growth says how much of the program's is the machine's
-  // (caches) rather than the program's.
-  for (std::size_t i = 1; i < sizes.size(); ++i)
-    std::printf("%gx the size: program cpu %.2fx (the floor's %.2fx), peak memory %.2fx\n",
-                double(sizes[i]) / sizes[i - 1], programs[i].cpuSeconds / programs[i - 1].cpuSeconds,
-                floors[i].cpuSeconds / floors[i - 1].cpuSeconds,
-                programs[i].peakMegabytes / programs[i - 1].peakMegabytes);
+  for (const std::string& line : growth) std::printf("%s\n", line.c_str());
+  printLoad("at the end");
   fs::remove_all(work);
   return ok;
 }
