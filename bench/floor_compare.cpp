@@ -51,6 +51,13 @@ Run inChild(const fs::path& folder, Child child) {
   return r;
 }
 
+// A copy of the files in `inputs` in `copy`, made anew.
+fs::path freshCopy(const fs::path& inputs, const fs::path& copy) {
+  fs::remove_all(copy);
+  fs::copy(inputs, copy);
+  return copy;
+}
+
 int runProgram(const fs::path& inputs) {
   SilentUi ui;
   Session session(ui, '.');
@@ -152,8 +159,12 @@ bool compareWithFloor(const std::string& floorArgument, const std::vector<std::s
       Run program, floorRun;
       std::vector<double> pairRatios;
       for (int i = 0; i < repeat; ++i) {
-        const Run p = inChild(work / "program", [&] { return runProgram(inputs); });
-        const Run f = inChild(work / "floor-run", [&] { return runFloor(floor, inputs); });
+        // The program writes the normalised files back over the user's, so
+        // every run gets the generated files afresh, copied before it starts.
+        const fs::path fresh = freshCopy(inputs, work / "picked");
+        const Run p = inChild(work / "program", [&] { return runProgram(fresh); });
+        freshCopy(inputs, fresh);
+        const Run f = inChild(work / "floor-run", [&] { return runFloor(floor, fresh); });
         keepBest(program, p, i == 0);
         keepBest(floorRun, f, i == 0);
         pairRatios.push_back(p.cpuSeconds / f.cpuSeconds);
