@@ -71,6 +71,14 @@ int runProgram(const fs::path& inputs) {
   return ui.messages.empty() && w.Button6.enabled && w.Button17.enabled ? 0 : 1;
 }
 
+// The program in a process of its own, as a user starts it: this benchmark
+// started anew (its allocator as fresh as the floor's) running the job on
+// `inputs` (runPickedJob).
+int runProgramFresh(const fs::path& inputs) {
+  ::execl("/proc/self/exe", "tessarel-bench", "--picked", inputs.c_str(), static_cast<char*>(nullptr));
+  return 127;
+}
+
 int runFloor(const std::string& floor, const fs::path& inputs) {
   const std::string cat = (inputs / "ObCat.txt").string(), field = (inputs / "PluzLeicaDat.txt").string(),
                     tasks = (inputs / "OluzLeicaDat.txt").string();
@@ -95,6 +103,8 @@ void keepBest(Run& best, const Run& r, bool first) {
 }
 
 }  // namespace
+
+int runPickedJob(const std::string& inputs) { return runProgram(inputs); }
 
 int runJobOnce(std::size_t n, const Shape& shape) {
   const fs::path work = fs::temp_directory_path() / ("tessarel-job-" + std::to_string(::getpid()));
@@ -162,7 +172,7 @@ bool compareWithFloor(const std::string& floorArgument, const std::vector<std::s
         // The program writes the normalised files back over the user's, so
         // every run gets the generated files afresh, copied before it starts.
         const fs::path fresh = freshCopy(inputs, work / "picked");
-        const Run p = inChild(work / "program", [&] { return runProgram(fresh); });
+        const Run p = inChild(work / "program", [&] { return runProgramFresh(fresh); });
         freshCopy(inputs, fresh);
         const Run f = inChild(work / "floor-run", [&] { return runFloor(floor, fresh); });
         keepBest(program, p, i == 0);

@@ -22,6 +22,10 @@ namespace tessarel::bench {
 // and the load the machine was under. Returns false when a run failed.
 bool compareWithFloor(const std::string& floor, const std::vector<std::size_t>& sizes, int repeat);
 
+// Runs the whole job once in this process on the files of the folder
+// `inputs`, picked from there, in the current folder; 0 when it ran clean.
+int runPickedJob(const std::string& inputs);
+
 // Runs the whole job once in this process on N points, rows and tasks
 // generated into a temporary folder, for a profiler (perf record, callgrind);
 // prints the process's CPU time and peak memory. Returns 0 when it ran clean.

@@ -183,6 +183,8 @@ int main(int argc, char** argv) {
     }
     return printOutputChecksums(sizes, stdout) ? 0 : 1;
   }
+  // The program's side of --floor, in a process of its own.
+  if (args.size() == 2 && args.front() == "--picked") return runPickedJob(args[1]);
   if ((args.size() == 2 || (args.size() == 3 && args[2] == "ragged")) &&
       (args.front() == "--job" || args.front() == "--inputs")) {
     const std::size_t n = std::stoul(args[1]);

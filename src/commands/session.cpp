@@ -15,8 +15,29 @@
 #include "base/ui.h"
 
 namespace tessarel {
+namespace {
+
+// The passes of a command free large blocks (a file's bytes, the lines of a
+// pass, an index) and the next pass asks for blocks of about the same size
+// again. The C library would hand every block of more than 128 KiB back to
+// the system when it is freed (and give back the top of the heap beyond
+// 128 KiB), and the next block would then be made of fresh pages that the
+// system zeroes one by one as they are first touched. Kept in the heap
+// instead, a freed block is reused by the next pass; command() gives the
+// free pages back after each command (malloc_trim), so between commands
+// the program holds what it held before. Assumes the GNU C library's
+// allocator (elsewhere, or under a sanitizer, mallopt does nothing); changes
+// where blocks lie, never what they hold. A block of more than 64 MiB is
+// still mapped on its own.
+void reuseFreedBlocksWithinACommand() {
+  ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
+
+}  // namespace
 
 Session::Session(Ui& ui, char localeDecimalSeparator) : fGuide(ui), fControl(ui), fMain(ui, fGuide), ui_(ui) {
+  reuseFreedBlocksWithinACommand();
   fMain.localeDecimalSeparator = localeDecimalSeparator;
   fMain.fControl = &fControl;
   fControl.localeDecimalSeparator = localeDecimalSeparator;
