@@ -130,8 +130,9 @@ void writeCatalog(const std::vector<Point>& points, const Shape& shape, Spacing&
   const Layout layout = shape.layout;
   std::vector<std::string> lines;
   lines.reserve(points.size() + 1);
-  lines.push_back(layout == Layout::Normalised ? "     " + std::to_string(points.size())
-                                               : LineWriter(layout, spacing).name(std::to_string(points.size())).str());
+  lines.push_back(layout == Layout::Normalised
+                      ? "     " + std::to_string(points.size())
+                      : LineWriter(layout, spacing).name(std::to_string(points.size())).str());
   for (std::size_t i = 0; i < points.size(); ++i)
     lines.push_back(LineWriter(layout, spacing)
                         .name(pointName('C', i, shape.longNames))
@@ -186,8 +187,8 @@ void writeFieldFile(std::size_t rows, std::size_t catalogSize, const Shape& shap
 
 // Each task from a real station near its reflector, well inside the
 // triangle's limits.
-void writeTaskFile(std::size_t tasks, const std::vector<Point>& catalog, const Shape& shape, std::mt19937_64& random,
-                   Spacing& spacing) {
+void writeTaskFile(std::size_t tasks, const std::vector<Point>& catalog, const Shape& shape,
+                   std::mt19937_64& random, Spacing& spacing) {
   const Layout layout = shape.layout;
   std::uniform_int_distribution<std::size_t> known(0, catalog.size() - 1);
   std::uniform_real_distribution<double> direction(0, 360), reach(50, 500), elevation(-5, 5);
