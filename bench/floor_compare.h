@@ -11,17 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "generate_inputs.h"
+
 namespace tessarel::bench {
 
 // `floor` is the floor program, or its source (.cpp), which is compiled with
 // g++ -O2 first. Each size N makes N catalog points, N observation rows and
-// N tasks. Prints CPU time and peak memory of both, their ratio, and the
-// growth between consecutive sizes. Returns false when a run failed.
+// N tasks, in both shapes (kPlainShape, kRaggedShape). Prints CPU time and
+// peak memory of both, their ratio, the growth between consecutive sizes
+// and the load the machine was under. Returns false when a run failed.
 bool compareWithFloor(const std::string& floor, const std::vector<std::size_t>& sizes, int repeat);
+
+// Runs the whole job once in this process on the files of the folder
+// `inputs`, picked from there, in the current folder; 0 when it ran clean.
+int runPickedJob(const std::string& inputs);
 
 // Runs the whole job once in this process on N points, rows and tasks
 // generated into a temporary folder, for a profiler (perf record, callgrind);
 // prints the process's CPU time and peak memory. Returns 0 when it ran clean.
-int runJobOnce(std::size_t n);
+int runJobOnce(std::size_t n, const Shape& shape);
 
 }  // namespace tessarel::bench

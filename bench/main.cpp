@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
-// tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K | relief N S]
+// tessarel-bench [--normalised | --ragged] [--repeat R] [survey N M | resection N K | relief N S]
 // tessarel-bench --checksums [N M K]
 // tessarel-bench --floor FLOOR [--repeat R] [N...]
-// tessarel-bench --job N
+// tessarel-bench --job N [ragged]
+// tessarel-bench --inputs N [ragged]
 // tessarel-bench --import [BLOCKS...]
 //
 // Times the survey and the resection through the core on generated inputs of
@@ -19,8 +20,11 @@
 // With --checksums it times nothing: it runs the whole job on the test example
 // and on generated inputs (N points, M rows, K tasks) and prints a checksum of
 // every output, to compare two builds. With --floor it runs the whole job
-// side by side with the floor program (see floor_compare.h); with --job it
-// runs the whole job once in its own process, for a profiler.
+// side by side with the floor program (see floor_compare.h), in both shapes
+// of job; with --job it runs the whole job once in its own process, for a
+// profiler, and with --inputs it only writes the inputs of a job into the
+// current folder, for runs of the floor or the batch runner by hand.
+// --ragged times the job of the ragged shape (generate_inputs.h).
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -84,12 +88,12 @@ Result measureRelief(const Measurement& m) {
 }
 
 // In the child: generate the inputs, click, measure.
-Result measure(const Measurement& m, Layout layout) {
+Result measure(const Measurement& m, const Shape& shape) {
   if (m.command == Command::Relief) return measureRelief(m);
   const auto folder = std::filesystem::temp_directory_path() / ("tessarel-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
-  generateInputs(m.sizes, layout);
+  generateInputs(m.sizes, shape);
 
   SilentUi ui;
   Session session(ui, '.');
@@ -118,13 +122,13 @@ Result measure(const Measurement& m, Layout layout) {
   return r;
 }
 
-Result measureInChild(const Measurement& m, Layout layout) {
+Result measureInChild(const Measurement& m, const Shape& shape) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) std::exit(3);
   std::fflush(stdout);
   const pid_t child = ::fork();
   if (child == 0) {
-    const Result r = measure(m, layout);
+    const Result r = measure(m, shape);
     const bool written = ::write(pipeEnds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
     std::_Exit(written ? 0 : 1);
   }
@@ -147,10 +151,11 @@ void print(const Measurement& m, const Result& r) {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: tessarel-bench [--normalised] [--repeat R] [survey N M | resection N K | relief N S]\n"
+               "usage: tessarel-bench [--normalised | --ragged] [--repeat R] [survey N M | resection N K | relief N S]\n"
                "       tessarel-bench --checksums [N M K]\n"
                "       tessarel-bench --floor FLOOR[.cpp] [--repeat R] [N...]\n"
-               "       tessarel-bench --job N\n"
+               "       tessarel-bench --job N [ragged]\n"
+               "       tessarel-bench --inputs N [ragged]\n"
                "       tessarel-bench --import [BLOCKS...]\n");
   return 2;
 }
@@ -160,7 +165,7 @@ int usage() {
 
 int main(int argc, char** argv) {
   using namespace tessarel::bench;
-  Layout layout = Layout::Free;
+  Shape shape = kPlainShape;
   int repeat = 3;
   std::vector<Measurement> runs = {
       {Command::Survey, {10000, 10000, 0}},      {Command::Survey, {100000, 100000, 0}},
@@ -178,7 +183,16 @@ int main(int argc, char** argv) {
     }
     return printOutputChecksums(sizes, stdout) ? 0 : 1;
   }
-  if (args.size() == 2 && args.front() == "--job") return runJobOnce(std::stoul(args[1]));
+  // The program's side of --floor, in a process of its own.
+  if (args.size() == 2 && args.front() == "--picked") return runPickedJob(args[1]);
+  if ((args.size() == 2 || (args.size() == 3 && args[2] == "ragged")) &&
+      (args.front() == "--job" || args.front() == "--inputs")) {
+    const std::size_t n = std::stoul(args[1]);
+    const Shape& jobShape = args.size() == 3 ? kRaggedShape : kPlainShape;
+    if (args.front() == "--job") return runJobOnce(n, jobShape);
+    generateInputs({n, n, n}, jobShape);
+    return 0;
+  }
   if (!args.empty() && args.front() == "--import") {
     std::vector<std::size_t> blocks;
     for (std::size_t i = 1; i < args.size(); ++i) blocks.push_back(std::stoul(args[i]));
@@ -200,7 +214,10 @@ int main(int argc, char** argv) {
   }
   while (!args.empty() && args.front().starts_with("--")) {
     if (args.front() == "--normalised") {
-      layout = Layout::Normalised;
+      shape.layout = Layout::Normalised;
+      args.erase(args.begin());
+    } else if (args.front() == "--ragged") {
+      shape = kRaggedShape;
       args.erase(args.begin());
     } else if (args.front() == "--repeat" && args.size() > 1) {
       repeat = std::max(1, std::atoi(args[1].c_str()));
@@ -218,15 +235,15 @@ int main(int argc, char** argv) {
     return usage();
   }
 
-  std::printf("inputs in the %s layout; the fastest of %d runs\n", layout == Layout::Free ? "free" : "normalised",
-              repeat);
+  std::printf("inputs in the %s layout; the fastest of %d runs\n",
+              shape.layout == Layout::Free ? "free" : shape.layout == Layout::Ragged ? "ragged" : "normalised", repeat);
   std::printf("command    sizes                   wall        cpu   peak mem  pane lines\n");
   int failures = 0;
   std::vector<Result> results;
   for (const Measurement& m : runs) {
     Result best;
     for (int i = 0; i < repeat; ++i) {
-      const Result r = measureInChild(m, layout);
+      const Result r = measureInChild(m, shape);
       if (i == 0 || r.wallSeconds < best.wallSeconds) best = r;
       if (!r.ok) best.ok = false;
     }

@@ -108,7 +108,8 @@ bool printOutputChecksums(const Sizes& sizes, std::FILE* out) {
         files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
       },
       out);
-  ok = inFreshFolder("generated", [&] { generateInputs(sizes, Layout::Free); }, out) && ok;
+  ok = inFreshFolder("generated", [&] { generateInputs(sizes, kPlainShape); }, out) && ok;
+  ok = inFreshFolder("ragged", [&] { generateInputs(sizes, kRaggedShape); }, out) && ok;
   return ok;
 }
 

@@ -15,7 +15,7 @@
 namespace tessarel::bench {
 
 // Runs the whole job in a fresh folder on the test example and on generated
-// inputs of `sizes` in the free layout, and prints "<case> <output> <fnv1a64>"
+// inputs of `sizes` in both shapes (kPlainShape, kRaggedShape), and prints "<case> <output> <fnv1a64>"
 // lines, sorted by output name, to `out`. Returns false when a command
 // reported a message (the job did not run through).
 bool printOutputChecksums(const Sizes& sizes, std::FILE* out);
