@@ -258,6 +258,13 @@ inline constexpr std::string_view kControlNoComputation =
 inline std::string controlFieldInvalid(std::string_view label, std::string_view text) {
   return "Поле \"" + std::string(label) + "\": \"" + quoted(text) + "\" не является допустимым числом";
 }
+// A tolerance or accuracy field whose number lies outside the range the
+// control report and the weights of the computations are made for.
+inline std::string controlFieldOutOfRange(std::string_view label, std::string_view text, std::string_view lowest,
+                                          std::string_view highest) {
+  return "Поле \"" + std::string(label) + "\": значение \"" + quoted(text) + "\" вне допустимых пределов (от " +
+         std::string(lowest) + " до " + std::string(highest) + ")";
+}
 // --- Tooltips of the main window --------------------------------------------------
 inline constexpr std::string_view kTipHelp =
     "Руководство пользователя и тестовый пример. С чего начать: откройте руководство, кнопкой TEST "
@@ -386,7 +393,7 @@ inline std::string listKeptBack(std::string_view list, std::string_view delivere
          std::string(deliveredAs) + " оставлен без изменений; выполните вычисление заново.";
 }
 inline std::string numberTooLarge(std::string_view token, std::string_view file, std::size_t line) {
-  return "Ошибка чтения числа: \"" + std::string(token) + "\" - слишком большое число (файл \"" +
+  return "Ошибка чтения числа: \"" + quoted(token) + "\" - слишком большое число (файл \"" +
          quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) + ")";
 }
 inline std::string valueTooLarge(std::string_view text) {
@@ -397,7 +404,7 @@ inline std::string valueTooLarge(std::string_view text) {
 // A coordinate list whose records do not match the rows or tasks of its input
 // file (the input file was read again after the computation).
 inline std::string resultsDisagree(std::string_view list, std::size_t line) {
-  return "Файл \"" + std::string(list) + "\" (строка " + std::to_string(line) +
+  return "Файл \"" + quoted(list, Cut::Middle) + "\" (строка " + std::to_string(line) +
          ") не соответствует исходным данным: выполните вычисление заново";
 }
 
@@ -423,11 +430,10 @@ inline std::string exportNeedsCrs(std::string_view format) {
          " задаётся в широте и долготе: укажите систему координат (EPSG:NNNN или строку PROJ). Файлы не записаны.";
 }
 inline std::string exportCrsRefused(std::string_view crs, std::string_view reason) {
-  return "Система координат \"" + std::string(crs) + "\" не принята: " + std::string(reason) +
-         ". Файлы не записаны.";
+  return "Система координат \"" + quoted(crs) + "\" не принята: " + std::string(reason) + ". Файлы не записаны.";
 }
 inline std::string exportCrsNotPlane(std::string_view crs) {
-  return "Система координат \"" + std::string(crs) +
+  return "Система координат \"" + quoted(crs) +
          "\" не является плоской прямоугольной: координаты X, Y даны в метрах. Файлы не записаны.";
 }
 inline std::string exportFolderMissing(std::string_view file, std::string_view folder) {
@@ -459,6 +465,16 @@ inline std::string targetIsProgramFile(std::string_view file) {
          "\" не записан: это служебный файл программы (блокировка рабочей папки или временный файл записи). "
          "Выберите другое имя.";
 }
+// A target whose name is longer than the file system takes.
+inline std::string targetNameTooLong(std::string_view file, std::size_t longestBytes) {
+  return "Файл \"" + quoted(file, Cut::Middle) +
+         "\" не записан: имя файла длиннее, чем допускает файловая система (" + std::to_string(longestBytes) +
+         " байт). Выберите имя короче.";
+}
+// A file operation the system refused where no command expected it.
+inline std::string fileOperationFailed(std::string_view file, std::string_view reason) {
+  return withReason("Не удалось обработать файл \"" + quoted(file, Cut::Middle) + "\"", reason);
+}
 // What the window's pickers hold, as a message names them.
 inline constexpr std::string_view kPickedCatalog = "каталог координат исходных пунктов";
 inline constexpr std::string_view kPickedFieldFile = "файл полевых измерений";
@@ -474,7 +490,7 @@ inline std::string targetNotAFile(std::string_view file) {
          "(папка, устройство или канал)";
 }
 inline std::string exportFormatLine(std::string_view format) { return "Формат: " + std::string(format); }
-inline std::string exportCrsLine(std::string_view crs) { return "Система координат: " + std::string(crs); }
+inline std::string exportCrsLine(std::string_view crs) { return "Система координат: " + quoted(crs); }
 inline std::string exportPointLayerLine(std::string_view layer, std::size_t count) {
   return "Слой " + std::string(layer) + ": точек " + std::to_string(count);
 }
@@ -674,20 +690,24 @@ inline constexpr const char* kStation = "станция";
 inline constexpr const char* kMark = "марка";
 inline constexpr const char* kOrientation = "ориентир";
 inline constexpr const char* kRow = "строка";
+// Why a sheet drawn into memory is not written: the toolkit could not draw it.
+inline constexpr std::string_view kSheetNotDrawn = "не удалось построить изображение листа";
 inline constexpr const char* kNoPlanSheet = "Печать плана недоступна: программа собрана без графической части";
 inline std::string badScale(std::string_view text) {
-  return "Масштаб \"" + std::string(text) + "\" не распознан: ожидается 1:500, 1:1000, 1:2000, 1:5000 или fit";
+  return "Масштаб \"" + quoted(text) + "\" не распознан: ожидается 1:500, 1:1000, 1:2000, 1:5000 или fit";
 }
 inline std::string badPaper(std::string_view text) {
-  return "Формат \"" + std::string(text) + "\" не распознан: ожидается A4, A3, A4-landscape или A3-landscape";
+  return "Формат \"" + quoted(text) + "\" не распознан: ожидается A4, A3, A4-landscape или A3-landscape";
 }
 inline std::string badPlanFile(std::string_view path) {
-  return "Файл плана \"" + std::string(path) + "\" должен оканчиваться на .pdf, .png или .svg";
+  return "Файл плана \"" + quoted(path, Cut::Middle) + "\" должен оканчиваться на .pdf, .png или .svg";
 }
 inline std::string badViewFile(std::string_view path) {
-  return "Файл вида \"" + std::string(path) + "\" должен оканчиваться на .png или .svg";
+  return "Файл вида \"" + quoted(path, Cut::Middle) + "\" должен оканчиваться на .png или .svg";
 }
-inline std::string planWritten(std::string_view path) { return "План записан в файл \"" + std::string(path) + "\""; }
+inline std::string planWritten(std::string_view path) {
+  return "План записан в файл \"" + quoted(path, Cut::Middle) + "\"";
+}
 inline constexpr std::string_view kPlanCaption = "План";
 inline constexpr const char* kContract = "Договор:";
 inline constexpr const char* kInstrument = "Прибор:";
@@ -702,13 +722,13 @@ inline std::string sheetOf(int number, int count) {
   return std::to_string(number) + " из " + std::to_string(count);
 }
 inline std::string badSheet(std::string_view text) {
-  return "Номер листа \"" + std::string(text) + "\" не распознан: ожидается 1, 2, 3, ...";
+  return "Номер листа \"" + quoted(text) + "\" не распознан: ожидается 1, 2, 3, ...";
 }
 inline std::string noSuchSheet(int number, int count) {
   return "Листа " + std::to_string(number) + " нет: в плане листов " + std::to_string(count);
 }
 inline std::string oneSheetPerPicture(std::string_view path, int count) {
-  return "В файл \"" + std::string(path) + "\" (PNG или SVG) пишется один лист, а в плане листов " +
+  return "В файл \"" + quoted(path, Cut::Middle) + "\" (PNG или SVG) пишется один лист, а в плане листов " +
          std::to_string(count) + ": укажите номер листа или выберите PDF";
 }
 // What a page leaves out, by name: `names` separated by ", ".

@@ -183,12 +183,16 @@ void removeLeftoversIn(const std::string& folder) {
   for (const std::string& leftover : namesIn(folder, isStagingName)) removeLeftover(leftover);
 }
 
-void requireRoomLeft(const std::string& path, const std::string& target) {
+bool noRoomLeft(const std::string& path) {
   struct statvfs room;
-  if (::statvfs(path.c_str(), &room) != 0) return;
+  if (::statvfs(path.c_str(), &room) != 0) return false;
   const auto blocks = ::geteuid() == 0 ? room.f_bfree : room.f_bavail;
   const auto inodes = ::geteuid() == 0 ? room.f_ffree : room.f_favail;
-  if (blocks == 0 || (room.f_files > 0 && inodes == 0)) throw FileError(msg::cannotWrite(target, files::reasonOf(ENOSPC)));
+  return blocks == 0 || (room.f_files > 0 && inodes == 0);
+}
+
+void requireRoomLeft(const std::string& path, const std::string& target) {
+  if (noRoomLeft(path)) throw FileError(msg::cannotWrite(target, files::reasonOf(ENOSPC)));
 }
 
 void swapSet(const std::string& folder, const std::vector<SetMember>& members) {

@@ -54,6 +54,10 @@ class StagingLock {
   int fd_ = -1;
 };
 
+// True when the file system of `path` has no free block or no free inode
+// left (for this account).
+bool noRoomLeft(const std::string& path);
+
 // FileError naming `target` ("на диске нет места") when the file system of
 // `path` has no free block or no free inode left after a write into it:
 // the write may then have been cut short without the writer noticing (not

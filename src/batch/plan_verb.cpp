@@ -26,11 +26,10 @@ void runPlanVerb(Session& session, const std::vector<std::string>& arguments) {
 #else
   // Built without the painter: the arguments are still checked as they
   // would be, and the drawing itself says it cannot be made.
-  session.fMain.writePlan(arguments.at(0), scale, paper, sheet,
-                          [](const std::string&, const map::PlanModel&, const map::SheetOptions&,
-                             const map::Particulars&) -> std::vector<map::PlanPage> {
-                            throw CommandError(msg::plan::kNoPlanSheet);
-                          });
+  session.fMain.writePlan(
+      arguments.at(0), scale, paper, sheet,
+      [](const std::string&, const map::PlanModel&, const map::SheetOptions&, const map::Particulars&,
+         std::string&) -> std::vector<map::PlanPage> { throw CommandError(msg::plan::kNoPlanSheet); });
 #endif
 }
 

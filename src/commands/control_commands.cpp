@@ -17,6 +17,7 @@
 #include "commands/main_commands.h"
 #include "base/ui.h"
 #include "compute/command_steps.h"
+#include "formats/fields.h"
 #include "formats/numbers.h"
 #include "reports/control_report.h"
 #include "reports/resection_checks.h"
@@ -25,9 +26,15 @@
 namespace tessarel {
 namespace {
 
-double fieldValue(const Widget& field, const Widget& label, char separator) {
+// A range's bound as the message shows it: "0", "1000".
+std::string boundText(double bound) { return fixedText(bound, 0); }
+
+double fieldValue(const Widget& field, const Widget& label, char separator, SettingRange range) {
   const std::optional<double> value = parseEntryNumber(field.text, separator);
   if (!value || *value < 0) throw ConversionError(msg::controlFieldInvalid(label.caption, field.text));
+  if (*value < range.lowest || *value > range.highest)
+    throw ConversionError(
+        msg::controlFieldOutOfRange(label.caption, field.text, boundText(range.lowest), boundText(range.highest)));
   return *value;
 }
 
@@ -79,15 +86,15 @@ ControlSettings controlSettingsOrDefaults(const MainCommands& window) {
 ControlSettings controlSettings(const TfControl& w) {
   const char sep = w.localeDecimalSeparator;
   ControlSettings s;
-  s.instrument.angleSec = fieldValue(w.Edit1, w.Label1, sep);
-  s.instrument.distanceMm = fieldValue(w.Edit2, w.Label2, sep);
-  s.instrument.distancePpm = fieldValue(w.Edit3, w.Label3, sep);
-  s.instrument.centringMm = fieldValue(w.Edit4, w.Label4, sep);
-  s.instrument.heightMm = fieldValue(w.Edit5, w.Label5, sep);
-  s.planeLimitMm = fieldValue(w.Edit6, w.Label6, sep);
-  s.heightLimitMm = fieldValue(w.Edit7, w.Label7, sep);
-  s.controlPlaneMm = fieldValue(w.Edit8, w.Label8, sep);
-  s.controlHeightMm = fieldValue(w.Edit9, w.Label9, sep);
+  s.instrument.angleSec = fieldValue(w.Edit1, w.Label1, sep, kAngleErrorRangeSec);
+  s.instrument.distanceMm = fieldValue(w.Edit2, w.Label2, sep, kDistanceErrorRangeMm);
+  s.instrument.distancePpm = fieldValue(w.Edit3, w.Label3, sep, kDistancePpmRange);
+  s.instrument.centringMm = fieldValue(w.Edit4, w.Label4, sep, kCentringErrorRangeMm);
+  s.instrument.heightMm = fieldValue(w.Edit5, w.Label5, sep, kHeightErrorRangeMm);
+  s.planeLimitMm = fieldValue(w.Edit6, w.Label6, sep, kLimitRangeMm);
+  s.heightLimitMm = fieldValue(w.Edit7, w.Label7, sep, kLimitRangeMm);
+  s.controlPlaneMm = fieldValue(w.Edit8, w.Label8, sep, kLimitRangeMm);
+  s.controlHeightMm = fieldValue(w.Edit9, w.Label9, sep, kLimitRangeMm);
   return s;
 }
 

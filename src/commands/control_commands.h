@@ -20,7 +20,8 @@ class MainCommands;
 class TfControl;
 
 // The settings the fields of the window hold. CommandError naming the field
-// when one holds no number or a negative one.
+// when one holds no number, a negative one or one outside its range (the
+// message names the range, see SettingRange).
 ControlSettings controlSettings(const TfControl& window);
 // The settings of the window "Контроль" for a computation that weighs its
 // observations by them (the free station); the defaults when there is no

@@ -113,7 +113,8 @@ void MainCommands::exportResults(const ExportRequest& request) {
   std::vector<std::string> targets, existing;
   for (const std::string& name : setNames) {
     targets.push_back(atTarget(name));
-    if (fs::exists(fs::symlink_status(atTarget(name)))) existing.push_back(name);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(atTarget(name), ec))) existing.push_back(name);
   }
   if (!agreeToReplace(ui, caption, targets, pickedInputs(*this))) return;
 

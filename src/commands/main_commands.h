@@ -106,11 +106,13 @@ class MainCommands : public TfMain {
   // sheets into `path` (.pdf, .png or .svg) at `scale` ("1:500", "fit"; empty
   // for fit) on `paper` ("A3-landscape"; empty for A4), every sheet or the
   // one numbered `sheet` ("3"; empty for all), drawn by `writeSheet`, the
-  // front end's painter, which returns the pages it drew; then what they
-  // leave out is told by name.
+  // front end's painter, which returns the pages it drew and puts the file's
+  // bytes into `bytes` (it writes no file: the command writes them, checked,
+  // into a staging file renamed over `path`); then what they leave out is
+  // told by name.
   using SheetWriter = std::function<std::vector<map::PlanPage>(
       const std::string& path, const map::PlanModel& model, const map::SheetOptions& options,
-      const map::Particulars& particulars)>;
+      const map::Particulars& particulars, std::string& bytes)>;
   void writePlan(const std::string& path, const std::string& scale, const std::string& paper,
                  const std::string& sheet, const SheetWriter& writeSheet);
   void writePlan(const std::string& path, const map::SheetOptions& options, const SheetWriter& writeSheet);

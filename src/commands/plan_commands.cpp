@@ -5,8 +5,9 @@
 // working files hold, written to a file the user named. The drawing itself
 // is the front end's (Qt's painter and PDF writer), passed in; the steps
 // around it are the same for both: the arguments checked, the target
-// checked and replaced only after a Yes, the sheets written into a
-// temporary file beside it and renamed into place when complete, and then
+// checked and replaced only after a Yes, the sheets drawn into memory,
+// written (checked) into a temporary file beside it and renamed into place
+// when complete, and then
 // what the pages leave out told by name: nothing is left off silently.
 
 #include <vector>
@@ -41,9 +42,10 @@ void MainCommands::writePlan(const std::string& path, const map::SheetOptions& o
   if (!agreeToReplace(ui, msg::plan::kPlanCaption, {path}, pickedInputs(*this))) return;
 
   const map::PlanModel model(map::readResults());
+  std::string bytes;
+  const std::vector<map::PlanPage> pages = writeSheet(path, model, options, planParticularsOf(*this), bytes);
   StagedTarget target(path);
-  const std::vector<map::PlanPage> pages =
-      writeSheet(target.path(), model, options, planParticularsOf(*this));
+  target.write(bytes);
   target.commit();
   ui.message(msg::plan::planWritten(path));
   reportPlanPages(ui, model, pages);

@@ -19,6 +19,7 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/messages.h"
+#include "base/quote.h"
 #include "base/ui.h"
 #include "base/working_files.h"
 #include "commands/main_commands.h"
@@ -141,7 +142,8 @@ void MainCommands::importRawFile(const std::string& rawPath, const std::string& 
       throw CommandError(allOutputs ? raw::msg::outputIsSource(rawPath) : msg::gsiOutputIsSource(rawPath));
     working::refuseAsUserFile(output.path);
     files::requireRegularOrMissing(output.path);
-    if (files::isRegularFile(output.path)) existing += (existing.empty() ? "" : ", ") + output.path;
+    if (files::isRegularFile(output.path))
+      existing += (existing.empty() ? "" : ", ") + quoted(output.path, Cut::Middle);
   }
   const std::string_view caption = allOutputs ? raw::msg::kReportCaption : msg::kGsiReportCaption;
   if (!existing.empty() &&

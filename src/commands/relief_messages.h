@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/quote.h"
 #include "formats/fields.h"
 
 namespace tessarel::msg::relief {
@@ -20,10 +21,10 @@ inline constexpr std::string_view kNoPoints =
     "Рельеф не построен: нужны хотя бы три точки с высотами не на одной прямой (выполните вычисления)";
 
 inline std::string badInterval(std::string_view text) {
-  return "Высота сечения \"" + std::string(text) + "\" не из ряда 0.1, 0.25, 0.5, 1, 2, 5 м";
+  return "Высота сечения \"" + quoted(text) + "\" не из ряда 0.1, 0.25, 0.5, 1, 2, 5 м";
 }
 inline std::string badMaxSide(std::string_view text) {
-  return "Наибольшая сторона треугольника \"" + std::string(text) + "\" не положительное число метров";
+  return "Наибольшая сторона треугольника \"" + quoted(text) + "\" не положительное число метров";
 }
 
 inline std::string pointsLine(std::size_t used, std::size_t given) {

@@ -8,7 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "base/errors.h"
@@ -34,9 +37,19 @@ bool sameFile(const std::string& a, const std::string& b) {
   return fs::weakly_canonical(fs::absolute(a, error), error) == fs::weakly_canonical(fs::absolute(b, error), error);
 }
 
+// The longest file name the target's folder takes, in bytes.
+std::size_t longestNameIn(const fs::path& folder) {
+  const long most = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  return most > 0 ? static_cast<std::size_t>(most) : staging::kLongestName;
+}
+
 void refuseAsTarget(const std::string& target, const std::vector<PickedInput>& picked) {
-  working::refuseAsUserFile(target);
   const std::string name = fs::path(target).filename().string();
+  // Refused here in words, not later by the system: a name the file system
+  // cannot hold fails every call on it.
+  const std::size_t longest = longestNameIn(fs::path(target).parent_path());
+  if (name.size() > longest) throw CommandError(msg::targetNameTooLong(target, longest));
+  working::refuseAsUserFile(target);
   if (name == WorkingDirectoryLock::kFileName || staging::isStagingName(name))
     throw CommandError(msg::targetIsProgramFile(target));
   for (const PickedInput& input : picked)
@@ -60,6 +73,7 @@ bool agreeToReplace(Ui& ui, std::string_view caption, const std::vector<std::str
   for (const std::string& target : targets) {
     refuseAsTarget(target, picked);
     std::error_code error;
+    if (target.size() >= PATH_MAX) throw CommandError(msg::targetNameTooLong(target, staging::kLongestName));
     // status() follows a link: a link to the user's catalog is judged by
     // what it points to, and what it points to is what would be replaced.
     const fs::file_status linked = fs::status(target, error);
@@ -84,7 +98,23 @@ StagedTarget::~StagedTarget() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+void StagedTarget::write(std::string_view bytes) {
+  const auto fail = [&](int error) { throw FileError(msg::cannotWrite(target_, files::reasonOf(error))); };
+  if (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0) fail(errno);
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) fail(n < 0 ? errno : ENOSPC);
+    done += static_cast<std::size_t>(n);
+  }
+  // A file system that takes the bytes into its cache may refuse them only
+  // when they go to the disk.
+  if (::fsync(fd_) != 0 && errno != EINVAL) fail(errno);
+}
+
 void StagedTarget::commit() {
+  if (const char* killAt = std::getenv("TESSAREL_KILL_AT_SWAP"); killAt && std::string_view(killAt) == "0")
+    std::raise(SIGKILL);
   try {
     staging::requireRoomLeft(staged_, target_);
   } catch (const FileError&) {

@@ -55,9 +55,15 @@ class StagedTarget {
   StagedTarget& operator=(const StagedTarget&) = delete;
 
   const std::string& path() const { return staged_; }
+  // Writes `bytes` into the staging file (in place of what it holds).
+  // FileError naming the target, with the system's reason, when a write or
+  // the flush to the disk fails.
+  void write(std::string_view bytes);
   // Renames the written file over the target. FileError naming the target
   // when it cannot, or when the disk filled while it was written (see
-  // staging::requireRoomLeft); the staging file is then removed.
+  // staging::requireRoomLeft); the staging file is then removed. A test
+  // hook: TESSAREL_KILL_AT_SWAP=0 kills the run just before the rename, as a
+  // power cut or kill -9 would (see staging::swapSet).
   void commit();
 
  private:

@@ -6,10 +6,12 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <locale>
 #include <new>
 
 #include "base/errors.h"
+#include "base/files.h"
 #include "base/messages.h"
 #include "base/staging.h"
 #include "base/ui.h"
@@ -75,6 +77,10 @@ void Session::command(const std::function<void()>& body) {
     ui_.message(error.what());
   } catch (const std::bad_alloc&) {
     ui_.message(msg::internalError("не хватает памяти"));
+  } catch (const std::filesystem::filesystem_error& error) {
+    // The system refused a file: its name and the reason in words, not the
+    // library's English text.
+    ui_.message(msg::fileOperationFailed(error.path1().string(), files::reasonOf(error.code().value())));
   } catch (const std::exception& error) {
     ui_.message(msg::internalError(error.what()));
   }

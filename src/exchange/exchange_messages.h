@@ -26,6 +26,18 @@ inline std::string landXmlNameTwice(std::string_view file, std::string_view laye
          std::string(layer) + " должны быть разными, а \"" + quoted(name) +
          "\" встречается дважды. Файлы не записаны.";
 }
+// --- Reasons of GDAL and PROJ (exchange/library_reasons.h) -----------------------
+// A coordinate system's text with a control byte: the library would read
+// only the part before it, and could take another system.
+inline constexpr std::string_view kCrsControlBytes = "в тексте есть управляющие символы";
+inline constexpr std::string_view kLibraryDiskFull = "на диске нет места";
+inline constexpr std::string_view kLibraryNoAccess = "нет доступа к файлу";
+inline constexpr std::string_view kLibraryCrsUnknown = "система координат неизвестна";
+inline constexpr std::string_view kLibraryInvalidParameter = "недопустимый параметр";
+// `original`: the library's text, quoted.
+inline std::string libraryFailed(std::string_view original) {
+  return "ошибка библиотеки (" + std::string(original) + ")";
+}
 // --- Stake-out files ---------------------------------------------------------------
 inline constexpr std::string_view kStakeoutCaption = "Файл разбивки";
 inline constexpr std::string_view kStakeoutUsage = "usage: export stakeout FORMAT PATH [LAYER]";

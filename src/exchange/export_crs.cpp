@@ -10,11 +10,17 @@
 
 #include "base/errors.h"
 #include "base/messages.h"
+#include "exchange/exchange_messages.h"
 #include "exchange/gdal_session.h"
 
 namespace tessarel::exchange {
 
 ExportCrs validateCrs(const std::string& text) {
+  // "EPSG:3264<BEL>1" would be read as EPSG:3264: another system, and
+  // every point moved by it.
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+      throw CommandError(msg::exportCrsRefused(text, msg::kCrsControlBytes));
   registerGdal();
   GdalErrors errors;
   OGRSpatialReference srs;

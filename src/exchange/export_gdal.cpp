@@ -3,10 +3,13 @@
 
 #include "exchange/export_gdal.h"
 
+#include <cerrno>
 #include <filesystem>
 
 #include "base/errors.h"
+#include "base/files.h"
 #include "base/messages.h"
+#include "base/staging.h"
 #include "exchange/relief_export.h"
 
 namespace tessarel::exchange {
@@ -33,8 +36,10 @@ GdalWriter::GdalWriter(const ExportJob& job) : job_(job) {
 }
 
 void GdalWriter::fail() const {
-  throw CommandError(
-      msg::exportGdalFailed(job_.target, errors_.reason(std::string(msg::kExportGdalUnknownReason))));
+  // A writer that stops on a full disk does not always say why.
+  const std::string unknown =
+      staging::noRoomLeft(job_.folder) ? files::reasonOf(ENOSPC) : std::string(msg::kExportGdalUnknownReason);
+  throw CommandError(msg::exportGdalFailed(job_.target, errors_.reason(unknown)));
 }
 
 Dataset GdalWriter::create(const std::string& path, CSLConstList options) {

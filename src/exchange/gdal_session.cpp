@@ -8,6 +8,8 @@
 
 #include <mutex>
 
+#include "exchange/library_reasons.h"
+
 namespace tessarel::exchange {
 
 void registerGdal() {
@@ -26,16 +28,19 @@ GdalErrors::GdalErrors() {
 
 GdalErrors::~GdalErrors() { CPLPopErrorHandler(); }
 
-void GdalErrors::collect(int errorClass, int, const char* text) {
+void GdalErrors::collect(int errorClass, int number, const char* text) {
   if (errorClass < CE_Failure) return;  // warnings and debug output
   auto* self = static_cast<GdalErrors*>(CPLGetErrorHandlerUserData());
-  if (self && text) self->last_ = text;
+  if (self && text) {
+    self->last_ = text;
+    self->number_ = number;
+  }
 }
 
 std::string GdalErrors::reason(const std::string& fallback) const {
-  if (!last_.empty()) return last_;
+  if (!last_.empty()) return libraryReason(number_, last_);
   const char* last = CPLGetLastErrorMsg();
-  return last && *last ? std::string(last) : fallback;
+  return last && *last ? libraryReason(CPLGetLastErrorNo(), last) : fallback;
 }
 
 }  // namespace tessarel::exchange

@@ -21,13 +21,15 @@ class GdalErrors {
   GdalErrors(const GdalErrors&) = delete;
   GdalErrors& operator=(const GdalErrors&) = delete;
 
-  // The text of the last failure reported, or `fallback` when none was.
+  // The reason of the last failure reported, as the user reads it
+  // (library_reasons.h), or `fallback` when none was.
   std::string reason(const std::string& fallback) const;
   bool failed() const { return !last_.empty(); }
 
  private:
   static void collect(int errorClass, int number, const char* text);
   std::string last_;
+  int number_ = 0;
 };
 
 }  // namespace tessarel::exchange

@@ -7,11 +7,14 @@
 #include <libxml/tree.h>
 #include <libxml/xmlwriter.h>
 
+#include <cerrno>
 #include <memory>
 #include <set>
 
 #include "base/errors.h"
+#include "base/files.h"
 #include "base/messages.h"
+#include "base/staging.h"
 #include "base/version.h"
 #include "exchange/exchange_messages.h"
 #include "formats/fields.h"
@@ -30,7 +33,7 @@ std::string northEastElevation(const GisPoint& p) {
 
 class Writer {
  public:
-  Writer(const std::string& path, const std::string& target) : target_(target) {
+  Writer(const std::string& path, const std::string& target) : path_(path), target_(target) {
     writer_ = xmlNewTextWriterFilename(path.c_str(), 0);
     if (!writer_) fail();
     xmlTextWriterSetIndent(writer_, 1);
@@ -42,7 +45,11 @@ class Writer {
   Writer(const Writer&) = delete;
   Writer& operator=(const Writer&) = delete;
 
-  [[noreturn]] void fail() const { throw CommandError(msg::exportGdalFailed(target_, "libxml2")); }
+  // The writer does not say why it stopped; a full disk is the common cause.
+  [[noreturn]] void fail() const {
+    throw CommandError(msg::exportGdalFailed(
+        target_, staging::noRoomLeft(path_) ? files::reasonOf(ENOSPC) : std::string("libxml2")));
+  }
   void check(int result) const {
     if (result < 0) fail();
   }
@@ -67,6 +74,7 @@ class Writer {
 
  private:
   xmlTextWriterPtr writer_ = nullptr;
+  std::string path_;
   std::string target_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "base/messages.h"
 #include "formats/fields.h"
+#include "formats/name_fields.h"
 #include "formats/observation.h"
 #include "formats/words.h"
 
@@ -91,7 +92,9 @@ void checkTasks(const UserFile& file) { checkTasks(numberLines(file.lines()), fi
 
 void checkTasks(const SourceLines& lines, const UserFile& file) {
   LineBlock ignored;
-  layoutPass(trimPass(collapseBlankLines(lines)), file, ignored);
+  MadeLines names;
+  layoutPass(trimPass(collapseBlankLines(lines)), file, ignored, &names);
+  name_fields::refuseMergedNames(file, names);
 }
 
 }  // namespace tessarel::task_file

@@ -40,7 +40,8 @@ std::size_t layoutPass(const SourceLines& trimmed, const UserFile& file, LineBlo
                        MadeLines* names = nullptr);
 
 // Collapses, trims and lays out the lines of the user's file as the
-// normaliser does, throwing at the first line it cannot take.
+// normaliser does, throwing at the first line it cannot take, and refuses
+// names that the 8-byte cut would merge (name_fields.h).
 void checkTasks(const UserFile& file);
 // The same for lines taken from the user's file (they keep their numbers).
 void checkTasks(const SourceLines& lines, const UserFile& file);

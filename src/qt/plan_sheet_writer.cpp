@@ -220,6 +220,14 @@ void throwCannotWrite(const std::string& path) {
   throw FileError(msg::cannotWrite(path, "нет доступа или папка не существует"));
 }
 
+[[noreturn]] void throwNotDrawn(const std::string& path) {
+  throw FileError(msg::cannotWrite(path, msg::plan::kSheetNotDrawn));
+}
+
+std::string bytesOf(const QByteArray& data) {
+  return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+}
+
 }  // namespace
 
 double sheetTextWidth(std::string_view text, double sizeMm) {
@@ -314,8 +322,8 @@ void paintSheet(QPainter& painter, double d, const map::PlanPage& page, const Pl
 
 namespace {
 
-void writeSheetSvg(const std::string& path, const map::PlanPage& page, const PlanModel& model,
-                   const Particulars& particulars) {
+std::string sheetSvg(const std::string& path, const map::PlanPage& page, const PlanModel& model,
+                     const Particulars& particulars) {
   constexpr double d = 10;  // user units of the drawing a millimetre
   const SheetLayout& layout = page.layout;
   const QByteArray whole = svgOf(layout, d, [&](QPainter& p) {
@@ -324,7 +332,7 @@ void writeSheetSvg(const std::string& path, const map::PlanPage& page, const Pla
   });
   const QByteArray map = svgOf(layout, d, [&](QPainter& p) { paintSheetMap(p, d, page, model); });
   const qsizetype tail = whole.lastIndexOf("</svg>");
-  if (tail < 0 || map.isEmpty()) throwCannotWrite(path);
+  if (tail < 0 || map.isEmpty()) throwNotDrawn(path);
   const QRectF frame = toDevice(layout.map, d);
   const QByteArray clip = QStringLiteral(
                               "<defs><clipPath id=\"map\"><rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>"
@@ -334,26 +342,25 @@ void writeSheetSvg(const std::string& path, const map::PlanPage& page, const Pla
                               .arg(frame.width())
                               .arg(frame.height())
                               .toUtf8();
-  QFile file(fromUtf8(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throwCannotWrite(path);
-  const QByteArray text = whole.left(tail) + clip + svgBody(map) + "</g>\n</svg>\n";
-  if (file.write(text) != text.size() || !file.flush()) throwCannotWrite(path);
+  return bytesOf(whole.left(tail) + clip + svgBody(map) + "</g>\n</svg>\n");
 }
 
 }  // namespace
 
 std::vector<map::PlanPage> writePlanSheet(const std::string& path, const PlanModel& model,
-                                          const map::SheetOptions& options, const Particulars& particulars) {
+                                          const map::SheetOptions& options, const Particulars& particulars,
+                                          std::string& bytes) {
   const map::PlanFileKind kind = map::planFileKind(path);
   ensureGuiApplication();
   std::vector<map::PlanPage> pages = map::planPages(model, options, sheetTextWidth);
   if (kind != map::PlanFileKind::Pdf && pages.size() > 1)
     throw CommandError(msg::plan::oneSheetPerPicture(path, static_cast<int>(pages.size())));
-  const QString name = fromUtf8(path);
   const map::SheetLayout& layout = pages.front().layout;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   switch (kind) {
     case map::PlanFileKind::Pdf: {
-      QPdfWriter writer(name);
+      QPdfWriter writer(&buffer);
       constexpr int kDotsPerInch = 300;
       writer.setResolution(kDotsPerInch);
       writer.setCreator(QStringLiteral("Tessarel_Rezona"));
@@ -362,12 +369,13 @@ std::vector<map::PlanPage> writePlanSheet(const std::string& path, const PlanMod
           QPageLayout(QPageSize(options.paper == map::Paper::A4 ? QPageSize::A4 : QPageSize::A3),
                       options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
       QPainter painter;
-      if (!painter.begin(&writer)) throwCannotWrite(path);
+      if (!painter.begin(&writer)) throwNotDrawn(path);
       for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0 && !writer.newPage()) throwCannotWrite(path);
+        if (i > 0 && !writer.newPage()) throwNotDrawn(path);
         paintSheet(painter, kDotsPerInch / 25.4, pages[i], model, particulars);
       }
-      if (!painter.end()) throwCannotWrite(path);
+      if (!painter.end()) throwNotDrawn(path);
+      bytes = bytesOf(buffer.data());
       return pages;
     }
     case map::PlanFileKind::Png: {
@@ -380,11 +388,12 @@ std::vector<map::PlanPage> writePlanSheet(const std::string& path, const PlanMod
         QPainter painter(&image);
         paintSheet(painter, d, pages.front(), model, particulars);
       }
-      if (!image.save(name, "PNG")) throwCannotWrite(path);
+      if (!image.save(&buffer, "PNG")) throwNotDrawn(path);
+      bytes = bytesOf(buffer.data());
       return pages;
     }
     case map::PlanFileKind::Svg: {
-      writeSheetSvg(path, pages.front(), model, particulars);
+      bytes = sheetSvg(path, pages.front(), model, particulars);
       return pages;
     }
   }

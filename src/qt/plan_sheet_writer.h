@@ -32,12 +32,14 @@ double sheetTextWidth(std::string_view text, double sizeMm);
 void paintSheet(QPainter& painter, double dotsPerMillimetre, const map::PlanPage& page,
                 const map::PlanModel& model, const map::Particulars& particulars);
 
-// PATH ending in .pdf, .png or .svg (any letter case); returns the pages
-// written. A name of another kind is a CommandError, and so is a PNG or SVG
-// of a plan of several sheets when no one sheet is chosen; a file that
-// cannot be written is a FileError naming it.
+// The sheets of a file named PATH, ending in .pdf, .png or .svg (any letter
+// case), drawn into `bytes` (no file is written: the caller writes them);
+// returns the pages drawn. A name of another kind is a CommandError, and so
+// is a PNG or SVG of a plan of several sheets when no one sheet is chosen;
+// a drawing the toolkit cannot make is a FileError naming PATH.
 std::vector<map::PlanPage> writePlanSheet(const std::string& path, const map::PlanModel& model,
-                                          const map::SheetOptions& options, const map::Particulars& particulars);
+                                          const map::SheetOptions& options, const map::Particulars& particulars,
+                                          std::string& bytes);
 
 // The view as the window shows it (grid, plan, scale bar, north arrow), to a
 // .png or .svg file of the view's size.

@@ -24,6 +24,21 @@ struct ControlSettings {
   double controlHeightMm = 40;  // misclosure of a control shot in height
 };
 
+// The range a setting of the window "Контроль" is taken in, in its field's
+// unit; a number outside it is refused where it is entered. The ranges hold
+// every real instrument and survey with a wide margin, and keep the report's
+// columns and the weights of the computations within what a double carries.
+struct SettingRange {
+  double lowest;
+  double highest;
+};
+inline constexpr SettingRange kAngleErrorRangeSec{0, 60};
+inline constexpr SettingRange kDistanceErrorRangeMm{0, 1000};
+inline constexpr SettingRange kDistancePpmRange{0, 1000};
+inline constexpr SettingRange kCentringErrorRangeMm{0, 1000};
+inline constexpr SettingRange kHeightErrorRangeMm{0, 1000};
+inline constexpr SettingRange kLimitRangeMm{0, 100000};
+
 // What a section counted.
 struct ControlCounts {
   int checks = 0;         // control shots and triangles examined

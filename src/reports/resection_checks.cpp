@@ -4,8 +4,10 @@
 #include "reports/resection_checks.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "base/errors.h"
 #include "base/messages.h"
 #include "compute/listing_fields.h"
 #include "compute/point_index.h"
@@ -13,6 +15,7 @@
 #include "reports/report_angles.h"
 #include "formats/fields.h"
 #include "formats/task_file_reader.h"
+#include "formats/words.h"
 #include "compute/resection_geometry.h"
 
 namespace tessarel {
@@ -121,9 +124,19 @@ void ResectionSection::stop(std::string_view line) { out_.add(line); }
 
 ControlCounts ResectionSection::finish() && { return counts_; }
 
-ControlSection resectionChecks(const std::string& taskFile, const std::string& catalogFile,
-                               const ControlSettings& settings) {
+namespace {
+
+// The task being checked, for a message that names it.
+struct CheckedTask {
+  std::string file;
+  std::size_t line = 0;
+  std::string station;
+};
+
+ControlSection checkedResection(const std::string& taskFile, const std::string& catalogFile,
+                                const ControlSettings& settings, CheckedTask& at) {
   TaskFileReader tasks = TaskFileReader::open(taskFile);
+  at.file = tasks.fileName();
   const CatalogPoints catalog = CatalogPoints::read(catalogFile);
   ControlSection made;
   const std::size_t expected = tasks.size() / kNormalisedTaskBytes + 1;
@@ -132,6 +145,8 @@ ControlSection resectionChecks(const std::string& taskFile, const std::string& c
   ResectionSection section(settings, lines);
   while (!tasks.atEnd()) {
     const ResectionTask t = tasks.nextTask();
+    at.line = t.line;
+    at.station = t.stationName;
     section.begin(t);
     const Point* mark = catalog.find(t.markName);
     if (!mark) {
@@ -152,6 +167,20 @@ ControlSection resectionChecks(const std::string& taskFile, const std::string& c
   }
   made.counts = std::move(section).finish();
   return made;
+}
+
+}  // namespace
+
+ControlSection resectionChecks(const std::string& taskFile, const std::string& catalogFile,
+                               const ControlSettings& settings) {
+  CheckedTask at;
+  try {
+    return checkedResection(taskFile, catalogFile, settings, at);
+  } catch (const std::domain_error&) {
+    // A value that is not a finite number (from coordinates or measurements
+    // far too large) names its task, as the resection does.
+    throw ReadError(msg::valueNotFinite(at.file, at.line, trim(at.station)));
+  }
 }
 
 }  // namespace tessarel

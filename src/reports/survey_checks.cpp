@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/messages.h"
 #include "compute/adjustment/free_station_messages.h"
 #include "formats/coordinate_list.h"
@@ -275,9 +277,19 @@ bool SurveySection::missing(const std::string& nameField) {
 }
 
 
-ControlSection surveyChecks(const std::string& fieldFile, const std::string& catalogFile,
-                            const ControlSettings& settings) {
+namespace {
+
+// The row being checked, for a message that names it.
+struct CheckedRow {
+  std::string file;
+  std::size_t line = 0;
+  std::string name;
+};
+
+ControlSection checkedSurvey(const std::string& fieldFile, const std::string& catalogFile,
+                             const ControlSettings& settings, CheckedRow& at) {
   FieldFileReader field = FieldFileReader::open(fieldFile);
+  at.file = field.fileName();
   KnownPoints known(CatalogPoints::read(catalogFile));
   ControlSection made;
   const std::size_t rows = field.size() / kNormalisedRowBytes + 1;
@@ -286,6 +298,8 @@ ControlSection surveyChecks(const std::string& fieldFile, const std::string& cat
   SurveySection section(settings, field.size(), lines);
   while (!field.atEnd()) {
     const FieldStation read = field.nextStation();
+    at.line = read.line;
+    at.name = read.nameField;
     if (isFreeStation(read)) {
       std::vector<FieldRow> blockRows;
       while (std::optional<FieldRow> row = field.nextRow()) blockRows.push_back(std::move(*row));
@@ -297,6 +311,8 @@ ControlSection surveyChecks(const std::string& fieldFile, const std::string& cat
       for (std::size_t i = 0; i < blockRows.size(); ++i) {
         if (block.directionOnly[i]) continue;
         const FieldRow& row = blockRows[i];
+        at.line = row.line;
+        at.name = row.nameField;
         const SightedPoint sighted = observe(section.setup(), row.observation);
         section.row(row, sighted, known);
         if (section.failed()) break;
@@ -307,6 +323,8 @@ ControlSection surveyChecks(const std::string& fieldFile, const std::string& cat
     }
     if (!section.station(read, known) || section.failed()) break;
     while (const std::optional<FieldRow> row = field.nextRow()) {
+      at.line = row->line;
+      at.name = row->nameField;
       const SightedPoint sighted = observe(section.setup(), row->observation);
       section.row(*row, sighted, known);
       if (section.failed()) break;
@@ -316,6 +334,20 @@ ControlSection surveyChecks(const std::string& fieldFile, const std::string& cat
   }
   made.counts = std::move(section).finish();
   return made;
+}
+
+}  // namespace
+
+ControlSection surveyChecks(const std::string& fieldFile, const std::string& catalogFile,
+                            const ControlSettings& settings) {
+  CheckedRow at;
+  try {
+    return checkedSurvey(fieldFile, catalogFile, settings, at);
+  } catch (const std::domain_error&) {
+    // A value that is not a finite number (from coordinates or measurements
+    // far too large) names its row, as the survey does.
+    throw ReadError(msg::valueNotFinite(at.file, at.line, trim(at.name)));
+  }
 }
 
 }  // namespace tessarel

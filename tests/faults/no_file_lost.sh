@@ -271,6 +271,224 @@ SCRIPT
 expect_message 'Файл "data/ObCat.txt": имена "Репер1" (строка 2) и "Репер2" (строка 3) в поле имени из 8 байт становятся одним именем "Репе"'
 expect_unchanged data/ObCat.txt
 
+# --- 3, 11, 12: the import ------------------------------------------------------
+# A station A on B (100 m north) reading 30° there, P1 at 120°, P2 at 210°;
+# N sights B and R: the two files of the import, a field file and a task file.
+gsi_job='110001+0000000A 84..10+02000000 85..10+01000000 86..10+00100000 88..10+00001500
+110002+0000000B 21.104+03000000 22.104+09000000 31..00+00100000 87..10+00001500
+110003+000000P1 21.104+12000000 22.104+09000000 31..00+00050000 87..10+00001500
+110004+000000P2 21.104+21000000 22.104+06000000 31..00+00100000 87..10+00001500
+110005+0000000N 88..10+00001500
+110006+0000000B 21.104+01000000 22.104+09000000 31..00+00100000 87..10+00001500
+110007+0000000R 21.104+10000000 22.104+09000000 31..00+00050000 87..10+00001500'
+gsi() { printf '%s\n' "$gsi_job" | sed "$1"; }
+
+# 3: the disk fills while the import writes: both files stay as the earlier
+# import wrote them, or both are replaced; never one of them.
+if ! is_root; then
+  echo "SKIP [import_full_disk]: mounting a small filesystem needs root"
+else
+  new_case import_full_disk
+  mkdir out
+  mount -t tmpfs -o size=1m tessarel-full "$work/out" || fail "tmpfs"
+  mounted+=("$work/out")
+  # The earlier import: other instrument heights, so other bytes.
+  gsi 's/87..10+00001500/87..10+00001700/' >out/job.gsi
+  printf 'import-gsi out/job.gsi\n' | run
+  grep -q '^message: Записан файл' out.txt || { fail "the first import failed"; sed 's/^/    /' out.txt; }
+  keep out/PluzLeicaDat.txt out/OluzLeicaDat.txt
+  gsi '' >out/job.gsi
+  dd if=/dev/zero of=out/filler bs=4k count=$(stat -f -c %a out) 2>/dev/null
+  printf 'answer yes\nimport-gsi out/job.gsi\n' | run
+  grep -q '^message: Записан файл' out.txt && fail "an import on a full disk reported a file written"
+  grep -q '^message: Не удалось записать файл .*на диске нет места' out.txt || { fail "no failure said"; sed 's/^/    /' out.txt; }
+  expect_unchanged out/PluzLeicaDat.txt out/OluzLeicaDat.txt
+  ls -A out | grep -q '^\.tessarel-' && fail "staging left in out/: $(ls -A out)"
+  umount "$work/out"; mounted=()
+fi
+
+# 12: a backsight read in face II reduces the station by its face-I
+# equivalent: the field file is the one of the same sights in face I.
+new_case import_face_two
+gsi '' >data/job.gsi
+printf 'import-gsi data/job.gsi\n' | run
+cp data/PluzLeicaDat.txt face_one.txt
+gsi '2s/21.104+03000000 22.104+09000000/21.104+21000000 22.104+27000000/' >data/job.gsi
+printf 'answer yes\nimport-gsi data/job.gsi\n' | run
+grep -q '^message: Записан файл' out.txt || { fail "the face-II import failed"; sed 's/^/    /' out.txt; }
+# Only the backsight's own row shows its face-II reading (210° - 30°, 270°).
+diff <(grep -v '^ *B ' face_one.txt) <(grep -v '^ *B ' data/PluzLeicaDat.txt) >/dev/null ||
+  { fail "face II reduced otherwise"; diff face_one.txt data/PluzLeicaDat.txt | sed 's/^/    /'; }
+grep -q '^ *B 180  0  0.0   100.000   1.500 270  0  0.0' data/PluzLeicaDat.txt || fail "the backsight's row"
+grep -q 'круге право' out.txt || fail "the log does not say the backsight was read in face II"
+
+# 12: a negative slope distance and a UTF-16 file are refused, naming what.
+while IFS='|' read -r edit refusal; do
+  new_case "import_refused_$(echo "$edit" | tr -c 'a-z0-9' _)"
+  case $edit in
+    utf16) gsi '' | iconv -t UTF-16 >data/job.gsi ;;
+    *) gsi "$edit" >data/job.gsi ;;
+  esac
+  printf 'import-gsi data/job.gsi\n' | run
+  expect_message "$refusal"
+  [ -e data/PluzLeicaDat.txt ] || [ -e data/OluzLeicaDat.txt ] && fail "an import refused wrote a file"
+done <<'TABLE'
+3s/31..00+00050000/31..00-00050000/|Строка 3 файла "data/job.gsi": слово "31..00-00050000" не распознано
+utf16|Файл "data/job.gsi" не прочитан: похоже на
+TABLE
+
+# 11: thousands of distinct distance-meter corrections: one short log line
+# that says how many.
+new_case import_corrections
+{
+  gsi '3,$d'
+  for i in $(seq 3 2002); do
+    printf '11%04d+%08d 21.104+12000000 22.104+09000000 31..00+00050000 87..10+00001500 51....+%08d\n' \
+      "$i" "$i" "$i"
+  done
+} >data/job.gsi
+printf 'import-gsi data/job.gsi\n' | run
+grep -q '^message: Записан файл' out.txt || { fail "the import failed"; sed 's/^/    /' out.txt | head; }
+grep -q '2000' out.txt || fail "the count of corrections not said"
+longest=$(awk '{ if (length($0) > n) n = length($0) } END { print n + 0 }' out.txt)
+[ "$longest" -le 600 ] || fail "a log line of $longest characters"
+
+# --- 4: the plan takes the steps of every command that writes a user's file ---
+# An earlier plan is replaced only after a Yes; a link onto the catalog, a
+# pipe and a device node are refused (a pipe would hang the run, a link
+# would write the plan over the catalog).
+new_case plan_targets
+printf '%s\nplan plan.pdf\n' "$example" | run
+grep -qF 'message: План записан в файл "plan.pdf"' out.txt || { fail "the first plan failed"; sed 's/^/    /' out.txt; }
+keep plan.pdf ObCat.txt
+printf '%s\nplan plan.pdf\n' "$example" | run
+grep -qF 'question [План]: Файл "plan.pdf" существует. Перезаписать? -> no' out.txt || fail "no question before replacing the plan"
+expect_unchanged plan.pdf
+ln -s ObCat.txt plan.svg
+mkfifo plan.png
+kinds='plan.svg plan.png'
+if is_root; then mknod plan-device.pdf c 1 3 && kinds="$kinds plan-device.pdf"; else echo "SKIP [plan onto a device node]: mknod needs root"; fi
+for target in $kinds; do
+  printf '%s\nanswer yes\nplan %s\n' "$example" "$target" | run
+  [ "$(cat status.txt)" = 124 ] && fail "plan $target hangs"
+  # The link onto the catalog is refused as the catalog it leads to.
+  expect_message "Файл \"$target\" не записан: "
+  grep -q '^message: План записан' out.txt && fail "plan $target reported written"
+done
+expect_unchanged ObCat.txt
+[ -L plan.svg ] && [ -p plan.png ] || fail "a refused target was replaced"
+
+# Killed just before the rename (TESSAREL_KILL_AT_SWAP=0): the earlier plan
+# stays byte for byte, and the next run in the folder removes the staging file.
+printf '%s\nanswer yes\nplan plan.pdf 1:500\n' "$example" | TESSAREL_KILL_AT_SWAP=0 timeout 20 "$batch" - >out.txt 2>&1
+status=$?
+[ $status = 137 ] || fail "plan killed at the rename: status $status"
+ls -A | grep -q '^\.tessarel-plan-[a-z]\{6\}\.pdf$' || fail "no staging file left by the killed plan"
+expect_unchanged plan.pdf
+printf 'echo next run\n' | run
+ls -A | grep -q '^\.tessarel-' && fail "a staging name stays after the next run: $(ls -A | grep '^\.tessarel-')"
+
+if ! is_root; then
+  echo "SKIP [plan_full_disk]: mounting a small filesystem needs root"
+else
+  for kind in pdf svg png; do
+    new_case "plan_full_disk_$kind"
+    printf '%s\n' "$example" 'echo computed' | run
+    mkdir out
+    mount -t tmpfs -o size=4m tessarel-full "$work/out" || { fail "tmpfs"; continue; }
+    mounted+=("$work/out")
+    printf '%s\nplan out/plan.%s\n' "$example" $kind | run
+    grep -q '^message: План записан' out.txt || { fail "the first plan failed"; sed 's/^/    /' out.txt; }
+    cp -a out/plan.$kind kept.orig
+    # Room for a quarter of the earlier plan: the new one cannot fit.
+    leave=$(( $(stat -c %s out/plan.$kind) / 4 / 4096 ))
+    dd if=/dev/zero of=out/filler bs=4k count=$(( $(stat -f -c %a out) - leave )) 2>/dev/null
+    printf '%s\nanswer yes\nplan out/plan.%s\n' "$example" $kind | run
+    grep -q '^message: План записан' out.txt && fail "a plan on a full disk reported written"
+    grep -qF "message: Не удалось записать файл \"out/plan.$kind\": на диске нет места" out.txt ||
+      { fail "the failure not said"; sed 's/^/    /' out.txt; }
+    # Only the program's Russian lines: no library's English note.
+    grep -v '^message: \|^question \|^computed' out.txt | grep -q . && { fail "other text in the output"; sed 's/^/    /' out.txt; }
+    cmp -s kept.orig out/plan.$kind || fail "out/plan.$kind changed"
+    ls -A out | grep -q '^\.tessarel-' && fail "staging left in out/: $(ls -A out)"
+    umount "$work/out"; mounted=()
+  done
+fi
+
+# --- 8: a task added under names that the 8-byte cut merges ----------------------
+# The task's station "Станция2" and the file's "Станция1" both become
+# "Стан": refused before the user's task file is touched.
+new_case add_task_names
+printf '     1\r\nHelen 588240.000 2254100.000 325.000\r\n' >data/ObCat.txt
+printf 'M1      0 0 0\r\nR1 0 0 0 0 0 0 0 0\r\nСтанция1 1.500 90 00 06\r\n' >data/Tasks.txt
+keep data/Tasks.txt
+run <<'SCRIPT'
+set FileNameEdit1 data/ObCat.txt
+set FileNameEdit3 data/Tasks.txt
+set Edit14 M2
+set Edit15 R2 1.0 2.0 3.0 4.0 5.0 6.0 7.0 8.0
+set Edit16 Станция2
+set Edit17 1.5
+set MaskEdit1 90-00-06
+click Button15
+SCRIPT
+expect_message 'Файл "data/Tasks.txt": имена "Станция1" (строка 3) и "Станция2" (строка 7) в поле имени из 8 байт становятся одним именем "Стан"'
+expect_unchanged data/Tasks.txt
+
+# --- 9: the settings of the window "Контроль" checked where they are entered -----
+# A huge setting is refused naming the field and its range; the computations
+# never blame the measurements for it. A catalog with huge coordinates gives
+# no internal error in the report.
+new_case control_ranges
+while IFS='|' read -r field value refusal; do
+  printf '%s\nset fControl.%s %s\nclick fControl.Button1\n' "$example" "$field" "$value" | run
+  expect_message "$refusal"
+  grep -q 'не является конечным числом\|Внутренняя ошибка' out.txt && { fail "$field $value blamed the data"; sed 's/^/    /' out.txt; }
+done <<'TABLE'
+Edit1|1e200|Поле "Углы: СКО измерения, "": значение "1e200" вне допустимых пределов (от 0 до 60)
+Edit2|1e155|Поле "Расстояния: постоянная часть, мм": значение "1e155" вне допустимых пределов (от 0 до 1000)
+Edit6|1e100|Поле "Предел СКО в плане, мм": значение "1e100" вне допустимых пределов (от 0 до 100000)
+Edit9|-1|Поле "Допуск контроля по высоте, мм": "-1" не является допустимым числом
+TABLE
+# At its bound a setting is taken: the report is made.
+printf '%s\nset fControl.Edit1 60\nclick fControl.Button1\n' "$example" | run
+grep -q '^message: Поле' out.txt && { fail "a setting at its bound refused"; sed 's/^/    /' out.txt; }
+iconv -f CP1251 -t UTF-8 Kontrol | grep -q '^Прибор: углы 60"' || fail "the report not made with the setting"
+
+new_case control_huge_catalog
+printf '%s\n' "$example" 'echo computed' | run
+sed -i '2s/^\( *[^ ]*\) \+[^ ]\+ \+[^ ]\+/\1 1e300 1e300/' ObCat.txt
+printf '%s\nclick fControl.Button1\n' "$(printf '%s\n' "$example" | grep -v fGuide)" | run
+grep -q 'Внутренняя ошибка' out.txt && { fail "an internal error"; sed 's/^/    /' out.txt; }
+
+# --- 10: what a message quotes of the user's arguments ---------------------------
+# Bounded, control bytes escaped, the library's reasons in Russian.
+new_case argument_messages
+printf '%s\n' "$example" 'echo computed' | run
+long_crs="EPSG:$(head -c 100000 /dev/zero | tr '\0' 9)"
+long_scale="1:$(head -c 20000 /dev/zero | tr '\0' 5)"
+long_name="$(head -c 5000 /dev/zero | tr '\0' r).dxf"
+fit_name="$(head -c 246 /dev/zero | tr '\0' s).csv"
+bel=$'\a'; esc=$'\e'; tab=$'\t'
+# The script line's arguments | a text the output must hold | one it must not
+while IFS='|' read -r arguments holds lacks; do
+  printf '%s\nanswer yes\n%s\n' "$example" "$arguments" | run
+  grep -qF -- "$holds" out.txt || { fail "\"${arguments:0:60}\": no \"$holds\""; sed 's/^/    /' out.txt | cut -c1-300; }
+  [ -n "$lacks" ] && grep -qF -- "$lacks" out.txt && fail "\"${arguments:0:60}\": \"$lacks\" in the output"
+  # No line of the output longer than a message with two quoted names.
+  longest=$(awk '{ if (length($0) > n) n = length($0) } END { print n + 0 }' out.txt)
+  [ "$longest" -le 600 ] || fail "\"${arguments:0:60}\": a line of $longest characters"
+  grep -q "[$bel$esc]" out.txt && fail "\"${arguments:0:60}\": a control byte in the output"
+done <<TABLE
+export kml r.kml $long_crs|не принята: система координат неизвестна|crs not found
+export kml r.kml EPSG:3264${bel}1${esc}1|"EPSG:3264\\x071\\x1B1" не принята: в тексте есть управляющие символы|Записан файл
+export kml r.kml /etc/passwd|не принята: |ALLOW_FILE_ACCESS
+plan plan.pdf $long_scale|Масштаб "1:555|
+plan "plan${tab}x.pdf"|План записан в файл "plan\\tx.pdf"|
+export dxf $long_name|имя файла длиннее, чем допускает файловая система|filesystem error
+export csv $fit_name|Записан файл |
+TABLE
+
 cd /
 if [ $failures != 0 ]; then
   echo "$failures fault check(s) failed"
