@@ -4,6 +4,7 @@
 #include "formats/raw/raw_job_writers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <type_traits>
@@ -296,6 +297,38 @@ std::string writeM5(const RawFile& job) {
                   value("Hz", gon(record.horizontalDeg), "gon"), value("V1", gon(*record.zenithDeg), "gon"));
     }
   });
+  return out;
+}
+
+std::string writeGts200(const RawFile& job) {
+  // Whole units of the format's last digit, zero-padded to its width.
+  auto digits = [](double value, int width) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%0*lld", width, std::llround(value));
+    return std::string(buffer);
+  };
+  auto gonDigits = [&](double degrees) { return digits(std::fmod(degrees / 0.9 * 10000, 4000000.0), 7); };
+  std::string stream;
+  each(job, [&](const auto& record) {
+    using T = std::decay_t<decltype(record)>;
+    if constexpr (std::is_same_v<T, SetUp>) {
+      stream += "_'" + record.station + "_(" + record.code + "_)" + fixed(record.instrumentHeightM, 3);
+    } else if constexpr (std::is_same_v<T, Sighting>) {
+      const double level = *record.slopeDistanceM * std::fabs(std::sin(*record.zenithDeg * M_PI / 180));
+      stream += "_+" + record.point + "_ ?+" + digits(*record.slopeDistanceM * 1000, 8) + "m" +
+                gonDigits(*record.zenithDeg) + "+" + gonDigits(record.horizontalDeg) + "g+" +
+                digits(level * 1000, 8) + "t**+00+00000_*" + record.code + "_," + fixed(record.targetHeightM, 3);
+    }
+  });
+  stream += "_";
+  // The download's lines: 128 bytes wherever that falls, the last filled
+  // with blanks, each followed by its number and three check digits.
+  std::string out;
+  for (std::size_t at = 0, line = 0; at < stream.size(); at += 128, ++line) {
+    std::string text = stream.substr(at, 128);
+    text.resize(128, ' ');
+    out += text + std::to_string(line % 10) + "000\r\n";
+  }
   return out;
 }
 

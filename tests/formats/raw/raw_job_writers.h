@@ -22,6 +22,8 @@ std::string writeSdr33(const RawFile& job);       // feet, decimal degrees
 std::string writeGts7(const RawFile& job);        // metres, DDD.MMSS
 std::string writeGeodimeter(const RawFile& job);  // metres, gon
 std::string writeM5(const RawFile& job);          // metres, gon
+// Metres and gon; the format holds no coordinates and marks no backsight.
+std::string writeGts200(const RawFile& job);
 
 // DDD.MMSSss of an angle in degrees.
 std::string dmsToken(double angleDeg);
