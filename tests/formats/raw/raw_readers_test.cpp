@@ -381,6 +381,30 @@ TEST(GeodimeterReader, KnownStationComputedPointAndFreeStationInGon) {
   EXPECT_NEAR(*at<Sighting>(file, 6).horizontalDistanceM, 40.0, kLengthTol);
 }
 
+TEST(GeodimeterReader, ReferenceObjectIsTheBacksightNotTheStation) {
+  // As a real download sets up: the station's coordinates, then the
+  // reference object 62 with its own coordinates and the circle reading 21
+  // set on it. Read as the station's, the reference's coordinates would move
+  // the station onto its backsight.
+  const RawFile file = readGeodimeter(
+      "2=1000\n37=498.875\n38=490.567\n39=-0.229\n62=1\n37=500.000\n38=500.000\n39=0.000\n21=92.4461\n"
+      "11=0.000\n3=1.650\n5=1\n6=0.000\n7=92.4486\n8=109.4524\n9=9.605\n",
+      "bsg.are");
+  const auto& st = at<raw::SetUp>(file, 0);
+  EXPECT_NEAR(*st.northX, 498.875, kLengthTol);
+  EXPECT_NEAR(*st.eastY, 490.567, kLengthTol);
+  EXPECT_NEAR(*st.heightH, -0.229, kLengthTol);
+  EXPECT_NEAR(*st.instrumentHeightM, 1.65, kLengthTol);
+  EXPECT_EQ(st.backsightPoint, "1");
+  EXPECT_NEAR(*st.backsightCircleDeg, 92.4461 * 0.9, kAngleTol);
+  const auto& reference = at<CoordinateRecord>(file, 1);
+  EXPECT_EQ(reference.point, "1");
+  EXPECT_NEAR(*reference.eastY, 500.0, kLengthTol);
+  const auto& check = at<Sighting>(file, 2);
+  EXPECT_TRUE(check.backsight);
+  EXPECT_NEAR(check.horizontalDeg, 92.4486 * 0.9, kAngleTol);
+}
+
 TEST(M5Reader, StationHeightsMeasurementsAndCoordinates) {
   const RawFile file = readM5(m5Sample(), "job.m5");
   EXPECT_EQ(at<Note>(file, 0).text, "START");
