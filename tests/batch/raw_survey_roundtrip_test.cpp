@@ -44,6 +44,7 @@ std::string catalogText(const std::map<std::string, Point>& points) {
 
 TEST(RawSurveyRoundTrip, EveryFormatGivesTheGroundBackToTheMillimetre) {
   const Format formats[] = {
+      {"GSI-16 (gon)", "job.gsi", writeGsi16, true},
       {"RW5 (US feet, DDD.MMSS)", "job.rw5", writeRw5, true},
       {"Nikon RAW (gon)", "job.raw", writeNikonRaw, true},
       {"SDR33 (feet, degrees)", "job.sdr", writeSdr33, true},
