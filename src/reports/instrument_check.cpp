@@ -23,8 +23,7 @@ double millimetres(double a, double b) { return std::round((a - b) * 1000) / 100
 constexpr double kSlackM = 5e-7;
 
 std::string row(const Difference& d) {
-  std::string line =
-      Row().name(d.name).number(d.dX, 10, 3).number(d.dY, 10, 3).number(d.dH, 10, 3).str();
+  std::string line = Row().name(d.name).number(d.dX, 10, 3).number(d.dY, 10, 3).number(d.dH, 10, 3).str();
   if (d.over) line += msg::kOver;
   return line;
 }
@@ -43,9 +42,8 @@ constexpr std::size_t kPaneNames = 10;
 }  // namespace
 
 std::size_t Comparison::overCount() const {
-  return static_cast<std::size_t>(std::count_if(compared.begin(), compared.end(), [](const Difference& d) {
-    return d.over;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(compared.begin(), compared.end(), [](const Difference& d) { return d.over; }));
 }
 
 Comparison compare(const std::vector<NamedPoint>& computed, const std::vector<NamedPoint>& instrument,
@@ -84,7 +82,8 @@ std::vector<std::string> listLines(const Comparison& comparison, std::string_vie
   lines.push_back(msg::counts(comparison.compared.size(), comparison.overCount()));
   if (comparison.compared.empty()) lines.emplace_back(msg::kNoneCompared);
   if (!comparison.notComputed.empty())
-    lines.push_back(msg::notComputed(comparison.notComputed.size(), joined(comparison.notComputed, comparison.notComputed.size())));
+    lines.push_back(msg::notComputed(comparison.notComputed.size(),
+                                     joined(comparison.notComputed, comparison.notComputed.size())));
   return lines;
 }
 

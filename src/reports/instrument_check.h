@@ -33,7 +33,7 @@ struct Difference {
 };
 
 struct Comparison {
-  std::vector<Difference> compared;     // in the order of the computed points
+  std::vector<Difference> compared;  // in the order of the computed points
   // The instrument's points the survey did not compute (by name, and the
   // later occurrences of a name computed fewer times).
   std::vector<std::string> notComputed;

@@ -34,7 +34,8 @@ Sighting sight(const Station& station, const std::string& name, const Point& poi
 }
 
 // The point the readings put on the ground.
-Point pointOf(const Station& station, double horizontalDeg, double zenithDeg, double slopeM, double targetHeightM) {
+Point pointOf(const Station& station, double horizontalDeg, double zenithDeg, double slopeM,
+              double targetHeightM) {
   const double direction = (station.circleZeroDeg + horizontalDeg) * kDeg;
   const double level = slopeM * std::sin(zenithDeg * kDeg);
   return {station.at.x + level * std::cos(direction), station.at.y + level * std::sin(direction),

@@ -20,9 +20,9 @@
 namespace tessarel::raw::testing {
 
 struct SurveyJob {
-  RawFile raw;                              // the records, in the order an instrument records them
-  std::map<std::string, Point> catalog;     // the control points the office has: A and B
-  std::map<std::string, Point> surveyed;    // what every sighted point must come out as
+  RawFile raw;                            // the records, in the order an instrument records them
+  std::map<std::string, Point> catalog;   // the control points the office has: A and B
+  std::map<std::string, Point> surveyed;  // what every sighted point must come out as
 };
 
 // `freeStation`: with the set-up FREE (it needs a format that records the

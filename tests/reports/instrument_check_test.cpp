@@ -28,7 +28,12 @@ TEST(InstrumentCheck, DifferencesAgainstTheTolerance) {
       // 8 mm and 8 mm: neither alone over 10 mm, the plan distance 11.3 mm is.
       {"plan over, each axis under", {1000.008, 2000.008, 100}, {1000, 2000, 100}, 0.008, 0.008, 0, true},
       {"plan 6 and 8 mm: exactly 10 mm", {1000.006, 2000.008, 100}, {1000, 2000, 100}, 0.006, 0.008, 0, false},
-      {"large coordinates", {6123456.789, 512345.678, 1234.5}, {6123456.788, 512345.679, 1234.5}, 0.001, -0.001, 0,
+      {"large coordinates",
+       {6123456.789, 512345.678, 1234.5},
+       {6123456.788, 512345.679, 1234.5},
+       0.001,
+       -0.001,
+       0,
        false},
   };
   for (const Case& c : cases) {
@@ -69,9 +74,8 @@ TEST(InstrumentCheck, PointsComputedTwiceOrNotAtAll) {
 }
 
 TEST(InstrumentCheck, ListAndPane) {
-  const Comparison result = compare({{"P1", {10, 20, 5}}, {"P2", {10, 20, 4.9}}}, {{"P1", {10, 20, 5}},
-                                                                                   {"P2", {10, 20, 5}},
-                                                                                   {"P3", {0, 0, 0}}});
+  const Comparison result = compare({{"P1", {10, 20, 5}}, {"P2", {10, 20, 4.9}}},
+                                    {{"P1", {10, 20, 5}}, {"P2", {10, 20, 5}}, {"P3", {0, 0, 0}}});
   const std::vector<std::string> list = listLines(result, "PluzLeicaInstr.txt");
   const std::vector<std::string> expectedList = {
       "Сравнение с координатами, вычисленными прибором (PluzLeicaInstr.txt), допуск 0.010 м",
@@ -84,8 +88,8 @@ TEST(InstrumentCheck, ListAndPane) {
   EXPECT_EQ(list, expectedList);
   // The pane shows the points over the tolerance only.
   const std::vector<std::string> pane = paneLines(result, "PluzLeicaInstr.txt");
-  const std::vector<std::string> expectedPane = {expectedList[0], expectedList[4], expectedList[1], expectedList[3],
-                                                 expectedList[5]};
+  const std::vector<std::string> expectedPane = {expectedList[0], expectedList[4], expectedList[1],
+                                                 expectedList[3], expectedList[5]};
   EXPECT_EQ(pane, expectedPane);
 
   // Nothing in common: said, so that a file of another job is noticed.

@@ -65,8 +65,8 @@ Stream streamOf(std::string_view bytes, std::string_view fileName) {
     if (hasControlBytes(line.text)) refuse({fileName, line.number, line.text}, msg::kBinary);
   // A download's lines: the first two end with their numbers 0 and 1 (or
   // the only one with 0), and every line of it is numbered in turn.
-  const bool numbered = !lines.empty() && lineCounter(lines[0].text) == 0 &&
-                        (lines.size() == 1 || lineCounter(lines[1].text) == 1);
+  const bool numbered =
+      !lines.empty() && lineCounter(lines[0].text) == 0 && (lines.size() == 1 || lineCounter(lines[1].text) == 1);
   Stream stream;
   int expected = 0;
   for (const TextLine& line : lines) {
@@ -93,7 +93,8 @@ std::vector<Field> fieldsOf(const Stream& stream, std::string_view fileName) {
   std::size_t at = first;
   while (at != std::string_view::npos && at < text.size()) {
     const std::size_t next = text.find('_', at + 1);
-    const std::string_view whole = text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at);
+    const std::string_view whole =
+        text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at);
     Field field;
     field.line = stream.lineAt(at);
     field.text = whole;
@@ -116,7 +117,7 @@ struct Measurement {
 
 std::optional<Measurement> measurementOf(std::string_view value) {
   if (value.size() < kMeasurementLength || value[0] != '?') return std::nullopt;
-  Measurement m{value.substr(1, 1), value.substr(2, 8), value.substr(10, 1), value.substr(11, 7),
+  Measurement m{value.substr(1, 1),  value.substr(2, 8),  value.substr(10, 1), value.substr(11, 7),
                 value.substr(18, 1), value.substr(19, 7), value.substr(26, 1)};
   const std::string_view level = value.substr(28, 8);
   const bool signs = (m.sign == "+" || m.sign == "-") && (m.horizontalSign == "+" || m.horizontalSign == "-") &&
@@ -125,7 +126,8 @@ std::optional<Measurement> measurementOf(std::string_view value) {
       value[36] != 't')
     return std::nullopt;
   const std::string_view trailer = value.substr(kMeasurementLength);
-  if (!std::all_of(trailer.begin(), trailer.end(), [](char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '*' || c == ' '; }))
+  if (!std::all_of(trailer.begin(), trailer.end(),
+                   [](char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '*' || c == ' '; }))
     return std::nullopt;
   return m;
 }
@@ -225,7 +227,8 @@ RawFile readGts200(std::string_view bytes, std::string_view fileName) {
         if (point.empty()) refuse(place, msg::kNoPointName);
         if ((m->lengthUnit != "m" && m->lengthUnit != "f") || m->lengthUnit[0] != lengthLetter)
           refuse(place, msg::unknownUnit(msg::kLengthUnits, m->lengthUnit));
-        if (m->angleUnit != "d" && m->angleUnit != "g") refuse(place, msg::unknownUnit(msg::kAngleUnits, m->angleUnit));
+        if (m->angleUnit != "d" && m->angleUnit != "g")
+          refuse(place, msg::unknownUnit(msg::kAngleUnits, m->angleUnit));
         if (m->sign == "-") refuse(place, msg::kNegativeDistance);
         const char angleUnit = m->angleUnit[0];
         sayConversion(file, angleUnit == 'g' ? AngleUnit::gon : AngleUnit::dms);
