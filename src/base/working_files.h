@@ -27,6 +27,7 @@ inline constexpr std::string_view kOluzLst = "Oluz_Leica405.lst";
 inline constexpr std::string_view kOluzDoc = "Oluz_Leica405.doc";
 inline constexpr std::string_view kKontrol = "Kontrol";  // the control report
 inline constexpr std::string_view kLinii = "Linii_Leica405.lst";  // the line work from field codes
+inline constexpr std::string_view kPribor = "Pribor_Leica405.lst";  // the survey against the instrument's coordinates
 
 // Every working file, what it holds, which commands write and read it, and
 // what the exit does with it: deliver it into the report folder under a
@@ -63,6 +64,7 @@ inline constexpr WorkingFile kWorkingFiles[] = {
     {kOluzDoc, "the resection statement", "copyResectionStatementForWord", "-", "OluzLeicaOtch.doc", false, false},
     {kKontrol, "the control report", "computeSurvey, computeResections, remakeReport", "showControlReport", "KontrolLeica.txt", false, false},
     {kLinii, "the line work of the survey", "computeSurvey", "-", "PluzLeicaLines.txt", false, false},
+    {kPribor, "the survey against the instrument's coordinates", "computeSurvey", "-", "PluzLeicaInstrCheck.txt", false, false},
     {kObV, "scratch", "normaliseCatalog", "normaliseCatalog", {}, false, true},
     {kTahV, "scratch", "normaliseFieldFile", "normaliseFieldFile", {}, false, true},
     {kOluzV, "scratch", "normaliseTaskFile", "normaliseTaskFile", {}, false, true},

@@ -41,8 +41,8 @@ constexpr std::string_view kKeptSuffix = ".import-old";
 
 struct Output {
   std::string path;
-  const files::Lines* lines;
-  Widget* picker;  // nullptr for the files no picker shows
+  const files::Lines* lines;  // nullptr: a file of an earlier import that this one does not write, removed
+  Widget* picker;             // nullptr for the files no picker shows
 };
 
 bool sameFile(const std::string& a, const std::string& b) {
@@ -60,14 +60,20 @@ bool renamed(const std::string& from, const std::string& to) { return std::renam
 // Writes every output or none. Each is first written whole beside its
 // target (a full disk fails here, before any target is touched); then the
 // targets that exist are set aside, the new files renamed into place, and
-// the set-aside files removed. A rename that fails puts back what was done.
+// the set-aside files removed (so an output without lines is removed). A
+// rename that fails puts back what was done.
 void replaceTogether(const std::vector<Output>& outputs) {
-  std::vector<std::string> staged;
+  std::vector<std::string> staged;  // empty for an output without lines
   const auto removeStaged = [&] {
-    for (const std::string& name : staged) std::remove(name.c_str());
+    for (const std::string& name : staged)
+      if (!name.empty()) std::remove(name.c_str());
   };
   try {
     for (const Output& output : outputs) {
+      if (!output.lines) {
+        staged.emplace_back();
+        continue;
+      }
       staged.push_back(beside(output.path, kStagedSuffix));
       files::saveLines(staged.back(), *output.lines);
     }
@@ -102,6 +108,7 @@ void replaceTogether(const std::vector<Output>& outputs) {
     kept.back() = old;
   }
   for (; placed < outputs.size(); ++placed) {
+    if (!outputs[placed].lines) continue;
     if (!renamed(staged[placed], outputs[placed].path)) {
       const int error = errno;
       putBack();
@@ -128,12 +135,20 @@ void MainCommands::importRawFile(const std::string& rawPath, const std::string& 
   if (!result.taskLines.empty())
     outputs.push_back({folder + std::string(kTaskFileName), &result.taskLines, &FileNameEdit3});
   if (allOutputs) {
-    if (!result.catalogLines.empty())
-      outputs.push_back({folder + std::string(kCatalogFileName), &result.catalogLines, nullptr});
-    if (!result.codeLines.empty())
-      outputs.push_back({folder + std::string(kCodesFileName), &result.codeLines, nullptr});
-    if (!result.instrumentLines.empty())
-      outputs.push_back({folder + std::string(kInstrumentFileName), &result.instrumentLines, nullptr});
+    // The coordinates, codes and instrument's points of an earlier import
+    // in this folder are not this file's: left there, the survey would draw
+    // lines by its codes and compare its points with that instrument's.
+    // Those this import has none for are removed with the rest.
+    const auto side = [&](std::string_view name, const files::Lines& lines) {
+      const std::string path = folder + std::string(name);
+      if (!lines.empty())
+        outputs.push_back({path, &lines, nullptr});
+      else if (files::isRegularFile(path) && !sameFile(path, rawPath))
+        outputs.push_back({path, nullptr, nullptr});
+    };
+    side(kCatalogFileName, result.catalogLines);
+    side(kCodesFileName, result.codeLines);
+    side(kInstrumentFileName, result.instrumentLines);
   }
 
   std::string existing;
@@ -160,7 +175,7 @@ void MainCommands::importRawFile(const std::string& rawPath, const std::string& 
     log.push_back(raw::msg::instrumentPoints(result.instrumentLines.size() - 1));
   for (const Output& output : outputs) {
     if (output.picker) output.picker->setText(output.path);
-    log.push_back(msg::gsiLogWritten(output.path));
+    log.push_back(output.lines ? msg::gsiLogWritten(output.path) : raw::msg::earlierImportRemoved(output.path));
   }
   ui.report(std::string(caption), log);
 }

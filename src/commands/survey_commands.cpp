@@ -18,6 +18,7 @@
 #include "base/ui.h"
 #include "base/working_files.h"
 #include "compute/adjustment/free_station_block.h"
+#include "commands/instrument_check_step.h"
 #include "commands/line_work_step.h"
 #include "compute/command_steps.h"
 #include "compute/kept_catalog.h"
@@ -214,6 +215,7 @@ void MainCommands::computeSurvey() {
   }
   // Last, so that nothing of the survey's own waits on it.
   buildSurveyLineWork(*this);
+  checkSurveyAgainstInstrument(*this);
 }
 
 }  // namespace tessarel

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/files.h"
@@ -99,6 +100,36 @@ TEST(RawImportCommand, ReplacesAllFilesOrNone) {
   EXPECT_GE(f.import("job.gsi").size(), 2u);
   EXPECT_NE(test::slurp("PluzLeicaDat.txt"), "mine\r\n");
   EXPECT_EQ(test::slurp("PluzLeicaCodes.txt"), "P1 BLDG S\r\nP2 FENCE\r\n");
+  expectNoLeftovers(".");
+}
+
+// A second import in the same folder, of a file without codes, coordinates
+// or instrument's points: the files of the first import that it has nothing
+// for go with the rest (after Yes), so that the survey draws no lines by the
+// old codes and compares with no other job's instrument.
+TEST(RawImportCommand, FilesOfAnEarlierImportGoWithIt) {
+  CommandFixture f;
+  test::spit("job.gsi", files::readAll(kSample));
+  EXPECT_GE(f.import("job.gsi").size(), 2u);
+  ASSERT_TRUE(test::exists("PluzLeicaInstr.txt"));
+  test::spit("plain.gsi",
+             "*110001+000000000000000A 84..10+0000000002000000 85..10+0000000001000000 86..10+0000000000100000 88..10+0000000000001500\r\n"
+             "*110002+000000000000000B 21.104+0000000000000000 22.104+0000000009000000 31..00+0000000000100000 87..10+0000000000001500\r\n");
+
+  // No: nothing changes.
+  EXPECT_EQ(f.import("plain.gsi"),
+            Lines{"question [" + std::string(raw::msg::kOverwriteCaption) + "]: " +
+                  msg::gsiOverwrite("PluzLeicaDat.txt, ObCatImport.txt, PluzLeicaCodes.txt, PluzLeicaInstr.txt") +
+                  " -> no"});
+  EXPECT_TRUE(test::exists("PluzLeicaCodes.txt"));
+
+  f.ui.answers.push_back(true);
+  const Lines events = f.import("plain.gsi");
+  EXPECT_EQ(test::slurp("ObCatImport.txt"), "     1\r\n       A   1000.000    2000.000 100.000\r\n");
+  EXPECT_FALSE(test::exists("PluzLeicaCodes.txt"));
+  EXPECT_FALSE(test::exists("PluzLeicaInstr.txt"));
+  EXPECT_NE(std::find(events.begin(), events.end(), "message: " + raw::msg::earlierImportRemoved("PluzLeicaInstr.txt")),
+            events.end());
   expectNoLeftovers(".");
 }
 

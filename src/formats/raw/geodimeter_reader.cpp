@@ -60,11 +60,20 @@ RawFile readGeodimeter(std::string_view bytes, std::string_view fileName) {
   std::optional<CoordinateRecord> point;
   std::optional<Sighting> sighting;
   bool stationOpen = false;  // coordinates now belong to the station
+  // The reference object of the set-up (62): the backsight. Its coordinates
+  // (37-39 after 62) are a point of their own, never the station's, and the
+  // readings recorded with it (21, 11…) set up the circle: they are skipped.
+  std::optional<CoordinateRecord> reference;
+  std::string backsight;
   bool hasHorizontal = false;
   std::string pointText;  // the point's "5=" line, for its error
   std::size_t skipped = 0;
 
   auto finishPoint = [&] {
+    if (reference) {
+      file.records.push_back(std::move(*reference));
+      reference.reset();
+    }
     if (sighting) {
       if (!hasHorizontal)
         refuse({fileName, sighting->line, pointText},
@@ -74,6 +83,7 @@ RawFile readGeodimeter(std::string_view bytes, std::string_view fileName) {
       sighting->northX = point->northX;
       sighting->eastY = point->eastY;
       sighting->heightH = point->heightH;
+      sighting->backsight = !backsight.empty() && sighting->point == backsight;
       file.records.push_back(std::move(*sighting));
     } else if (point) {
       file.records.push_back(std::move(*point));
@@ -115,8 +125,29 @@ RawFile readGeodimeter(std::string_view bytes, std::string_view fileName) {
         setUpIndex = file.records.size();
         file.records.push_back(std::move(setUp));
         stationOpen = true;
+        backsight.clear();
         break;
       }
+      case 62:
+        finishPoint();
+        if (!setUpIndex) refuse(place, msg::kNoSetUp);
+        if (label->value.empty()) refuse(place, msg::kNoPointName);
+        reference = CoordinateRecord{};
+        reference->line = line.number;
+        reference->point = std::string(label->value);
+        backsight = reference->point;
+        current().backsightPoint = backsight;
+        stationOpen = false;
+        break;
+      case 21:
+        // The circle reading set on the reference object.
+        if (reference) {
+          current().backsightCircleDeg = normalDegrees(angle(msg::kHorizontal));
+          current().backsightCircleSecondsDecimals = 1;
+        } else {
+          ++skipped;
+        }
+        break;
       case 3:
         if (!setUpIndex) refuse(place, msg::kNoSetUp);
         current().instrumentHeightM = length(msg::kInstrumentHeight);
@@ -145,6 +176,10 @@ RawFile readGeodimeter(std::string_view bytes, std::string_view fileName) {
       case 8:
       case 9:
       case 11: {
+        if (!point && reference) {
+          ++skipped;
+          break;
+        }
         if (!point) refuse(place, msg::kNoPointName);
         if (!setUpIndex) refuse(place, msg::kNoSetUp);
         if (!sighting) {
@@ -170,6 +205,10 @@ RawFile readGeodimeter(std::string_view bytes, std::string_view fileName) {
         std::optional<double>* target = nullptr;
         if (point)
           target = label->number == 37 ? &point->northX : label->number == 38 ? &point->eastY : &point->heightH;
+        else if (reference)
+          target = label->number == 37   ? &reference->northX
+                   : label->number == 38 ? &reference->eastY
+                                         : &reference->heightH;
         else if (stationOpen)
           target = label->number == 37   ? &current().northX
                    : label->number == 38 ? &current().eastY

@@ -8,6 +8,10 @@
 //   7 horizontal reading   8 zenith reading   9 slope distance
 //   11 horizontal distance  37, 38, 39 the point's N, E, H as the
 //   instrument computed them
+//   62 the set-up's reference object, its backsight: the 37, 38, 39 after
+//   it are that point's coordinates, 21 the circle reading set on it (the
+//   set-up's orientation), other readings after it are skipped; sightings of
+//   that point are the backsight
 //   0 and 1 notes; other labels (job, date, temperature…) are skipped.
 // A point with a horizontal reading is a sighting from the last station;
 // one with only coordinates is a coordinate record. The files name no

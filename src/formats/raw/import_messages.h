@@ -35,6 +35,13 @@ inline std::string outputIsSource(std::string_view file) {
 }
 
 // --- The log -----------------------------------------------------------------
+inline std::string orientationFromSetUp(std::string_view point) {
+  return "  Ориентирование по записи установки: нуль - отсчет, установленный на " + std::string(point) +
+         " при установке станции (им прибор вычислял координаты), а не отсчет при последующем наведении";
+}
+inline std::string earlierImportRemoved(std::string_view file) {
+  return "Удален файл прежнего импорта, которому в этом файле нет данных: " + quoted(file, Cut::Middle);
+}
 inline std::string correctionsCounted(std::size_t count, std::string_view first) {
   return "Поправки дальномера (слова 51, 58, 59, только для сведения): различных слов " + std::to_string(count) +
          ", первые: " + std::string(first);

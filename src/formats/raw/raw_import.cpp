@@ -51,6 +51,7 @@ struct Shot {
 struct Station {
   std::size_t line = 0;
   std::string name;
+  const SetUp* setUp = nullptr;
   bool fromSetUp = false;
   bool hasCoordinates = false;
   std::optional<Length> instrumentHeight;
@@ -175,6 +176,7 @@ class Writer {
     station.line = setUp.line;
     station.name = setUp.station;
     station.fromSetUp = true;
+    station.setUp = &setUp;
     station.hasCoordinates = anyCoordinate(setUp);
     if (setUp.instrumentHeightM)
       station.instrumentHeight = Length{*setUp.instrumentHeightM, setUp.instrumentHeightDecimals};
@@ -219,8 +221,6 @@ class Writer {
     }
     station.sightings.push_back(&s);
     ++sightings_;
-    if (s.northX && s.eastY && s.heightH && instrumentNames_.insert(s.point).second)
-      instrument_.push_back(NamedPoint{s.point, {*s.northX, *s.eastY, *s.heightH}});
   }
 
   void catalogRow(const std::string& name, std::size_t line, std::optional<double> north,
@@ -334,9 +334,16 @@ class Writer {
         break;
       }
     const Shot& backsight = shots[backsightAt];
-    // The circle reading the backsight would have in face I.
-    const double zeroDeg = backsight.horizontalDeg - (backsight.faceTwo ? 180 : 0);
-    const int zeroDecimals = backsight.horizontalDecimals;
+    // The circle reading the backsight would have in face I; or the one the
+    // set-up records setting on its backsight, with which the instrument
+    // oriented every later reading.
+    const bool recordedOrientation = station.setUp && station.setUp->backsightCircleDeg &&
+                                     !station.setUp->backsightPoint.empty();
+    const double zeroDeg = recordedOrientation ? *station.setUp->backsightCircleDeg
+                                               : backsight.horizontalDeg - (backsight.faceTwo ? 180 : 0);
+    const int zeroDecimals =
+        recordedOrientation ? station.setUp->backsightCircleSecondsDecimals : backsight.horizontalDecimals;
+    const std::string& orientationPoint = recordedOrientation ? station.setUp->backsightPoint : backsight.point();
 
     std::set<std::string> known, knownWithDistance;
     if (station.fromSetUp && !station.hasCoordinates)
@@ -373,10 +380,14 @@ class Writer {
                         .number(0, 3, 0)
                         .number(0, 3, 0)
                         .str());
-      out.push_back(Row().name(free ? std::string_view("*") : std::string_view(backsight.point())).str());
+      out.push_back(Row().name(free ? std::string_view("*") : std::string_view(orientationPoint)).str());
       for (const Shot& shot : shots) {
         out.push_back(free ? observationLine(shot, 0, 0) : observationLine(shot, zeroDeg, zeroDecimals));
         codeLine(*shot.sighting, result.codeLines);
+        // The instrument's coordinates of the row, in the rows' order: a
+        // name sighted twice is compared occurrence by occurrence.
+        const Sighting& s = *shot.sighting;
+        if (s.northX && s.eastY && s.heightH) instrument_.push_back(NamedPoint{s.point, {*s.northX, *s.eastY, *s.heightH}});
       }
       ++result.stations;
       result.rows += shots.size();
@@ -384,13 +395,14 @@ class Writer {
         ++result.freeStations;
         log.push_back(msg::freeStation(station.name, station.line, known.size(), shots.size()));
       } else {
-        log.push_back(tessarel::msg::gsiLogStation(station.name, station.line, backsight.point(), shots.size()));
+        log.push_back(tessarel::msg::gsiLogStation(station.name, station.line, orientationPoint, shots.size()));
+        if (recordedOrientation) log.push_back(msg::orientationFromSetUp(orientationPoint));
       }
     }
 
     if (!station.fromSetUp) log.push_back(tessarel::msg::gsiLogUnnamedStation(station.name));
     if (!free) {
-      if (backsight.faceTwo) log.push_back(msg::backsightFaceTwo(backsight.point()));
+      if (backsight.faceTwo && !recordedOrientation) log.push_back(msg::backsightFaceTwo(backsight.point()));
       const Dms zero = circleReading(zeroDeg, zeroDecimals);
       if (zero.degrees != 0 || zero.minutes != 0 || zero.seconds != 0)
         log.push_back(tessarel::msg::gsiLogReduced(dmsText(zero, zeroDecimals)));
@@ -419,8 +431,7 @@ class Writer {
   std::vector<std::string> catalogLog_;
   std::vector<NamedPoint> catalog_;
   std::map<std::string, std::size_t> catalogIndex_;  // where a name stands in catalog_
-  std::vector<NamedPoint> instrument_;
-  std::set<std::string> instrumentNames_;
+  std::vector<NamedPoint> instrument_;  // one a field row that has them, in row order
   std::set<std::string> codedNames_;
   std::vector<std::string> pairLog_, repeatLog_;
   std::size_t sightings_ = 0;

@@ -52,7 +52,10 @@ struct ImportResult {
   files::Lines taskLines;        // empty when there is no resection task
   files::Lines catalogLines;     // a catalog: header and rows with all three coordinates; empty when none
   files::Lines codeLines;        // "NAME CODE [CONTROL…]", one line per coded point; empty when none
-  files::Lines instrumentLines;  // a catalog of the instrument's own coordinates of sighted points
+  // A catalog of the instrument's own coordinates of the field file's rows
+  // that record them, in row order (a name sighted twice is there twice; a
+  // face pair once, with its face-I coordinates).
+  files::Lines instrumentLines;
   std::vector<std::string> log;  // what was read and done, in Russian
   std::size_t stations = 0;      // field blocks, free stations among them
   std::size_t freeStations = 0;

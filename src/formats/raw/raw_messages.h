@@ -36,6 +36,8 @@ inline std::string unknownUnit(std::string_view what, std::string_view value) {
 inline std::string verticalNotZenith(std::string_view type) {
   return "вертикальный угол " + quoted(type) + " не зенитное расстояние V1: такие углы не читаются";
 }
+inline constexpr std::string_view kLineNotNumbered =
+    "строка выгрузки без своего номера в конце: строка потеряна или повреждена при передаче";
 inline constexpr std::string_view kBinary = "в записи управляющие знаки: это не текстовый файл измерений";
 
 // What each field is called in a reason.

@@ -30,6 +30,12 @@ struct SetUp {
   // The circle orientation recorded with the set-up: the directional angle
   // the horizontal circle's zero points to, when the format records one.
   std::optional<double> orientationDeg;
+  // The backsight the set-up was oriented on and the circle reading set on
+  // it then, when the format records them (the instrument computes its
+  // coordinates with that orientation, not with a later sighting's).
+  std::string backsightPoint;
+  std::optional<double> backsightCircleDeg;
+  int backsightCircleSecondsDecimals = 1;
   std::string code;
   // The decimals of metres the instrument height was recorded with.
   int instrumentHeightDecimals = 3;

@@ -12,6 +12,7 @@
 #include "base/user_files.h"
 #include "formats/raw/geodimeter_reader.h"
 #include "formats/raw/gsi_reader.h"
+#include "formats/raw/gts200_reader.h"
 #include "formats/raw/gts7_reader.h"
 #include "formats/raw/m5_reader.h"
 #include "formats/raw/nikon_raw_reader.h"
@@ -33,6 +34,7 @@ constexpr std::array kFormats{
                readGeodimeter},
     FormatRow{"M5", "Trimble M5", "*.m5 *.M5 *.dat *.DAT", detectM5, readM5},
     FormatRow{"RW5", "Carlson RW5", "*.rw5 *.RW5", detectRw5, readRw5},
+    FormatRow{"GTS200", "Topcon GTS-200 serial", "*.gts *.GTS *.txt", detectGts200, readGts200},
 };
 
 }  // namespace

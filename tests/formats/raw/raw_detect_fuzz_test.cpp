@@ -14,6 +14,7 @@
 
 #include "base/errors.h"
 #include "formats/raw/geodimeter_reader.h"
+#include "formats/raw/gts200_reader.h"
 #include "formats/raw/gts7_reader.h"
 #include "formats/raw/m5_reader.h"
 #include "formats/raw/nikon_raw_reader.h"
@@ -45,6 +46,7 @@ std::vector<Format> formats() {
       {"gts7", detectGts7, readGts7, {std::string(kGts7), writeGts7(job)}},
       {"geodimeter", detectGeodimeter, readGeodimeter, {std::string(kGeodimeter), writeGeodimeter(job)}},
       {"m5", detectM5, readM5, {m5Sample(), writeM5(job)}},
+      {"gts200", detectGts200, readGts200, {std::string(kGts200), std::string(kGts200Public), writeGts200(job)}},
   };
 }
 
@@ -80,7 +82,7 @@ void readsOrRefuses(const Format& format, const std::string& text, const std::st
 
 TEST(RawFuzz, MutationsTruncationsJunkAndLongLines) {
   std::mt19937 random(20261216);
-  const std::string alphabet = "0123456789.,-+=| ;:ABCDEFNOPSTXYZ\t\r\n\x01\xff";
+  const std::string alphabet = "0123456789.,-+=| ;:ABCDEFNOPSTXYZ_?*'()\t\r\n\x01\xff";
   for (const Format& format : formats()) {
     for (const std::string& sample : format.samples) {
       for (std::size_t cut = 0; cut <= sample.size(); cut += 7)

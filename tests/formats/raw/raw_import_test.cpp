@@ -155,7 +155,10 @@ TEST(RawImport, CatalogCodesAndInstrumentCoordinates) {
   EXPECT_TRUE(contains(result.log, "      K2   1000.000    2050.000   0.000" +
                                        std::string(tessarel::msg::kGsiCoordinatesIncomplete)));
   EXPECT_EQ(result.codeLines, (Lines{"P1 FENCE S 1", "P2 TREE"}));
-  EXPECT_EQ(result.instrumentLines, (Lines{"     1", "      P1   1000.000    2010.000 100.000"}));
+  // One a row, in row order: P1 sighted twice is there twice, to be compared
+  // occurrence by occurrence with the survey's two points.
+  EXPECT_EQ(result.instrumentLines, (Lines{"     2", "      P1   1000.000    2010.000 100.000",
+                                           "      P1   1000.000    2010.000 100.000"}));
 }
 
 TEST(RawImport, RefusesWhatItCannotWrite) {

@@ -4,6 +4,7 @@
 #include "formats/raw/raw_job_writers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <type_traits>
@@ -294,6 +295,78 @@ std::string writeM5(const RawFile& job) {
       }
       out += line("PI1", block("", record.code, record.point), value("SD", fixed(record.slopeDistanceM, 4), "m"),
                   value("Hz", gon(record.horizontalDeg), "gon"), value("V1", gon(*record.zenithDeg), "gon"));
+    }
+  });
+  return out;
+}
+
+std::string writeGts200(const RawFile& job) {
+  // Whole units of the format's last digit, zero-padded to its width.
+  auto digits = [](double value, int width) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%0*lld", width, std::llround(value));
+    return std::string(buffer);
+  };
+  auto gonDigits = [&](double degrees) { return digits(std::fmod(degrees / 0.9 * 10000, 4000000.0), 7); };
+  std::string stream;
+  each(job, [&](const auto& record) {
+    using T = std::decay_t<decltype(record)>;
+    if constexpr (std::is_same_v<T, SetUp>) {
+      stream += "_'" + record.station + "_(" + record.code + "_)" + fixed(record.instrumentHeightM, 3);
+    } else if constexpr (std::is_same_v<T, Sighting>) {
+      const double level = *record.slopeDistanceM * std::fabs(std::sin(*record.zenithDeg * M_PI / 180));
+      stream += "_+" + record.point + "_ ?+" + digits(*record.slopeDistanceM * 1000, 8) + "m" +
+                gonDigits(*record.zenithDeg) + "+" + gonDigits(record.horizontalDeg) + "g+" +
+                digits(level * 1000, 8) + "t**+00+00000_*" + record.code + "_," + fixed(record.targetHeightM, 3);
+    }
+  });
+  stream += "_";
+  // The download's lines: 128 bytes wherever that falls, the last filled
+  // with blanks, each followed by its number and three check digits.
+  std::string out;
+  for (std::size_t at = 0, line = 0; at < stream.size(); at += 128, ++line) {
+    std::string text = stream.substr(at, 128);
+    text.resize(128, ' ');
+    out += text + std::to_string(line % 10) + "000\r\n";
+  }
+  return out;
+}
+
+std::string writeGsi16(const RawFile& job) {
+  // A GSI-16 word: its index and information, a sign and 16 digits.
+  auto word = [](const std::string& head, long long value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, " %s%c%016lld", head.c_str(), value < 0 ? '-' : '+', std::llabs(value));
+    return std::string(buffer);
+  };
+  auto text = [](const std::string& head, const std::string& data) {
+    return " " + head + "+" + std::string(16 - std::min<std::size_t>(16, data.size()), '0') + data;
+  };
+  auto length = [](double metres) { return std::llround(metres * 100000); };  // unit 8: 0.01 mm
+  auto gon = [](double degrees) { return std::llround(degrees / 0.9 * 100000); };  // unit 2: 0.00001 gon
+  std::string out;
+  std::size_t block = 0;
+  auto name = [&](const std::string& point) {
+    char head[16];
+    std::snprintf(head, sizeof head, "*11%04zu", ++block % 10000);
+    return text(head, point).substr(1);
+  };
+  each(job, [&](const auto& record) {
+    using T = std::decay_t<decltype(record)>;
+    if constexpr (std::is_same_v<T, CoordinateRecord>) {
+      out += name(record.point) + word("81..18", length(*record.eastY)) + word("82..18", length(*record.northX)) +
+             word("83..18", length(*record.heightH)) + "\r\n";
+    } else if constexpr (std::is_same_v<T, SetUp>) {
+      out += name(record.station);
+      if (record.hasCoordinates())
+        out += word("84..18", length(*record.eastY)) + word("85..18", length(*record.northX)) +
+               word("86..18", length(*record.heightH));
+      out += word("88..18", length(*record.instrumentHeightM)) + "\r\n";
+    } else if constexpr (std::is_same_v<T, Sighting>) {
+      out += name(record.point) + word("21.102", gon(record.horizontalDeg)) + word("22.102", gon(*record.zenithDeg)) +
+             word("31..08", length(*record.slopeDistanceM)) + word("87..18", length(*record.targetHeightM));
+      if (!record.code.empty()) out += text("71....", record.code);
+      out += "\r\n";
     }
   });
   return out;

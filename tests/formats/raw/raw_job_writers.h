@@ -22,6 +22,10 @@ std::string writeSdr33(const RawFile& job);       // feet, decimal degrees
 std::string writeGts7(const RawFile& job);        // metres, DDD.MMSS
 std::string writeGeodimeter(const RawFile& job);  // metres, gon
 std::string writeM5(const RawFile& job);          // metres, gon
+// Metres and gon; the format holds no coordinates and marks no backsight.
+std::string writeGts200(const RawFile& job);
+// GSI-16 in gon (0.00001) and metres (0.01 mm); no backsight marked.
+std::string writeGsi16(const RawFile& job);
 
 // DDD.MMSSss of an angle in degrees.
 std::string dmsToken(double angleDeg);

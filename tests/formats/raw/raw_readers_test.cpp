@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
 #include "base/errors.h"
+#include "base/files.h"
 #include "formats/raw/geodimeter_reader.h"
+#include "formats/raw/gts200_reader.h"
 #include "formats/raw/gts7_reader.h"
 #include "formats/raw/m5_reader.h"
 #include "formats/raw/nikon_raw_reader.h"
@@ -25,6 +28,8 @@ namespace tessarel::raw {
 namespace {
 
 using testing::kGeodimeter;
+using testing::kGts200;
+using testing::kGts200Public;
 using testing::kGts7;
 using testing::kNikon;
 using testing::kNikonOld;
@@ -273,6 +278,83 @@ TEST(Gts7Reader, BacksightBearingFacesCodesAndComputedPoint) {
   EXPECT_NEAR(*at<CoordinateRecord>(file, 1).northX, 1100.0, kLengthTol);
 }
 
+TEST(Gts200Reader, StationFacesCodesAndHeightsAcrossTheDownloadsLines) {
+  const RawFile file = readGts200(kGts200, "job.gts");
+  ASSERT_EQ(file.records.size(), 4u);
+  const auto& st = at<raw::SetUp>(file, 0);
+  EXPECT_EQ(st.station, "A");
+  EXPECT_EQ(st.code, "CP");
+  EXPECT_NEAR(*st.instrumentHeightM, 1.55, kLengthTol);
+  EXPECT_FALSE(st.hasCoordinates());
+  const auto& bs1 = at<Sighting>(file, 1);
+  EXPECT_EQ(bs1.point, "B");
+  EXPECT_EQ(bs1.line, 1u);
+  // Its state digits, code and target height run over the line end and the
+  // line's number digits "0000".
+  EXPECT_EQ(bs1.code, "CP");
+  EXPECT_NEAR(*bs1.targetHeightM, 1.6, kLengthTol);
+  EXPECT_NEAR(bs1.horizontalDeg, 10.0, kAngleTol);
+  EXPECT_NEAR(*bs1.zenithDeg, 89.5, kAngleTol);
+  EXPECT_NEAR(*bs1.slopeDistanceM, 100.015, kLengthTol);
+  const auto& bs2 = at<Sighting>(file, 2);
+  EXPECT_EQ(bs2.line, 2u);
+  EXPECT_NEAR(bs2.horizontalDeg, 190 + 5 / 3600.0, kAngleTol);
+  EXPECT_NEAR(*bs2.zenithDeg, 270.5, kAngleTol);
+  EXPECT_EQ(bs2.horizontalSecondsDecimals, 0);
+  const auto& shot = at<Sighting>(file, 3);
+  EXPECT_EQ(shot.point, "P1");
+  EXPECT_EQ(shot.line, 3u);
+  EXPECT_EQ(shot.code, "TREE");
+  EXPECT_NEAR(shot.horizontalDeg, 45 + 15 / 60.0 + 30 / 3600.0, kAngleTol);
+  EXPECT_NEAR(*shot.targetHeightM, 1.5, kLengthTol);
+  EXPECT_TRUE(says(file.conversions, "ГГГ.ММСС"));
+
+  // A line lost from the download: the next one's number is not the one due.
+  std::string lost(kGts200);
+  lost.erase(lost.find("000_*CP_,1.600_+B_"), lost.find("000_*CP_,1.600_+P1_") - lost.find("000_*CP_,1.600_+B_"));
+  EXPECT_THROW(readGts200(lost, "job.gts"), ReadError);
+}
+
+TEST(Gts200Reader, RealDownloadAgreesWithTheInstrumentsHorizontalDistances) {
+  // Every measurement of the download carries the horizontal distance the
+  // instrument reduced: the slope distance and zenith read here must give
+  // it back to its millimetre, which fixes their units and scales on the
+  // instrument's own figures.
+  const std::string bytes = files::readAll(std::string(TESSAREL_RAW_SAMPLES) + "/gts200/gts229_tops.txt");
+  std::string framed;  // as the serial port framed it: STX before each line
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    const std::size_t end = bytes.find('\n', pos) + 1;
+    framed += '\x02' + bytes.substr(pos, end - pos);
+    pos = end;
+  }
+  for (const std::string& text : {bytes, framed}) {
+    const RawFile file = readGts200(text, "gts229.txt");
+    ASSERT_EQ(file.records.size(), 53u);  // no station recorded: the user names it
+    std::string stream;
+    for (const TextLine& line : textLines(bytes)) stream += line.text.substr(0, line.text.size() - 4);
+    for (std::size_t i = 0, pos = 0; i < 53; ++i) {
+      const auto& s = at<Sighting>(file, i);
+      EXPECT_EQ(s.point, std::to_string(i + 1));
+      pos = stream.find('t', stream.find("_ ?", pos));
+      const double level = std::stod(stream.substr(pos - 8, 8)) / 1000;
+      EXPECT_NEAR(*s.slopeDistanceM * std::sin(*s.zenithDeg * M_PI / 180), level, 0.0005 + 1e-9) << s.point;
+      EXPECT_NEAR(*s.targetHeightM, 1.5, kLengthTol) << s.point;  // the ",1.500" after it
+      EXPECT_NEAR(*s.instrumentHeightM, 1.54, kLengthTol) << s.point;
+    }
+    EXPECT_NEAR(at<Sighting>(file, 0).horizontalDeg, 131.7260 * 0.9, kAngleTol);
+    EXPECT_NEAR(*at<Sighting>(file, 0).zenithDeg, 97.0930 * 0.9, kAngleTol);
+    EXPECT_TRUE(says(file.conversions, "гоны"));
+  }
+
+  // The same records in feet: lengths in thousandths of an international foot.
+  std::string feet(kGts200Public);
+  for (std::size_t pos = feet.find("m09"); pos != std::string::npos; pos = feet.find("m09", pos)) feet[pos] = 'f';
+  const RawFile inFeet = readGts200(feet, "gts229.txt");
+  EXPECT_NEAR(*std::get<Sighting>(inFeet.records[0]).slopeDistanceM, 43.575 * kFt, kLengthTol);
+  EXPECT_NEAR(*std::get<Sighting>(inFeet.records[0]).targetHeightM, 1.500 * kFt, kLengthTol);
+  EXPECT_TRUE(says(inFeet.conversions, "международные футы"));
+}
+
 TEST(GeodimeterReader, KnownStationComputedPointAndFreeStationInGon) {
   const RawFile file = readGeodimeter(kGeodimeter, "job6.are");
   EXPECT_TRUE(says(file.log, "гоны и метры"));
@@ -297,6 +379,30 @@ TEST(GeodimeterReader, KnownStationComputedPointAndFreeStationInGon) {
   EXPECT_FALSE(free.hasCoordinates());
   EXPECT_NEAR(*at<Sighting>(file, 5).targetHeightM, 1.3, kLengthTol);
   EXPECT_NEAR(*at<Sighting>(file, 6).horizontalDistanceM, 40.0, kLengthTol);
+}
+
+TEST(GeodimeterReader, ReferenceObjectIsTheBacksightNotTheStation) {
+  // As a real download sets up: the station's coordinates, then the
+  // reference object 62 with its own coordinates and the circle reading 21
+  // set on it. Read as the station's, the reference's coordinates would move
+  // the station onto its backsight.
+  const RawFile file = readGeodimeter(
+      "2=1000\n37=498.875\n38=490.567\n39=-0.229\n62=1\n37=500.000\n38=500.000\n39=0.000\n21=92.4461\n"
+      "11=0.000\n3=1.650\n5=1\n6=0.000\n7=92.4486\n8=109.4524\n9=9.605\n",
+      "bsg.are");
+  const auto& st = at<raw::SetUp>(file, 0);
+  EXPECT_NEAR(*st.northX, 498.875, kLengthTol);
+  EXPECT_NEAR(*st.eastY, 490.567, kLengthTol);
+  EXPECT_NEAR(*st.heightH, -0.229, kLengthTol);
+  EXPECT_NEAR(*st.instrumentHeightM, 1.65, kLengthTol);
+  EXPECT_EQ(st.backsightPoint, "1");
+  EXPECT_NEAR(*st.backsightCircleDeg, 92.4461 * 0.9, kAngleTol);
+  const auto& reference = at<CoordinateRecord>(file, 1);
+  EXPECT_EQ(reference.point, "1");
+  EXPECT_NEAR(*reference.eastY, 500.0, kLengthTol);
+  const auto& check = at<Sighting>(file, 2);
+  EXPECT_TRUE(check.backsight);
+  EXPECT_NEAR(check.horizontalDeg, 92.4486 * 0.9, kAngleTol);
 }
 
 TEST(M5Reader, StationHeightsMeasurementsAndCoordinates) {
@@ -357,6 +463,17 @@ TEST(RawReaders, RefusedRecordsNameTheFileLineAndRecord) {
        "горизонтальный"},
       {"gts unknown keyword", readGts7, "STN 1,1.5\nFOO 1\n", 2, "не знает"},
       {"gts reading without sight", readGts7, "STN 1,1.5\nSD 0,90,10\n", 2, "имени точки"},
+      {"gts200 unknown marker", readGts200, "_'A\n_+B_ ?+00010000m0900000+0000000d+00010000t\n_#x\n", 3,
+       "не знает"},
+      {"gts200 horizontal-distance mode", readGts200, "_'A_+B\n_ H+00010000m0900000\n", 2, "не знает"},
+      {"gts200 measurement without point", readGts200, "_'A\n_ ?+00010000m0900000+0000000d+00010000t\n", 2,
+       "имени точки"},
+      {"gts200 minutes over 59", readGts200, "_'A_+B\n_ ?+00010000m0906000+0000000d+00010000t\n", 2, "больше 59"},
+      {"gts200 mil not read", readGts200, "_'A_+B\n_ ?+00010000m0900000+0000000c+00010000t\n", 2, "единицы"},
+      {"gts200 feet after metres", readGts200,
+       "_+B_ ?+00010000m0900000+0000000d+00010000t\n_+C_ ?+00010000f0900000+0000000d+00010000t\n", 2, "единицы"},
+      {"gts200 bad height", readGts200, "_'A_)1,5x_+B\n", 1, "не число"},
+      {"gts200 text before the first field", readGts200, "hello_'A\n", 1, "не знает"},
       {"are not a label", readGeodimeter, "2=A\n5=B\nseven=1\n", 3, "не знает"},
       {"are reading without point", readGeodimeter, "2=A\n7=10\n", 2, "имени точки"},
       {"are point without horizontal", readGeodimeter, "2=A\n5=B\n8=100\n9=5\n", 2, "горизонтальный"},

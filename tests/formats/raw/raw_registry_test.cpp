@@ -57,6 +57,9 @@ std::vector<Sample> samples() {
       {"geodimeter", "writeGeodimeter", writeGeodimeter(job)},
       {"m5", "m5Sample", m5Sample()},
       {"m5", "writeM5", writeM5(job)},
+      {"gts200", "kGts200", std::string(kGts200)},
+      {"gts200", "kGts200Public", std::string(kGts200Public)},
+      {"gts200", "writeGts200", writeGts200(job)},
   };
   for (const auto& folder : fs::directory_iterator(TESSAREL_RAW_SAMPLES))
     if (folder.is_directory())
@@ -134,6 +137,8 @@ TEST(RawFuzz, EveryReaderTakesMutatedTruncatedAndJunkInput) {
         ++accepted;
       } catch (const CommandError&) {
         ++refused;
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what() << " on:\n" << bytes.substr(0, 2000);
       }
     };
     for (int round = 0; round < 1500; ++round) {

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "formats/raw/geodimeter_reader.h"
+#include "formats/raw/gts200_reader.h"
 #include "formats/raw/gts7_reader.h"
 #include "formats/raw/m5_reader.h"
 #include "formats/raw/nikon_raw_reader.h"
@@ -27,6 +28,10 @@ struct Trip {
   RawFile (*read)(std::string_view, std::string_view);
   bool faces, backsights, orientation;
   bool setUpCoordinates;  // a set-up record holds its station's coordinates
+  bool coordinateRecords = true;  // the format holds coordinate records
+  // The resolution the writer leaves: 0.0001 gon and millimetres for
+  // formats of fixed digits.
+  double angleTolerance = 2e-6, lengthTolerance = 2e-6;
 };
 
 void near(const std::optional<double>& a, const std::optional<double>& b, double tolerance,
@@ -45,20 +50,24 @@ TEST(RawRoundTrip, TheJobComesBackFromEveryFormat) {
       {"gts7", testing::writeGts7, readGts7, false, true, true, true},
       {"geodimeter", testing::writeGeodimeter, readGeodimeter, false, false, false, true},
       {"m5", testing::writeM5, readM5, false, false, false, true},
+      {"gts200", testing::writeGts200, readGts200, false, false, false, false, false, 0.00005, 0.0005},
   };
   const RawFile job = testing::sampleJob();
-  constexpr double kAngle = 2e-6, kLength = 2e-6;
   for (const Trip& trip : trips) {
     SCOPED_TRACE(trip.name);
+    const double kAngle = trip.angleTolerance, kLength = trip.lengthTolerance;
     const RawFile back = trip.read(trip.write(job), "job");
     std::vector<const Record*> records;
     for (const Record& r : back.records)
       if (!std::holds_alternative<Note>(r)) records.push_back(&r);
-    ASSERT_EQ(records.size(), job.records.size());
-    for (std::size_t i = 0; i < job.records.size(); ++i) {
+    std::vector<const Record*> sent;
+    for (const Record& r : job.records)
+      if (trip.coordinateRecords || !std::holds_alternative<CoordinateRecord>(r)) sent.push_back(&r);
+    ASSERT_EQ(records.size(), sent.size());
+    for (std::size_t i = 0; i < sent.size(); ++i) {
       const std::string what = std::string(trip.name) + " record " + std::to_string(i);
-      ASSERT_EQ(records[i]->index(), job.records[i].index()) << what;
-      if (const auto* s = std::get_if<raw::SetUp>(&job.records[i])) {
+      ASSERT_EQ(records[i]->index(), sent[i]->index()) << what;
+      if (const auto* s = std::get_if<raw::SetUp>(sent[i])) {
         const auto& b = std::get<raw::SetUp>(*records[i]);
         EXPECT_EQ(b.station, s->station) << what;
         near(b.instrumentHeightM, s->instrumentHeightM, kLength, what);
@@ -68,7 +77,7 @@ TEST(RawRoundTrip, TheJobComesBackFromEveryFormat) {
           near(b.heightH, s->heightH, kLength, what);
         }
         if (trip.orientation) near(b.orientationDeg, s->orientationDeg, kAngle, what);
-      } else if (const auto* t = std::get_if<Sighting>(&job.records[i])) {
+      } else if (const auto* t = std::get_if<Sighting>(sent[i])) {
         const auto& b = std::get<Sighting>(*records[i]);
         EXPECT_EQ(b.point, t->point) << what;
         EXPECT_NEAR(b.horizontalDeg, t->horizontalDeg, kAngle) << what;
@@ -82,7 +91,7 @@ TEST(RawRoundTrip, TheJobComesBackFromEveryFormat) {
         if (trip.backsights) {
           EXPECT_EQ(b.backsight, t->backsight) << what;
         }
-      } else if (const auto* p = std::get_if<CoordinateRecord>(&job.records[i])) {
+      } else if (const auto* p = std::get_if<CoordinateRecord>(sent[i])) {
         const auto& b = std::get<CoordinateRecord>(*records[i]);
         EXPECT_EQ(b.point, p->point) << what;
         near(b.northX, p->northX, kLength, what);

@@ -143,6 +143,24 @@ inline constexpr std::string_view kGts7 =
     "SS 101,1.600\n"
     "HD 90.0000,12.000,0.500\n";
 
+// Topcon GTS-200 serial download in DDDMMSS and metres, in the download's
+// lines (64 bytes here, then the line's number and three check digits, line
+// ends inside fields): station A coded CP at 1.550 m, the backsight B in
+// both faces, a coded side shot; target heights after each point.
+inline constexpr std::string_view kGts200 =
+    "_'A_(CP_)1.550_+B_ ?+00100015m0893000+0100000d+00100011t**+00+000000\r\n"
+    "000_*CP_,1.600_+B_ ?+00100013m2703000+1900005d+00100009t**+00+001000\r\n"
+    "000_*CP_,1.600_+P1_ ?+00050000m0910000+0451530d+00049992t**+00+02000\r\n"
+    "0000_*TREE_,1.500_                                              3000\r\n";
+
+// Public sample: the first three lines of a real GTS-229 download in gon and
+// metres, no station recorded (the whole file is samples/gts200/; see
+// README.md in this folder for its source and licence).
+inline constexpr std::string_view kGts200Public =
+    "_'_(_)1.540_+1_ ?+00043575m0970930+1317260g+00043530t**+00+00111_*_,1.500_+2_ ?+00064702m0968990+1360970g+00064625t**+00+00099_*0048\r\n"
+    "_,1.500_+3_ ?+00070501m0968040+1539100g+00070412t**+00+00101_*_,1.500_+4_ ?+00050071m0967130+1577910g+00050004t**+00+00110_*_,1.1081\r\n"
+    "500_+5_ ?+00055697m0967790+1675820g+00055626t**+00+00105_*_,1.500_+6_ ?+00056179m0968320+1683280g+00056109t**+00+00109_*_,1.500_2083\r\n";
+
 // Label=value, gon and metres: a known station, a measured point with the
 // instrument's own coordinates, and a free station sighting two points.
 inline constexpr std::string_view kGeodimeter =
