@@ -51,6 +51,7 @@ struct ExportFormatRow {
   bool needsCrs;                                    // defined in longitude/latitude only
   FileSet fileSet;
   bool pointsOnly;  // takes the point layers only
+  bool relief;      // takes the layers of a computed relief (exchange/relief_export.h)
   CrsHolding crs;
   CrsReader readCrs;                  // for CrsHolding::Read
   const char* const* datasetOptions;  // GDAL creation options, nullptr-terminated; may be null

@@ -97,4 +97,13 @@ std::vector<ExportLayer> lineWorkLayers(const linework::LineWork& work, bool wit
   return layers;
 }
 
+PointCodes pointCodes(const linework::LineWork& work) {
+  PointCodes codes;
+  for (const linework::Line& line : work.lines)
+    for (const linework::LineVertex& v : line.vertices)
+      if (!v.computed && !v.name.empty()) codes.insert({v.name, {line.code, line.layer}});
+  for (const linework::CodedPoint& p : work.points) codes.insert({p.name, {p.code, p.layer}});
+  return codes;
+}
+
 }  // namespace tessarel::exchange
