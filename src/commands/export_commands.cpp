@@ -79,12 +79,15 @@ void MainCommands::exportResults(const ExportRequest& request) {
   checkTarget(request.path);
 
   const LayerSet& chosen = request.layers;
-  if (row.pointsOnly && !(chosen.control || chosen.stations || chosen.survey)) {
+  const bool takesLineWork = row.takes != LayerKinds::Points;
+  if (row.takes != LayerKinds::All &&
+      !(chosen.control || chosen.stations || chosen.survey || (takesLineWork && chosen.lineWork))) {
     ui.message(msg::exportPointsOnly(row.title));
     return;
   }
   std::vector<ExportLayer> layers = exportLayers(*this, request);
-  if (row.pointsOnly) std::erase_if(layers, [](const ExportLayer& layer) { return !layer.points; });
+  if (row.takes != LayerKinds::All)
+    std::erase_if(layers, [&](const ExportLayer& l) { return !l.points && !(takesLineWork && l.lineWork); });
   if (layers.empty()) {
     ui.message(std::string(msg::kExportNothing));
     return;

@@ -58,6 +58,7 @@ struct ExportLayer {
   std::vector<std::string> numberFields{};  // names of the number attributes (after the texts)
   bool areas = false;  // lines: the features are areas (polygons in the GIS formats)
   bool flat = false;   // lines: plane geometry, without heights
+  bool lineWork = false;  // the lines of a code-table layer (exchange/export_line_work.h)
 };
 
 // The field code of a surveyed point and the code table's layer for it,

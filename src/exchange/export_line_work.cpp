@@ -78,6 +78,7 @@ std::vector<ExportLayer> lineWorkLayers(const linework::LineWork& work, bool wit
     fresh.points = false;
     fresh.areas = areas;
     fresh.flat = !withHeights;
+    fresh.lineWork = true;
     fresh.textFields = {"code", "layer"};
     fresh.numberFields = {"length", "area"};
     layers.push_back(std::move(fresh));

@@ -110,6 +110,9 @@ void writeCgPoints(Writer& w, const ExportLayer& layer, const std::string& targe
 }
 
 void writePlanFeatures(Writer& w, const LandXmlPlanFeatures& group) {
+  auto position = [&](const GisPoint& p) {
+    return group.flat ? fixedText(p.north, 3) + " " + fixedText(p.east, 3) : northEastElevation(p);
+  };
   w.start("PlanFeatures");
   w.attribute("name", group.name);
   for (const LandXmlPlanFeature& feature : group.features) {
@@ -118,8 +121,8 @@ void writePlanFeatures(Writer& w, const LandXmlPlanFeatures& group) {
     w.start("CoordGeom");
     for (std::size_t i = 1; i < feature.vertices.size(); ++i) {
       w.start("Line");
-      w.element("Start", northEastElevation(feature.vertices[i - 1]));
-      w.element("End", northEastElevation(feature.vertices[i]));
+      w.element("Start", position(feature.vertices[i - 1]));
+      w.element("End", position(feature.vertices[i]));
       w.end();
     }
     w.end();

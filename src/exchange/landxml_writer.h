@@ -26,6 +26,7 @@ struct LandXmlPlanFeature {
 struct LandXmlPlanFeatures {
   std::string name;
   std::vector<LandXmlPlanFeature> features;
+  bool flat = false;  // plane line work: written north east, without a height
 };
 
 struct LandXmlCrs {
