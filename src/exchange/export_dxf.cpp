@@ -133,8 +133,7 @@ void writeDxf(const ExportJob& job) {
         add(onLayer, gisPoint(p), nullptr);
         const std::string height = fixedText(f.height, 3);
         add(onLayer, OGRPoint(p.east + kLabelOffsetM, p.north + kLabelOffsetM, p.height), &f.name);
-        add(onLayer, OGRPoint(p.east + kLabelOffsetM, p.north - kLabelOffsetM - kLabelHeightM, p.height),
-            &height);
+        add(onLayer, OGRPoint(p.east + kLabelOffsetM, p.north - kLabelOffsetM - kLabelHeightM, p.height), &height);
       } else if (f.closed) {
         // A ring is written as a closed polyline.
         const OGRLineString line = lineOf(f, layer.flat);

@@ -58,7 +58,7 @@ struct ExportFormatRow {
   bool needsCrs;                                    // defined in longitude/latitude only
   FileSet fileSet;
   LayerKinds takes;
-  bool relief;      // takes the layers of a computed relief (exchange/relief_export.h)
+  bool relief;  // takes the layers of a computed relief (exchange/relief_export.h)
   CrsHolding crs;
   CrsReader readCrs;                  // for CrsHolding::Read
   const char* const* datasetOptions;  // GDAL creation options, nullptr-terminated; may be null

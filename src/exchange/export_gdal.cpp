@@ -90,7 +90,8 @@ void GdalWriter::writeRelief(GDALDataset& dataset, const std::string& prefix, CS
 void GdalWriter::writeReliefLayer(GDALDataset& dataset, ReliefLayer which, const std::string& name,
                                   CSLConstList options) {
   if (!options) options = job_.format.layerOptions;
-  if (job_.relief && !addReliefLayer(dataset, *job_.relief, which, hasSrs_ ? &srs_ : nullptr, name, options)) fail();
+  if (job_.relief && !addReliefLayer(dataset, *job_.relief, which, hasSrs_ ? &srs_ : nullptr, name, options))
+    fail();
 }
 
 OGRLineString lineOf(const ExportFeature& f, bool flat) {

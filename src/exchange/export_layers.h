@@ -58,7 +58,8 @@ struct ExportLayer {
   std::vector<std::string> numberFields{};  // names of the number attributes (after the texts)
   bool areas = false;  // lines: the features are areas (polygons in the GIS formats)
   bool flat = false;   // lines: plane geometry, without heights
-  bool lineWork = false;  // the lines of a code-table layer (exchange/export_line_work.h)
+  // The lines of a code-table layer (exchange/export_line_work.h).
+  bool lineWork = false;
 };
 
 // The field code of a surveyed point and the code table's layer for it,
@@ -75,8 +76,7 @@ using PointCodes = std::map<std::string, PointCode>;
 // any of them, their field code (code; empty for a point without one) and
 // the code's layer for DXF (cadLayer). Names read from the working files are
 // converted to UTF-8 (bytes that are not UTF-8 are taken as Windows-1251).
-std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& chosen,
-                                     const PointCodes& codes = {});
+std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& chosen, const PointCodes& codes = {});
 
 // The kind attribute of a point.
 std::string kindName(PointKind kind);

@@ -35,8 +35,9 @@ StakeoutDialog::StakeoutDialog(Session& session, QWidget* parent)
     format_->addItem(fromUtf8(row.title), fromUtf8(row.name));
   // The runner's layer names; empty: every point layer.
   layer_->addItem(fromUtf8(msg::kStakeoutDialogAllPoints), QString());
-  const std::pair<std::string_view, const char*> layers[] = {
-      {msg::kExportLayerControl, "control"}, {msg::kExportLayerStations, "stations"}, {msg::kExportLayerSurvey, "survey"}};
+  const std::pair<std::string_view, const char*> layers[] = {{msg::kExportLayerControl, "control"},
+                                                             {msg::kExportLayerStations, "stations"},
+                                                             {msg::kExportLayerSurvey, "survey"}};
   for (const auto& [title, name] : layers) layer_->addItem(fromUtf8(title), QString(name));
 
   auto* browse = new QPushButton(fromUtf8(msg::kExportDialogBrowse), this);
@@ -63,7 +64,8 @@ StakeoutDialog::StakeoutDialog(Session& session, QWidget* parent)
 }
 
 void StakeoutDialog::browse() {
-  const exchange::StakeoutFormatRow* row = exchange::stakeoutFormat(format_->currentData().toString().toStdString());
+  const exchange::StakeoutFormatRow* row =
+      exchange::stakeoutFormat(format_->currentData().toString().toStdString());
   const QString filter = row ? fromUtf8(row->title) + " (*" + fromUtf8(row->extension) + ")" : QString();
   const QString name =
       chooseFileToSave(this, fromUtf8(msg::kStakeoutCaption), target_->text(), filter, Replacing::CommandAsks);

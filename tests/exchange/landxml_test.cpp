@@ -87,7 +87,8 @@ std::vector<Face> facesOf(const std::string& path) {
     for (xmlNodePtr child = node->last; child; child = child->prev)
       if (child->type == XML_ELEMENT_NODE) open.push_back(child);
     if (xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>("F")) == 0)
-      faces.push_back({text(xmlNodeGetContent(node)), text(xmlGetProp(node, reinterpret_cast<const xmlChar*>("n"))),
+      faces.push_back({text(xmlNodeGetContent(node)),
+                       text(xmlGetProp(node, reinterpret_cast<const xmlChar*>("n"))),
                        text(xmlGetProp(node, reinterpret_cast<const xmlChar*>("b")))});
   }
   xmlFreeDoc(doc);
