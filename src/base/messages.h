@@ -513,6 +513,8 @@ inline constexpr std::string_view kExportLayerStations = "stations — стан�
 inline constexpr std::string_view kExportLayerSurvey = "survey — точки тахеометрической съемки";
 inline constexpr std::string_view kExportLayerSightlines = "sightlines — линии визирования и ориентирования";
 inline constexpr std::string_view kExportLayerResection = "resection — треугольники ОЛУЗ";
+inline constexpr std::string_view kExportLayerLineWork = "линии по кодам — слой на каждый слой таблицы кодов";
+inline constexpr std::string_view kExportDialogLineWork3d = "линии по кодам в 3D, с высотами точек";
 inline constexpr std::string_view kExportDialogWrite = "Экспорт";
 inline constexpr std::string_view kExportDialogCancel = "Отмена";
 // --- Import of GSI raw data ------------------------------------------------------------

@@ -37,13 +37,16 @@ using namespace exchange;
 
 namespace {
 
-// The line work of the survey, when its codes file is there: a layer per
-// code-table layer after the results' own.
-void appendLineWorkLayers(const MainCommands& w, const ExportRequest& request, std::vector<ExportLayer>& layers) {
-  if (!request.layers.lineWork) return;
+// The results' layers, the surveyed points with their field codes, and the
+// line work after them (a layer per code-table layer), when the survey's
+// codes file is there.
+std::vector<ExportLayer> exportLayers(const MainCommands& w, const ExportRequest& request) {
   const std::optional<linework::LineWork> work = surveyLineWork(w);
-  if (!work) return;
-  for (ExportLayer& layer : lineWorkLayers(*work, request.lineWork3d)) layers.push_back(std::move(layer));
+  std::vector<ExportLayer> layers =
+      buildLayers(map::readResults(), request.layers, work ? pointCodes(*work) : PointCodes{});
+  if (work && request.layers.lineWork)
+    for (ExportLayer& layer : lineWorkLayers(*work, request.lineWork3d)) layers.push_back(std::move(layer));
+  return layers;
 }
 
 }  // namespace
@@ -76,13 +79,15 @@ void MainCommands::exportResults(const ExportRequest& request) {
   checkTarget(request.path);
 
   const LayerSet& chosen = request.layers;
-  if (row.pointsOnly && !(chosen.control || chosen.stations || chosen.survey)) {
+  const bool takesLineWork = row.takes != LayerKinds::Points;
+  if (row.takes != LayerKinds::All &&
+      !(chosen.control || chosen.stations || chosen.survey || (takesLineWork && chosen.lineWork))) {
     ui.message(msg::exportPointsOnly(row.title));
     return;
   }
-  std::vector<ExportLayer> layers = buildLayers(map::readResults(), chosen);
-  appendLineWorkLayers(*this, request, layers);
-  if (row.pointsOnly) std::erase_if(layers, [](const ExportLayer& layer) { return !layer.points; });
+  std::vector<ExportLayer> layers = exportLayers(*this, request);
+  if (row.takes != LayerKinds::All)
+    std::erase_if(layers, [&](const ExportLayer& l) { return !l.points && !(takesLineWork && l.lineWork); });
   if (layers.empty()) {
     ui.message(std::string(msg::kExportNothing));
     return;
@@ -143,8 +148,8 @@ void MainCommands::exportResults(const ExportRequest& request) {
   for (const ExportLayer& layer : layers)
     report.push_back(layer.points ? msg::exportPointLayerLine(layer.name, layer.features.size())
                                   : msg::exportLineLayerLine(layer.name, layer.features.size()));
-  if (withRelief)
-    for (const std::string& line : reliefReportLines(*withRelief)) report.push_back(line);
+  if (relief)
+    for (const std::string& line : reliefReportLines(request.format, *relief)) report.push_back(line);
   for (const std::string& file : written) report.push_back(msg::exportFileLine(file));
   ui.report(caption, report);
 }

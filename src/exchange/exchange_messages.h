@@ -41,6 +41,9 @@ inline std::string libraryFailed(std::string_view original) {
 // --- Stake-out files ---------------------------------------------------------------
 inline constexpr std::string_view kStakeoutCaption = "Файл разбивки";
 inline constexpr std::string_view kStakeoutUsage = "usage: export stakeout FORMAT PATH [LAYER]";
+inline constexpr std::string_view kStakeoutCommand = "Вынос в натуру…";
+inline constexpr std::string_view kStakeoutDialogPoints = "Точки:";
+inline constexpr std::string_view kStakeoutDialogAllPoints = "все точки: исходные пункты, станции, съемка";
 inline constexpr std::string_view kExportUsage = "usage: export FORMAT PATH [CRS]";
 inline std::string stakeoutUnknownFormat(std::string_view name, std::string_view names) {
   return "Неизвестный формат файла разбивки \"" + quoted(name) + "\": " + std::string(names);
@@ -69,6 +72,11 @@ inline std::string stakeoutWritten(std::string_view format, std::size_t count, s
 // --- Points read in ------------------------------------------------------------------
 inline constexpr std::string_view kPointsInCaption = "Импорт координат";
 inline constexpr std::string_view kPointsInUsage = "usage: import-points PATH [--order NEZ|ENZ]";
+inline constexpr std::string_view kPointsInCommand = "Импорт координат…";
+inline constexpr std::string_view kPointsInDialogOrder = "Порядок столбцов CSV:";
+inline constexpr std::string_view kPointsInDialogNez = "NEZ — север X, восток Y, высота";
+inline constexpr std::string_view kPointsInDialogEnz = "ENZ — восток Y, север X, высота";
+inline constexpr std::string_view kPointsInDialogRead = "Импорт";
 inline std::string pointsInBadRow(std::string_view file, std::size_t line, std::string_view text) {
   return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) + ": \"" + quoted(text) +
          "\" - ожидается имя, две координаты и высота";
@@ -109,5 +117,12 @@ inline constexpr std::string_view kPointsInNone = "В файле нет точе
 inline constexpr std::string_view kExportDxfHoldsNoCrs =
     "Файл DXF не хранит систему координат: координаты записаны в заданной системе, укажите её в программе, "
     "открывающей файл";
+
+// A relief computed in this run that the chosen format does not take.
+inline std::string exportReliefLeftOut(std::string_view format) {
+  return "Рельеф в файл формата " + std::string(format) + " не записан: формат его не принимает";
+}
+inline constexpr std::string_view kExportMapInfoPlaneTin =
+    "MapInfo не хранит высоты в геометрии: треугольники tin плоские, высота горизонталей - в поле h";
 
 }  // namespace tessarel::msg

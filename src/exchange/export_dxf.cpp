@@ -5,6 +5,7 @@
 // two TEXT labels beside it (name above, height below); a line a polyline.
 // The drawing is in metres, from the program's own header.
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -52,11 +53,18 @@ std::string upperCaseEscapes(std::string_view text) {
   return out;
 }
 
-// True when a layer's name holds a character outside ASCII.
+bool isAscii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// True when the name of a layer, or of a point's own CAD layer, holds a
+// character outside ASCII.
 bool hasNonAsciiName(const std::vector<ExportLayer>& layers) {
-  for (const ExportLayer& layer : layers)
-    for (char c : layer.name)
-      if (static_cast<unsigned char>(c) >= 0x80) return true;
+  for (const ExportLayer& layer : layers) {
+    if (!isAscii(layer.name)) return true;
+    for (const ExportFeature& f : layer.features)
+      if (!isAscii(f.cadLayer)) return true;
+  }
   return false;
 }
 
@@ -119,12 +127,13 @@ void writeDxf(const ExportJob& job) {
   for (const ExportLayer& layer : job.layers) {
     for (const ExportFeature& f : layer.features) {
       if (layer.points) {
+        // A surveyed point with a field code goes on its code's layer.
+        const std::string onLayer = dxfLayer(f.cadLayer.empty() ? layer.name : f.cadLayer);
         const GisPoint& p = f.vertices.front();
-        add(layer.name, gisPoint(p), nullptr);
+        add(onLayer, gisPoint(p), nullptr);
         const std::string height = fixedText(f.height, 3);
-        add(layer.name, OGRPoint(p.east + kLabelOffsetM, p.north + kLabelOffsetM, p.height), &f.name);
-        add(layer.name, OGRPoint(p.east + kLabelOffsetM, p.north - kLabelOffsetM - kLabelHeightM, p.height),
-            &height);
+        add(onLayer, OGRPoint(p.east + kLabelOffsetM, p.north + kLabelOffsetM, p.height), &f.name);
+        add(onLayer, OGRPoint(p.east + kLabelOffsetM, p.north - kLabelOffsetM - kLabelHeightM, p.height), &height);
       } else if (f.closed) {
         // A ring is written as a closed polyline.
         const OGRLineString line = lineOf(f, layer.flat);

@@ -24,21 +24,21 @@ constexpr const char* kGeoJsonLayer[] = {"RFC7946=YES", "COORDINATE_PRECISION=9"
 // clang-format off
 constexpr ExportFormatRow kFormats[] = {
     {ExportFormat::Dxf, "dxf", "DXF", "DXF", ".dxf", kNoFiles, kNoFiles,
-     false, FileSet::One, false, CrsHolding::None, nullptr, nullptr, nullptr, writeDxf},
+     false, FileSet::One, LayerKinds::All, true, CrsHolding::None, nullptr, nullptr, nullptr, writeDxf},
     {ExportFormat::GeoPackage, "gpkg", "GeoPackage", "GPKG", ".gpkg", kNoFiles, kNoFiles,
-     false, FileSet::One, false, CrsHolding::Read, gdalLayerCrs, nullptr, nullptr, writeGeoPackage},
+     false, FileSet::One, LayerKinds::All, true, CrsHolding::Read, gdalLayerCrs, nullptr, nullptr, writeGeoPackage},
     {ExportFormat::Shapefile, "shp", "ESRI Shapefile", "ESRI Shapefile", ".shp", kShapefileSet, kPrj,
-     false, FileSet::PerLayer, false, CrsHolding::Read, gdalLayerCrs, nullptr, kShapefileLayer, writeShapefile},
+     false, FileSet::PerLayer, LayerKinds::All, true, CrsHolding::Read, gdalLayerCrs, nullptr, kShapefileLayer, writeShapefile},
     {ExportFormat::MapInfo, "mif", "MapInfo MIF/MID", "MapInfo File", ".mif", kMapInfoSet, kNoFiles,
-     false, FileSet::PerLayer, false, CrsHolding::Read, gdalLayerCrs, kMapInfoDataset, nullptr, writeMapInfo},
+     false, FileSet::PerLayer, LayerKinds::All, true, CrsHolding::Read, gdalLayerCrs, kMapInfoDataset, nullptr, writeMapInfo},
     {ExportFormat::Csv, "csv", "CSV", "CSV", ".csv", kNoFiles, kPrj,
-     false, FileSet::One, true, CrsHolding::Read, prjCrs, nullptr, kCsvLayer, writeCsv},
+     false, FileSet::One, LayerKinds::Points, false, CrsHolding::Read, prjCrs, nullptr, kCsvLayer, writeCsv},
     {ExportFormat::GeoJson, "geojson", "GeoJSON", "GeoJSON", ".geojson", kNoFiles, kNoFiles,
-     true, FileSet::PerLayer, false, CrsHolding::LonLat, nullptr, nullptr, kGeoJsonLayer, writeGeoJson},
+     true, FileSet::PerLayer, LayerKinds::All, true, CrsHolding::LonLat, nullptr, nullptr, kGeoJsonLayer, writeGeoJson},
     {ExportFormat::Kml, "kml", "KML", "KML", ".kml", kNoFiles, kNoFiles,
-     true, FileSet::One, false, CrsHolding::LonLat, nullptr, kKmlOptions, nullptr, writeKml},
+     true, FileSet::One, LayerKinds::All, true, CrsHolding::LonLat, nullptr, kKmlOptions, nullptr, writeKml},
     {ExportFormat::LandXml, "landxml", "LandXML", nullptr, ".xml", kNoFiles, kNoFiles,
-     false, FileSet::One, true, CrsHolding::Read, landXmlCrs, nullptr, nullptr, writeLandXml},
+     false, FileSet::One, LayerKinds::PointsAndLineWork, true, CrsHolding::Read, landXmlCrs, nullptr, nullptr, writeLandXml},
 };
 // clang-format on
 

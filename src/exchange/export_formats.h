@@ -35,6 +35,13 @@ enum class CrsHolding {
   LonLat,  // the coordinates themselves are WGS 84 longitude/latitude
 };
 
+// The layers a format takes.
+enum class LayerKinds {
+  All,                // points, lines and areas of every layer
+  PointsAndLineWork,  // the point layers and the line work (LandXML's PlanFeatures)
+  Points,             // the point layers only
+};
+
 // The CRS that the written file at `stagedPath` (the main file of the
 // format, or of one layer's set) holds: one entry a layer, as text GDAL
 // takes (WKT), nullopt for a layer that holds none.
@@ -50,7 +57,8 @@ struct ExportFormatRow {
   std::span<const std::string_view> crsCompanions;  // further files written with a CRS only
   bool needsCrs;                                    // defined in longitude/latitude only
   FileSet fileSet;
-  bool pointsOnly;  // takes the point layers only
+  LayerKinds takes;
+  bool relief;  // takes the layers of a computed relief (exchange/relief_export.h)
   CrsHolding crs;
   CrsReader readCrs;                  // for CrsHolding::Read
   const char* const* datasetOptions;  // GDAL creation options, nullptr-terminated; may be null

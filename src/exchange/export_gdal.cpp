@@ -92,6 +92,13 @@ void GdalWriter::writeRelief(GDALDataset& dataset, const std::string& prefix, CS
   if (job_.relief && !addReliefLayers(dataset, *job_.relief, hasSrs_ ? &srs_ : nullptr, prefix, options)) fail();
 }
 
+void GdalWriter::writeReliefLayer(GDALDataset& dataset, ReliefLayer which, const std::string& name,
+                                  CSLConstList options) {
+  if (!options) options = job_.format.layerOptions;
+  if (job_.relief && !addReliefLayer(dataset, *job_.relief, which, hasSrs_ ? &srs_ : nullptr, name, options))
+    fail();
+}
+
 OGRLineString lineOf(const ExportFeature& f, bool flat) {
   OGRLineString line;
   for (const GisPoint& v : f.vertices) {

@@ -16,6 +16,7 @@
 
 #include "exchange/export_job.h"
 #include "exchange/gdal_session.h"
+#include "exchange/relief_export.h"
 
 namespace tessarel::exchange {
 
@@ -43,6 +44,9 @@ class GdalWriter {
   // The relief's layers (exchange/relief_export.h) when the job has one,
   // their names after `prefix`.
   void writeRelief(GDALDataset& dataset, const std::string& prefix, CSLConstList options = nullptr);
+  // One of them, named `name`.
+  void writeReliefLayer(GDALDataset& dataset, ReliefLayer which, const std::string& name,
+                        CSLConstList options = nullptr);
   // Adds a field of the type; reals are 12.3 wide, texts 64.
   void addField(OGRLayer& layer, const char* name, OGRFieldType type);
 

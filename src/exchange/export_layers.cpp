@@ -5,6 +5,7 @@
 
 #include <cpl_string.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "base/cp1251.h"
@@ -66,7 +67,7 @@ std::string kindName(PointKind kind) {
   return {};
 }
 
-std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& chosen) {
+std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& chosen, const PointCodes& codes) {
   ExportLayer control = emptyLayer("control", true, {"kind"});
   ExportLayer stations = emptyLayer("stations", true, {"kind", "orient"});
   ExportLayer survey = emptyLayer("survey", true, {"kind", "station"});
@@ -86,10 +87,16 @@ std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& cho
         f.texts = {{"kind", kind}, {"orient", asUtf8(p.reference)}};
         stations.features.push_back(std::move(f));
         break;
-      case PointKind::Surveyed:
+      case PointKind::Surveyed: {
         f.texts = {{"kind", kind}, {"station", asUtf8(p.reference)}};
+        const auto coded = codes.find(f.name);
+        if (coded != codes.end()) {
+          f.texts.push_back({"code", coded->second.code});
+          f.cadLayer = coded->second.layer;
+        }
         survey.features.push_back(std::move(f));
         break;
+      }
     }
   }
   for (const PlanLine& l : results.lines) {
@@ -115,6 +122,10 @@ std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& cho
                {"reflector", asUtf8(reflector.name)}};
     resection.features.push_back(std::move(f));
   }
+
+  if (std::any_of(survey.features.begin(), survey.features.end(),
+                  [](const ExportFeature& f) { return !f.cadLayer.empty(); }))
+    survey.textFields.push_back("code");
 
   std::vector<ExportLayer> layers;
   const std::pair<bool, ExportLayer*> all[] = {{chosen.control, &control},

@@ -6,6 +6,7 @@
 // in the axes of CAD and GIS (first coordinate east), ready for any writer.
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct ExportFeature {
   double height = 0;               // the H attribute of a point
   std::vector<double> numbers{};     // number attributes, in the layer's field order
   bool closed = false;             // a line whose last vertex joins its first
+  // DXF: the layer a point is drawn on when it is not the export layer's
+  // (a surveyed point goes on the code table's layer of its field code).
+  std::string cadLayer{};
 };
 
 struct ExportLayer {
@@ -54,14 +58,25 @@ struct ExportLayer {
   std::vector<std::string> numberFields{};  // names of the number attributes (after the texts)
   bool areas = false;  // lines: the features are areas (polygons in the GIS formats)
   bool flat = false;   // lines: plane geometry, without heights
+  // The lines of a code-table layer (exchange/export_line_work.h).
+  bool lineWork = false;
 };
+
+// The field code of a surveyed point and the code table's layer for it,
+// UTF-8, by the point's name (UTF-8).
+struct PointCode {
+  std::string code;
+  std::string layer;
+};
+using PointCodes = std::map<std::string, PointCode>;
 
 // The chosen layers that have features, in the order above. Point layers
 // carry name, H and kind, the stations also their orientation point (orient)
-// and the surveyed points their station (station). Names read from the
-// working files are converted to UTF-8 (bytes that are not UTF-8 are taken
-// as Windows-1251).
-std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& chosen);
+// and the surveyed points their station (station) and, when `codes` holds
+// any of them, their field code (code; empty for a point without one) and
+// the code's layer for DXF (cadLayer). Names read from the working files are
+// converted to UTF-8 (bytes that are not UTF-8 are taken as Windows-1251).
+std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& chosen, const PointCodes& codes = {});
 
 // The kind attribute of a point.
 std::string kindName(PointKind kind);

@@ -78,6 +78,7 @@ std::vector<ExportLayer> lineWorkLayers(const linework::LineWork& work, bool wit
     fresh.points = false;
     fresh.areas = areas;
     fresh.flat = !withHeights;
+    fresh.lineWork = true;
     fresh.textFields = {"code", "layer"};
     fresh.numberFields = {"length", "area"};
     layers.push_back(std::move(fresh));
@@ -95,6 +96,15 @@ std::vector<ExportLayer> lineWorkLayers(const linework::LineWork& work, bool wit
     layerFor(line).features.push_back(std::move(f));
   }
   return layers;
+}
+
+PointCodes pointCodes(const linework::LineWork& work) {
+  PointCodes codes;
+  for (const linework::Line& line : work.lines)
+    for (const linework::LineVertex& v : line.vertices)
+      if (!v.computed && !v.name.empty()) codes.insert({v.name, {line.code, line.layer}});
+  for (const linework::CodedPoint& p : work.points) codes.insert({p.name, {p.code, p.layer}});
+  return codes;
 }
 
 }  // namespace tessarel::exchange

@@ -24,4 +24,9 @@ namespace tessarel::exchange {
 // "_".
 std::vector<ExportLayer> lineWorkLayers(const linework::LineWork& work, bool withHeights);
 
+// The field code of every point the line work names, with its code table
+// layer: a point of several lines keeps the code of the first line started
+// through it, a point of a point code (or marked "no line") its own.
+PointCodes pointCodes(const linework::LineWork& work);
+
 }  // namespace tessarel::exchange

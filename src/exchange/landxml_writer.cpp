@@ -24,6 +24,8 @@ namespace {
 
 constexpr const char* kNamespace = "http://www.landxml.org/schema/LandXML-1.2";
 
+constexpr const char* kSurfaceName = "tin";
+
 const xmlChar* x(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 
 // "north east elevation" to the millimetre, as LandXML orders them.
@@ -92,6 +94,13 @@ void writeUnits(Writer& w) {
   w.end();
 }
 
+// The field code of a surveyed point that has one, else the point's kind.
+std::string codeOf(const ExportFeature& f) {
+  for (const Attribute& a : f.texts)
+    if (a.field == "code" && !a.text.empty()) return a.text;
+  return f.texts.empty() ? std::string() : f.texts.front().text;
+}
+
 void writeCgPoints(Writer& w, const ExportLayer& layer, const std::string& target) {
   std::set<std::string> names;
   for (const ExportFeature& f : layer.features)
@@ -101,7 +110,7 @@ void writeCgPoints(Writer& w, const ExportLayer& layer, const std::string& targe
   for (const ExportFeature& f : layer.features) {
     w.start("CgPoint");
     w.attribute("name", f.name);
-    if (!f.texts.empty()) w.attribute("code", f.texts.front().text);
+    if (const std::string code = codeOf(f); !code.empty()) w.attribute("code", code);
     w.text(northEastElevation(f.vertices.front()));
     w.end();
   }
@@ -109,6 +118,9 @@ void writeCgPoints(Writer& w, const ExportLayer& layer, const std::string& targe
 }
 
 void writePlanFeatures(Writer& w, const LandXmlPlanFeatures& group) {
+  auto position = [&](const GisPoint& p) {
+    return group.flat ? fixedText(p.north, 3) + " " + fixedText(p.east, 3) : northEastElevation(p);
+  };
   w.start("PlanFeatures");
   w.attribute("name", group.name);
   for (const LandXmlPlanFeature& feature : group.features) {
@@ -117,13 +129,64 @@ void writePlanFeatures(Writer& w, const LandXmlPlanFeatures& group) {
     w.start("CoordGeom");
     for (std::size_t i = 1; i < feature.vertices.size(); ++i) {
       w.start("Line");
-      w.element("Start", northEastElevation(feature.vertices[i - 1]));
-      w.element("End", northEastElevation(feature.vertices[i]));
+      w.element("Start", position(feature.vertices[i - 1]));
+      w.element("End", position(feature.vertices[i]));
       w.end();
     }
     w.end();
     w.end();
   }
+  w.end();
+}
+
+// An index of the model as an id of the file (P ids and face indexes
+// count from 1).
+std::string oneBased(int i) { return std::to_string(i + 1); }
+
+void writeSurface(Writer& w, const map::TerrainModel& model) {
+  double low = 0, high = 0;
+  for (std::size_t i = 0; i < model.vertices.size(); ++i) {
+    const double h = model.vertices[i].h;
+    if (i == 0 || h < low) low = h;
+    if (i == 0 || h > high) high = h;
+  }
+  w.start("Surfaces");
+  w.start("Surface");
+  w.attribute("name", kSurfaceName);
+  w.start("Definition");
+  w.attribute("surfType", "TIN");
+  w.attribute("elevMax", fixedText(high, 3));
+  w.attribute("elevMin", fixedText(low, 3));
+  w.start("Pnts");
+  for (std::size_t i = 0; i < model.vertices.size(); ++i) {
+    const map::TerrainVertex3& v = model.vertices[i];
+    w.start("P");
+    w.attribute("id", oneBased(static_cast<int>(i)));
+    w.text(fixedText(v.x, 3) + " " + fixedText(v.y, 3) + " " + fixedText(v.h, 3));
+    w.end();
+  }
+  w.end();
+  w.start("Faces");
+  // Side k of a face runs from its corner k to corner k+1: it lies opposite
+  // the model's corner (k + 2) mod 3.
+  constexpr std::size_t kOpposite[] = {2, 0, 1};
+  for (const map::TerrainTriangle& t : model.triangles) {
+    std::string neighbours;
+    int breaklineSides = 0;
+    for (std::size_t side = 0; side < 3; ++side) {
+      const int across = t.neighbour[kOpposite[side]];
+      neighbours += (side ? " " : "") + (across < 0 ? std::string("0") : oneBased(across));
+      if (t.constrained[kOpposite[side]]) breaklineSides |= 1 << side;
+    }
+    w.start("F");
+    w.attribute("n", neighbours);
+    if (breaklineSides) w.attribute("b", std::to_string(breaklineSides));
+    w.text(oneBased(t.v[0]) + " " + oneBased(t.v[1]) + " " + oneBased(t.v[2]));
+    w.end();
+  }
+  w.end();
+  w.end();
+  w.end();
   w.end();
 }
 
@@ -157,6 +220,7 @@ void writeLandXmlFile(const std::string& path, const LandXmlContent& content, co
     if (layer.points && !layer.features.empty()) writeCgPoints(w, layer, target);
   for (const LandXmlPlanFeatures& group : content.planFeatures)
     if (!group.features.empty()) writePlanFeatures(w, group);
+  if (content.terrain && !content.terrain->triangles.empty()) writeSurface(w, *content.terrain);
   w.end();
   w.endDocument();
 }

@@ -13,6 +13,8 @@
 
 #include "base/cp1251.h"
 #include "base/messages.h"
+#include "exchange/exchange_messages.h"
+#include "exchange/export_formats.h"
 #include "map/terrain/relief.h"
 
 namespace tessarel::exchange {
@@ -46,13 +48,12 @@ bool addField(OGRLayer& layer, const char* name, OGRFieldType type, int width, i
 
 }  // namespace
 
-bool takesRelief(ExportFormat format) {
-  return format == ExportFormat::Dxf || format == ExportFormat::GeoPackage || format == ExportFormat::Shapefile;
-}
+bool takesRelief(ExportFormat format) { return formatRow(format).relief; }
 
 std::vector<std::string> reliefLayerNames(ExportFormat format) {
   if (!takesRelief(format)) return {};
   if (format == ExportFormat::Dxf) return {kDxfTinLayer, kDxfContourLayer, kDxfIndexContourLayer};
+  if (format == ExportFormat::LandXml) return {kTinLayer};
   return {kTinLayer, kContourLayer};
 }
 
@@ -92,24 +93,26 @@ bool addReliefToDxf(OGRLayer& entities, const map::Relief& relief) {
   return true;
 }
 
-bool addReliefLayers(GDALDataset& dataset, const map::Relief& relief, OGRSpatialReference* srs,
-                     const std::string& prefix, const char* const* layerOptions) {
+bool addReliefLayer(GDALDataset& dataset, const map::Relief& relief, ReliefLayer which, OGRSpatialReference* srs,
+                    const std::string& name, const char* const* layerOptions) {
   const map::TerrainModel& model = relief.terrain;
-  OGRLayer* tin =
-      dataset.CreateLayer((prefix + kTinLayer).c_str(), srs, wkbPolygon25D, const_cast<char**>(layerOptions));
-  if (!tin || !addField(*tin, "id", OFTInteger, 10, 0)) return false;
-  int id = 0;
-  for (const map::TerrainTriangle& t : model.triangles) {
-    OGRFeature feature(tin->GetLayerDefn());
-    feature.SetField("id", ++id);
-    OGRPolygon polygon;
-    OGRLinearRing ring = triangleRing(model, t);
-    polygon.addRing(&ring);  // copies the ring
-    feature.SetGeometry(&polygon);
-    if (tin->CreateFeature(&feature) != OGRERR_NONE) return false;
+  char** options = const_cast<char**>(layerOptions);
+  if (which == ReliefLayer::Tin) {
+    OGRLayer* tin = dataset.CreateLayer(name.c_str(), srs, wkbPolygon25D, options);
+    if (!tin || !addField(*tin, "id", OFTInteger, 10, 0)) return false;
+    int id = 0;
+    for (const map::TerrainTriangle& t : model.triangles) {
+      OGRFeature feature(tin->GetLayerDefn());
+      feature.SetField("id", ++id);
+      OGRPolygon polygon;
+      OGRLinearRing ring = triangleRing(model, t);
+      polygon.addRing(&ring);  // copies the ring
+      feature.SetGeometry(&polygon);
+      if (tin->CreateFeature(&feature) != OGRERR_NONE) return false;
+    }
+    return true;
   }
-  OGRLayer* contours = dataset.CreateLayer((prefix + kContourLayer).c_str(), srs, wkbLineString25D,
-                                           const_cast<char**>(layerOptions));
+  OGRLayer* contours = dataset.CreateLayer(name.c_str(), srs, wkbLineString25D, options);
   if (!contours || !addField(*contours, "h", OFTReal, 12, 3) || !addField(*contours, "index", OFTInteger, 1, 0))
     return false;
   for (const map::Contour& c : relief.contourLines()) {
@@ -123,9 +126,19 @@ bool addReliefLayers(GDALDataset& dataset, const map::Relief& relief, OGRSpatial
   return true;
 }
 
-std::vector<std::string> reliefReportLines(const map::Relief& relief) {
-  return {msg::exportTriangleLayerLine(kTinLayer, relief.terrain.triangles.size()),
-          msg::exportLineLayerLine(kContourLayer, relief.contourLines().size())};
+bool addReliefLayers(GDALDataset& dataset, const map::Relief& relief, OGRSpatialReference* srs,
+                     const std::string& prefix, const char* const* layerOptions) {
+  return addReliefLayer(dataset, relief, ReliefLayer::Tin, srs, prefix + kTinLayer, layerOptions) &&
+         addReliefLayer(dataset, relief, ReliefLayer::Contours, srs, prefix + kContourLayer, layerOptions);
+}
+
+std::vector<std::string> reliefReportLines(ExportFormat format, const map::Relief& relief) {
+  if (!takesRelief(format)) return {msg::exportReliefLeftOut(formatTitle(format))};
+  std::vector<std::string> lines{msg::exportTriangleLayerLine(kTinLayer, relief.terrain.triangles.size())};
+  if (format != ExportFormat::LandXml)
+    lines.push_back(msg::exportLineLayerLine(kContourLayer, relief.contourLines().size()));
+  if (format == ExportFormat::MapInfo) lines.push_back(std::string(msg::kExportMapInfoPlaneTin));
+  return lines;
 }
 
 }  // namespace tessarel::exchange

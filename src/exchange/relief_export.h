@@ -9,8 +9,12 @@
 //                polyline at its height. The file then declares the code page
 //                Windows-1251, in which the Cyrillic layer names are written.
 //   GeoPackage   tin (PolygonZ, one a triangle), contours (LineStringZ with
-//   Shapefile    h, the height in metres, and index, 1 for an index contour)
-// The other formats take no relief.
+//   Shapefile    h, the height in metres, and index, 1 for an index contour);
+//   MapInfo      a file (set) a layer where the format writes one a layer.
+//   GeoJSON      MapInfo keeps no heights in its geometry: its contours carry
+//   KML          theirs in h, its triangles are plane (the report says so).
+//   LandXML      the model as the Surface "tin" (exchange/landxml_writer.h).
+// CSV takes no relief; the report says that it was left out.
 
 #include <string>
 #include <vector>
@@ -33,8 +37,10 @@ inline constexpr const char* kDxfTinLayer = "TIN";
 inline constexpr const char* kDxfContourLayer = "Горизонтали";
 inline constexpr const char* kDxfIndexContourLayer = "Горизонтали_утолщенные";
 
-// True when the format takes the relief's layers.
+// True when the format takes the relief's layers (its row of the table says so).
 bool takesRelief(ExportFormat format);
+
+enum class ReliefLayer { Tin, Contours };
 
 // The names of the relief's layers in that format's file (set members get
 // the <stem>_ before them as the other layers do).
@@ -49,12 +55,17 @@ std::string dxfHeaderIn1251(const std::string& folder);
 // "Layer" names the DXF layer). False when GDAL refuses a feature.
 bool addReliefToDxf(OGRLayer& entities, const map::Relief& relief);
 
+// Adds one of the relief's layers, named `name`, to a GIS dataset. False
+// when GDAL refuses the layer, a field or a feature.
+bool addReliefLayer(GDALDataset& dataset, const map::Relief& relief, ReliefLayer which, OGRSpatialReference* srs,
+                    const std::string& name, const char* const* layerOptions);
 // Adds the layers tin and contours (named prefix + name) to a GIS dataset.
-// False when GDAL refuses a layer, a field or a feature.
 bool addReliefLayers(GDALDataset& dataset, const map::Relief& relief, OGRSpatialReference* srs,
                      const std::string& prefix, const char* const* layerOptions);
 
-// The report lines of the relief's layers (as the export reports its layers).
-std::vector<std::string> reliefReportLines(const map::Relief& relief);
+// The report lines of the relief in an export to `format`: its layers (as
+// the export reports its layers), what the format leaves of them, or that
+// the format took no relief.
+std::vector<std::string> reliefReportLines(ExportFormat format, const map::Relief& relief);
 
 }  // namespace tessarel::exchange

@@ -36,7 +36,9 @@ ExportDialog::ExportDialog(Session& session, QWidget* parent)
       stations_(new QCheckBox(fromUtf8(msg::kExportLayerStations), this)),
       survey_(new QCheckBox(fromUtf8(msg::kExportLayerSurvey), this)),
       sightlines_(new QCheckBox(fromUtf8(msg::kExportLayerSightlines), this)),
-      resection_(new QCheckBox(fromUtf8(msg::kExportLayerResection), this)) {
+      resection_(new QCheckBox(fromUtf8(msg::kExportLayerResection), this)),
+      lineWork_(new QCheckBox(fromUtf8(msg::kExportLayerLineWork), this)),
+      lineWork3d_(new QCheckBox(fromUtf8(msg::kExportDialogLineWork3d), this)) {
   setWindowTitle(fromUtf8(msg::kExportCaption));
   format_->setObjectName("format");
   target_->setObjectName("target");
@@ -46,6 +48,8 @@ ExportDialog::ExportDialog(Session& session, QWidget* parent)
   survey_->setObjectName("survey");
   sightlines_->setObjectName("sightlines");
   resection_->setObjectName("resection");
+  lineWork_->setObjectName("lineWork");
+  lineWork3d_->setObjectName("lineWork3d");
   for (const exchange::ExportFormatRow& row : exchange::exportFormats())
     format_->addItem(fromUtf8(row.title), static_cast<int>(row.format));
   crs_->setPlaceholderText(fromUtf8(msg::kExportDialogCrsHint));
@@ -57,10 +61,13 @@ ExportDialog::ExportDialog(Session& session, QWidget* parent)
   targetRow->addWidget(browse);
 
   auto* layers = new QVBoxLayout;
-  for (QCheckBox* box : {control_, stations_, survey_, sightlines_, resection_}) {
+  for (QCheckBox* box : {control_, stations_, survey_, sightlines_, resection_, lineWork_}) {
     box->setChecked(true);
     layers->addWidget(box);
   }
+  // Plane polylines unless asked, as the runner writes them without --3d.
+  layers->addWidget(lineWork3d_);
+  connect(lineWork_, &QCheckBox::toggled, lineWork3d_, &QCheckBox::setEnabled);
 
   auto* form = new QFormLayout;
   form->addRow(fromUtf8(msg::kExportDialogFormat), format_);
@@ -96,6 +103,8 @@ void ExportDialog::run() {
   request.layers.survey = survey_->isChecked();
   request.layers.sightlines = sightlines_->isChecked();
   request.layers.resection = resection_->isChecked();
+  request.layers.lineWork = lineWork_->isChecked();
+  request.lineWork3d = lineWork3d_->isChecked();
   {
     const BusyCursor busy;
     session_.command([&] { session_.fMain.exportResults(request); });

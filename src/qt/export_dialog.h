@@ -3,7 +3,8 @@
 
 #pragma once
 // The dialog of "Экспорт результатов…": a format, a target file, the
-// optional coordinate reference system and the layers. It only asks; the
+// optional coordinate reference system, the layers and whether the line
+// work keeps the points' heights (3-D polylines). It only asks; the
 // export is the core's command, run through the session.
 
 #include <QDialog>
@@ -37,6 +38,8 @@ class ExportDialog : public QDialog {
   QCheckBox* survey_;
   QCheckBox* sightlines_;
   QCheckBox* resection_;
+  QCheckBox* lineWork_;
+  QCheckBox* lineWork3d_;  // the runner's --3d
 };
 
 }  // namespace tessarel::qt

@@ -10,13 +10,16 @@
 #include "base/messages.h"
 #include "commands/relief_messages.h"
 #include "commands/session.h"
+#include "exchange/exchange_messages.h"
 #include "qt/export_dialog.h"
 #include "formats/raw/import_messages.h"
 #include "qt/raw_import_dialog.h"
 #include "qt/main_window.h"
 #include "qt/plan_print.h"
 #include "qt/plan_window.h"
+#include "qt/points_in_dialog.h"
 #include "qt/relief_dialog.h"
+#include "qt/stakeout_dialog.h"
 #include "qt/utf8.h"
 
 namespace tessarel::qt {
@@ -39,6 +42,18 @@ const std::vector<MenuCommand>& menuCommands() {
          dialog.exec();
        },
        [](const MainWindow& w) { return w.session().fMain.exportAvailable(); }},
+      {m::kMenuCommands, msg::kStakeoutCommand.data(),
+       [](MainWindow& w) {
+         StakeoutDialog dialog(w.session(), &w);
+         dialog.exec();
+       },
+       [](const MainWindow& w) { return w.session().fMain.exportAvailable(); }},
+      {m::kMenuCommands, msg::kPointsInCommand.data(),
+       [](MainWindow& w) {
+         PointsInDialog dialog(w.session(), &w);
+         dialog.exec();
+         w.render();
+       }},
       {m::kMenuCommands, msg::relief::kMenuItem.data(), [](MainWindow& w) { runReliefDialog(w, w.session()); }},
   };
   return table;

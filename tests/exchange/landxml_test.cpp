@@ -2,13 +2,18 @@
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
 // The LandXML writer: the line work's PlanFeatures valid against the schema
-// with the points, and a group that would hold a name twice refused.
+// with the points, the terrain model as a TIN Surface with its neighbours
+// and breakline sides, and a group that would hold a name twice refused.
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/files.h"
@@ -61,6 +66,82 @@ TEST(LandXml, LineWorkAndPointsAreValidAndInNorthEastOrder) {
   EXPECT_NE(text.find("<Start>21.000 11.000 2.000</Start>"), std::string::npos);  // north first
   EXPECT_EQ(text.find("CgPoints name=\"survey\""), std::string::npos);            // empty groups left out
   EXPECT_EQ(text.find("empty"), std::string::npos);
+}
+
+// The attributes and the text of every F of the file, in order.
+struct Face {
+  std::string corners, neighbours, breaklines;
+};
+std::vector<Face> facesOf(const std::string& path) {
+  std::vector<Face> faces;
+  xmlDocPtr doc = xmlReadFile(path.c_str(), nullptr, 0);
+  auto text = [](xmlChar* value) {
+    std::string out = value ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return out;
+  };
+  std::vector<xmlNodePtr> open{xmlDocGetRootElement(doc)};
+  while (!open.empty()) {
+    xmlNodePtr node = open.back();
+    open.pop_back();
+    for (xmlNodePtr child = node->last; child; child = child->prev)
+      if (child->type == XML_ELEMENT_NODE) open.push_back(child);
+    if (xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>("F")) == 0)
+      faces.push_back({text(xmlNodeGetContent(node)),
+                       text(xmlGetProp(node, reinterpret_cast<const xmlChar*>("n"))),
+                       text(xmlGetProp(node, reinterpret_cast<const xmlChar*>("b")))});
+  }
+  xmlFreeDoc(doc);
+  return faces;
+}
+
+TEST(LandXml, TheTerrainModelIsATinSurfaceWithItsNeighboursAndBreaklines) {
+  test::TempWorkDir dir;
+  // A square of four points (X north, Y east) cut by a breakline along the
+  // diagonal from (0, 0) to (10, 10): two faces, each the other's neighbour
+  // across the diagonal, which is a breakline side of both.
+  map::TerrainInput input;
+  input.points = {{"a", 0, 0, 100}, {"b", 10, 0, 101}, {"c", 10, 10, 102}, {"d", 0, 10, 103}};
+  input.breaklines = {{{{0, 0, 100}, {10, 10, 102}}}};
+  const map::TerrainModel model = map::buildTerrain(input);
+  ASSERT_EQ(model.triangles.size(), 2u);
+  LandXmlContent content;
+  content.date = "2026-12-16";
+  content.time = "17:40:00";
+  content.terrain = &model;
+  writeLandXmlFile("s.xml", content, "s.xml");
+  EXPECT_TRUE(validLandXml("s.xml"));
+
+  const std::string text = files::readAll("s.xml");
+  EXPECT_NE(text.find("<Surface name=\"tin\">"), std::string::npos) << text;
+  EXPECT_NE(text.find("surfType=\"TIN\" elevMax=\"103.000\" elevMin=\"100.000\""), std::string::npos);
+  // Every vertex a P, north east elevation, ids from 1 in the model's order.
+  for (std::size_t i = 0; i < model.vertices.size(); ++i) {
+    const map::TerrainVertex3& v = model.vertices[i];
+    char expected[96];
+    std::snprintf(expected, sizeof expected, "<P id=\"%zu\">%.3f %.3f %.3f</P>", i + 1, v.x, v.y, v.h);
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+  const std::vector<Face> faces = facesOf("s.xml");
+  ASSERT_EQ(faces.size(), 2u);
+  for (std::size_t f = 0; f < 2; ++f) {
+    SCOPED_TRACE(f);
+    int corners[3];
+    ASSERT_EQ(std::sscanf(faces[f].corners.c_str(), "%d %d %d", &corners[0], &corners[1], &corners[2]), 3);
+    int across[3];
+    ASSERT_EQ(std::sscanf(faces[f].neighbours.c_str(), "%d %d %d", &across[0], &across[1], &across[2]), 3);
+    const int bits = std::atoi(faces[f].breaklines.c_str());
+    // Side k runs from corner k to corner k+1: the diagonal is the side whose
+    // ends are (0, 0) and (10, 10); it alone has the other face across and
+    // the breakline bit.
+    for (int side = 0; side < 3; ++side) {
+      const map::TerrainVertex3& from = model.vertices[static_cast<std::size_t>(corners[side] - 1)];
+      const map::TerrainVertex3& to = model.vertices[static_cast<std::size_t>(corners[(side + 1) % 3] - 1)];
+      const bool diagonal = std::abs(from.x - from.y) < 1e-9 && std::abs(to.x - to.y) < 1e-9;
+      EXPECT_EQ(across[side], diagonal ? static_cast<int>(2 - f) : 0) << side;
+      EXPECT_EQ((bits >> side) & 1, diagonal ? 1 : 0) << side;
+    }
+  }
 }
 
 TEST(LandXml, ANameTwiceInAGroupIsRefused) {

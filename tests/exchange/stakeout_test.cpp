@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
-// Stake-out files of the test example: GSI-16 read back by the program's own
-// GSI reader to the millimetre, SDR33 and CSV in their columns, one layer
-// alone, and the names a format cannot carry refused.
+// Stake-out files of the test example: GSI-16 and SDR33 read back by the
+// program's own raw readers to the millimetre, SDR33 and CSV in their
+// columns, one layer alone, and the names a format cannot carry refused.
 
 #include "exchange/stakeout.h"
 
@@ -20,6 +20,7 @@
 #include "base/messages.h"
 #include "exchange/example_run.h"
 #include "formats/raw/gsi_reader.h"
+#include "formats/raw/sdr33_reader.h"
 #include "map/results.h"
 
 namespace tessarel::exchange {
@@ -61,6 +62,32 @@ TEST(Stakeout, Gsi16ReadsBackThroughTheGsiReaderToTheMillimetre) {
   EXPECT_EQ(lines[0],
             "*110001+00000000000Helen 71....+000000000control 81..10+0000002254100000 82..10+0000000588240000 "
             "83..10+0000000000325000");
+}
+
+TEST(Stakeout, Sdr33ReadsBackThroughTheSdrReaderToTheMillimetre) {
+  ExampleRun run;
+  run.computeAll();
+  run.session.command([&] { run.w.exportStakeout("sdr33", "s.sdr", ""); });
+  run.ui.take();
+
+  const std::string bytes = files::readAll("s.sdr");
+  ASSERT_TRUE(raw::detectSdr33(bytes));
+  const raw::RawFile read = raw::readSdr33(bytes, "s.sdr");
+  std::vector<const raw::CoordinateRecord*> points;
+  for (const raw::Record& record : read.records)
+    if (const auto* p = std::get_if<raw::CoordinateRecord>(&record)) points.push_back(p);
+
+  const std::vector<StakeoutPoint> expected = examplePoints(LayerSet{true, true, true, false, false});
+  ASSERT_EQ(points.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(points[i]->point, expected[i].name);
+    EXPECT_EQ(points[i]->code, expected[i].code);
+    ASSERT_TRUE(points[i]->northX && points[i]->eastY && points[i]->heightH);
+    EXPECT_NEAR(*points[i]->northX, expected[i].northX, 0.0005);
+    EXPECT_NEAR(*points[i]->eastY, expected[i].eastY, 0.0005);
+    EXPECT_NEAR(*points[i]->heightH, expected[i].heightH, 0.0005);
+  }
 }
 
 TEST(Stakeout, Sdr33AndCsvHoldThePointsInTheirColumns) {

@@ -20,3 +20,16 @@ cp "$here/ObCat.txt" .
 "$batch" "$here/cyrillic.batch" >cyrillic.out
 /usr/bin/python3 "$here/../dxf_audit.py" cyrillic.dxf control=2 \
   control:Рп1=2324953.47,593718.95,225.123 control:Репер12=2325500,593500,215.7
+
+# Field codes: a surveyed point with a code on its code's layer (ЗД buildings,
+# ЗАБ fences, БОРД kerbs, ДЕР trees, ОТМ spot heights), the rest on survey; in
+# GeoPackage the code as the attribute code.
+cd "$work" && mkdir coded && cd coded
+cp "$here/../../e2e/linework_test_example/given/"* .
+"$batch" "$here/coded.batch" >coded.out
+/usr/bin/python3 "$here/../dxf_audit.py" coded.dxf survey=4 Здания=3 Заборы=4 Бордюры=3 Растительность=1 Отметки=1 \
+  Здания=lines:1 Заборы=lines:2 Бордюры=lines:1 Здания:2=2325398.486,593550.010,239.967
+ogrinfo -ro -q coded.gpkg survey -where "name = '2'" | grep -qx "  code (String) = ЗД" ||
+  { echo "coded.gpkg: point 2 has no code ЗД"; exit 1; }
+ogrinfo -ro -q coded.gpkg survey -where "name = 'HelenJKT'" | grep -qx "  code (String) = (null)" ||
+  { echo "coded.gpkg: point HelenJKT has a code"; exit 1; }

@@ -5,7 +5,8 @@
 # The test example exported to LandXML through tessarel-batch: both files
 # valid against the schema (xmllint), their points read back (Python's XML
 # reader) in LandXML's order north east elevation, and the coordinate system
-# named in the file taking a point where cs2cs takes it with the one given.
+# named in the file taking a point where cs2cs takes it with the one given;
+# then a coded survey's line work as PlanFeatures.
 set -u
 batch=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -53,5 +54,43 @@ lat1, lon1 = map(float, sys.argv[1].split()[:2]); lat2, lon2 = map(float, sys.ar
 d = math.hypot((lon1 - lon2) * 111320 * math.cos(math.radians(lat1)), (lat1 - lat2) * 110574)
 sys.exit(0 if d < 0.001 else "%.4f m apart" % d)
 PY
+
+# The line work as PlanFeatures: a group a code-table layer, a feature a
+# line through its points' positions (north east, and the height in 3-D
+# only), the building's outline closed; the surveyed points with their codes.
+mkdir coded && cd coded
+cp "$here/../../e2e/linework_test_example/given/"* .
+"$batch" "$here/coded.batch" >coded.out 2>&1
+for f in plane.xml solid.xml; do
+  xmllint --noout --schema "$here/LandXML-1.2-excerpt.xsd" "$f" || fail "$f is not valid LandXML 1.2"
+done
+/usr/bin/python3 - plane.xml solid.xml <<'PY' || fail "line work read back"
+import sys
+import xml.etree.ElementTree as ET
+ns = {"l": "http://www.landxml.org/schema/LandXML-1.2"}
+# Points 5, 6, 8 of the fence ЗАБ.1 and 2, 3, 4 of the building, as the
+# line-work list gives them: north, east, height.
+points = {"5": "593562.111 2325489.149 186.238", "6": "593510.556 2325453.304 258.938",
+          "8": "593614.055 2325290.355 239.952", "2": "593550.010 2325398.486 239.967"}
+for path, heights in (("plane.xml", False), ("solid.xml", True)):
+    root = ET.parse(path).getroot()
+    groups = {g.get("name"): g.findall("l:PlanFeature", ns) for g in root.findall("l:PlanFeatures", ns)}
+    assert {k: len(v) for k, v in groups.items()} == {"Здания": 1, "Заборы": 2, "Бордюры": 1}, (path, groups)
+    def chain(feature):
+        lines = feature.findall("l:CoordGeom/l:Line", ns)
+        ends = [l.find("l:Start", ns).text for l in lines[:1]] + [l.find("l:End", ns).text for l in lines]
+        assert all(lines[i].find("l:End", ns).text == lines[i + 1].find("l:Start", ns).text
+                   for i in range(len(lines) - 1)), path
+        return ends
+    want = lambda name: " ".join(points[name].split()[:3 if heights else 2])
+    fence = [f for f in groups["Заборы"] if f.get("name") == "ЗАБ.1"][0]
+    assert chain(fence) == [want("5"), want("6"), want("8")], (path, chain(fence))
+    building = chain(groups["Здания"][0])
+    assert len(building) == 5 and building[0] == building[-1] == want("2"), (path, building)
+    survey = {p.get("name"): p.get("code") for g in root.findall("l:CgPoints", ns) if g.get("name") == "survey"
+              for p in g.findall("l:CgPoint", ns)}
+    assert survey["2"] == "ЗД" and survey["49"] == "ЗАБ" and survey["HelenJKT"] == "survey", survey
+PY
+cd ..
 
 [ $failed = 0 ] || { cat out.txt; exit 1; }
