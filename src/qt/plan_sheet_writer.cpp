@@ -211,6 +211,7 @@ void paintView(QPainter& painter, const PlanModel& model, const PlanViewport& vi
     return;
   }
   paintGrid(painter, view, style);
+  paintDrawing(painter, map::planDrawing(model, view, style.dotsPerMm, sheetTextWidth), 1);
   paintPlan(painter, model, view, style);
   paintScaleBar(painter, view, style, QPointF(view.left + 12, view.top + view.height - 12), 160);
   paintNorthArrow(painter, QPointF(view.left + view.width - 24, view.top + 10), 30, style);
@@ -232,8 +233,8 @@ double sheetTextWidth(std::string_view text, double sizeMm) {
 namespace {
 
 // The map of a page, clipped to its frame. Its layers from the bottom: the
-// grid crosses, the plan's lines and marks, the labels. Line work and
-// contours belong between the crosses and the survey's lines.
+// grid crosses, the contours and the line work, the survey's lines and the
+// marks, the labels.
 void paintSheetMap(QPainter& painter, double d, const map::PlanPage& page, const PlanModel& model) {
   PlanStyle style = PlanStyle::paper(d);
   style.maximumLabels = 0;  // the page's labels are placed by the layout
@@ -247,6 +248,7 @@ void paintSheetMap(QPainter& painter, double d, const map::PlanPage& page, const
   painter.setPen(QPen(Qt::black, 0.12 * d));
   for (const map::PageSegment& c : page.crosses)
     painter.drawLine(QPointF(c.column1 * d, c.row1 * d), QPointF(c.column2 * d, c.row2 * d));
+  paintDrawing(painter, page.drawing, d);
   paintPlan(painter, model, map::sheetViewport(page.layout, d), style);
   paintLabels(painter, page, d);
   painter.restore();
