@@ -71,11 +71,16 @@ PointSign signOfName(std::string_view name) {
     PointSign sign;
   };
   static constexpr Row kNames[] = {
-      {"СТАНЦИЯ", PointSign::Station},       {"ПУНКТ", PointSign::ControlPoint},
-      {"ОПОРНЫЙ ПУНКТ", PointSign::ControlPoint}, {"КОЛОДЕЦ", PointSign::Manhole},
-      {"ЛЮК", PointSign::Manhole},           {"СТОЛБ", PointSign::Pole},
-      {"ОПОРА", PointSign::Pole},            {"ДЕРЕВО", PointSign::Tree},
-      {"ОТМЕТКА", PointSign::SpotHeight},    {"ОТМЕТКА ЗЕМЛИ", PointSign::SpotHeight},
+      {"СТАНЦИЯ", PointSign::Station},
+      {"ПУНКТ", PointSign::ControlPoint},
+      {"ОПОРНЫЙ ПУНКТ", PointSign::ControlPoint},
+      {"КОЛОДЕЦ", PointSign::Manhole},
+      {"ЛЮК", PointSign::Manhole},
+      {"СТОЛБ", PointSign::Pole},
+      {"ОПОРА", PointSign::Pole},
+      {"ДЕРЕВО", PointSign::Tree},
+      {"ОТМЕТКА", PointSign::SpotHeight},
+      {"ОТМЕТКА ЗЕМЛИ", PointSign::SpotHeight},
   };
   for (const Row& row : kNames)
     if (key == row.name) return row.sign;
@@ -84,9 +89,9 @@ PointSign signOfName(std::string_view name) {
 
 const std::vector<SignPart>& signParts(PointSign sign) {
   static const std::vector<SignPart> kParts[] = {
-      partsOf(PointSign::None),         partsOf(PointSign::Station), partsOf(PointSign::ControlPoint),
-      partsOf(PointSign::Manhole),      partsOf(PointSign::Pole),    partsOf(PointSign::Tree),
-      partsOf(PointSign::SpotHeight),   partsOf(PointSign::FreeStation),
+      partsOf(PointSign::None),       partsOf(PointSign::Station),     partsOf(PointSign::ControlPoint),
+      partsOf(PointSign::Manhole),    partsOf(PointSign::Pole),        partsOf(PointSign::Tree),
+      partsOf(PointSign::SpotHeight), partsOf(PointSign::FreeStation),
   };
   return kParts[static_cast<int>(sign)];
 }

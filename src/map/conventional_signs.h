@@ -19,14 +19,14 @@
 namespace tessarel::map {
 
 enum class PointSign {
-  None,         // the mark of the point's kind
-  Station,      // "станция": a survey station over a marked point
-  ControlPoint, // "пункт": a point of the control network
-  Manhole,      // "колодец", "люк"
-  Pole,         // "столб", "опора"
-  Tree,         // "дерево"
-  SpotHeight,   // "отметка", "отметка_земли": a height point
-  FreeStation,  // a free station (its station adjusted from known points)
+  None,          // the mark of the point's kind
+  Station,       // "станция": a survey station over a marked point
+  ControlPoint,  // "пункт": a point of the control network
+  Manhole,       // "колодец", "люк"
+  Pole,          // "столб", "опора"
+  Tree,          // "дерево"
+  SpotHeight,    // "отметка", "отметка_земли": a height point
+  FreeStation,   // a free station (its station adjusted from known points)
 };
 
 // The sign a code table names: the words above, in any letter case, "_" and

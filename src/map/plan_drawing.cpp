@@ -53,8 +53,8 @@ PagePoint along(const PagePoint& a, const PagePoint& b, double t) {
 
 // The polyline cut to the box: the runs of it inside, each a polyline of
 // its own. A closed polyline wholly inside stays one closed line.
-void addClipped(std::vector<DrawnLine>& out, const std::vector<PagePoint>& points, bool closed,
-                const LinePen& pen, const PageBox& box) {
+void addClipped(std::vector<DrawnLine>& out, const std::vector<PagePoint>& points, bool closed, const LinePen& pen,
+                const PageBox& box, const std::string& layer = {}) {
   if (points.size() < 2) return;
   const std::size_t sides = closed ? points.size() : points.size() - 1;
   std::vector<DrawnLine> runs;
@@ -101,6 +101,7 @@ void addClipped(std::vector<DrawnLine>& out, const std::vector<PagePoint>& point
   }
   for (DrawnLine& r : runs) {
     r.ticks = slopeTicks(r.points, r.closed, pen);
+    r.layer = layer;
     out.push_back(std::move(r));
   }
 }
@@ -186,7 +187,8 @@ void drawLineWork(PlanDrawing& drawing, const std::vector<linework::Line>& lines
         points.push_back({view.column(north, east), view.row(north, east)});
       }
     }
-    addClipped(drawing.lineWork, points, line.closed, inDevice(lineWorkPen(line.layer), dotsPerMm), box);
+    addClipped(drawing.lineWork, points, line.closed, inDevice(lineWorkPen(line.layer), dotsPerMm), box,
+               line.layer);
   }
 }
 
@@ -208,7 +210,8 @@ std::vector<PageSegment> PlanDrawing::segments() const {
   return out;
 }
 
-PlanDrawing planDrawing(const PlanModel& model, const PlanViewport& view, double dotsPerMm, const TextWidth& width) {
+PlanDrawing planDrawing(const PlanModel& model, const PlanViewport& view, double dotsPerMm,
+                        const TextWidth& width) {
   PlanDrawing drawing;
   if (model.relief()) drawContours(drawing, *model.relief(), view, dotsPerMm, width);
   drawLineWork(drawing, model.lineWork(), view, dotsPerMm);

@@ -33,6 +33,7 @@ struct DrawnLine {
   bool closed = false;            // the last point joins the first
   LinePen pen;                    // sizes in device units
   std::vector<PageSegment> ticks;
+  std::string layer;  // of the line work's line; empty for a contour
 };
 
 // A text standing on a line: centred on `at`, its baseline turned

@@ -153,7 +153,8 @@ PlanModel::PlanModel(Results results) : results_(std::move(results)) {
     const PlacedPoint& p = results_.points[i];
     const MarkKind kind = markKindOf(p.kind);
     // A free station's block names "*" as its orientation.
-    const PointSign sign = p.kind == PointKind::Station && p.reference == "*" ? PointSign::FreeStation : PointSign::None;
+    const PointSign sign =
+        p.kind == PointKind::Station && p.reference == "*" ? PointSign::FreeStation : PointSign::None;
     marks_.push_back(PlanMark{kind, p.position.x, p.position.y, i, priorityOf(kind), sign});
     bounds_.include(p.position.x, p.position.y);
   }

@@ -217,7 +217,8 @@ PlanPage alonePage(const PlanModel& model, const SheetLayout& layout, const Shee
 std::size_t planPageCount(const PlanModel& model, const SheetOptions& options) {
   if (!options.scale || options.choice != SheetChoice::All) return 1;
   const MapSize size = mapSize(options);
-  return std::max<std::size_t>(1, sheetGrid(model, *options.scale, size.width, size.height, options.corner).size());
+  const std::size_t sheets = sheetGrid(model, *options.scale, size.width, size.height, options.corner).size();
+  return std::max<std::size_t>(1, sheets);
 }
 
 std::string labelHeight(double height, int decimals) { return fixedText(height, std::clamp(decimals, 0, 3)); }

@@ -397,7 +397,8 @@ void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& vi
   // The marks drawn as conventional signs, over the others.
   for (std::size_t i : inView) {
     const PlanMark& m = model.marks()[i];
-    if (m.sign != map::PointSign::None) paintSign(painter, m.sign, QPointF(view.column(m.x, m.y), view.row(m.x, m.y)), style);
+    if (m.sign != map::PointSign::None)
+      paintSign(painter, m.sign, QPointF(view.column(m.x, m.y), view.row(m.x, m.y)), style);
   }
   painter.setRenderHint(QPainter::Antialiasing, true);
 
@@ -418,8 +419,9 @@ void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& vi
     if (column - gap + 2 + labelWidth > view.left + view.width) column -= labelWidth + 2 * gap;
     // A name wider than the box labelsFor reckoned with must not run out of
     // the view: it goes left of its mark, or is not written at all.
-    const double textWidth = std::max(nameMetrics.horizontalAdvance(fromUtf8(model.name(m))),
-                                      heightMetrics.horizontalAdvance(QString::fromStdString(model.heightText(m))));
+    const double textWidth =
+        std::max(nameMetrics.horizontalAdvance(fromUtf8(model.name(m))),
+                 heightMetrics.horizontalAdvance(QString::fromStdString(model.heightText(m))));
     if (column + textWidth > view.left + view.width) column = view.column(m.x, m.y) - gap - textWidth;
     if (column < view.left) continue;
     painter.setFont(font);

@@ -18,6 +18,7 @@
 
 #include "base/errors.h"
 #include "base/messages.h"
+#include "map/plan_legend.h"
 #include "qt/plan_painter.h"
 #include "qt/utf8.h"
 
@@ -47,6 +48,40 @@ void drawFitted(QPainter& painter, const QRectF& box, const QString& text, doubl
   painter.setFont(font);
   const QFontMetricsF metrics(font);
   painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, box.width()));
+}
+
+// The samples of what the page draws besides the survey's marks and lines,
+// in columns of seven rows right of the legend's own, as many columns as
+// the legend has room for beside its north arrow.
+void paintDrawingLegend(QPainter& painter, const QRectF& box, double d, const PlanStyle& style,
+                        const std::vector<map::LegendRow>& rows) {
+  constexpr int kRowsPerColumn = 7;
+  const double rowHeight = box.height() / 8, columnWidth = 55 * d;
+  const double firstColumn = box.left() + 60 * d, lastRight = box.right() - 16 * d;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const double left = firstColumn + static_cast<double>(i / kRowsPerColumn) * columnWidth;
+    if (left + columnWidth > lastRight) break;
+    const double top = box.top() + rowHeight * static_cast<double>(1 + i % kRowsPerColumn);
+    const double middle = top + rowHeight / 2;
+    const map::LegendRow& row = rows[i];
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (row.line) {
+      map::DrawnLine sample;
+      sample.points = {{left / d + 1, middle / d}, {left / d + 11, middle / d}};
+      sample.pen = row.pen;
+      sample.ticks = map::slopeTicks(sample.points, false, row.pen);
+      map::PlanDrawing drawing;
+      drawing.lineWork.push_back(std::move(sample));
+      paintDrawing(painter, drawing, d);
+    } else {
+      paintSign(painter, row.sign, QPointF(left + 6 * d, middle), style);
+    }
+    painter.restore();
+    painter.setPen(Qt::black);
+    drawFitted(painter, QRectF(left + 14 * d, top, columnWidth - 15 * d, rowHeight), fromUtf8(row.text), 2.6 * d,
+               1.6 * d);
+  }
 }
 
 void paintLegend(QPainter& painter, const QRectF& box, double d, const PlanStyle& style) {
@@ -269,6 +304,7 @@ void paintSheetSurround(QPainter& painter, double d, const map::PlanPage& page, 
   for (const map::MarginText& t : page.neighbours) paintMarginText(painter, t, d);
   paintScaleLine(painter, toDevice(layout.scaleLine, d), d, layout.scale);
   paintLegend(painter, toDevice(layout.legend, d), d, PlanStyle::paper(d));
+  paintDrawingLegend(painter, toDevice(layout.legend, d), d, PlanStyle::paper(d), map::drawingLegend(page, model));
   std::vector<map::TitleRow> rows = map::titleRows(particulars, layout.scale, map::sheetNumberText(page));
   namespace m = msg::plan;
   if (!page.leftOut.empty())

@@ -6,7 +6,7 @@
 // ticks on its right), the line work and contours cut to a view (an arc
 // drawn on its circle), the sheets the line work and contours keep, and the
 // labels of a sheet with all of it (never over a sign, a contour's height
-// never under a point's label).
+// never under a point's label) and the legend's rows for it.
 
 #include "map/plan_drawing.h"
 
@@ -20,6 +20,7 @@
 #include "map/conventional_signs.h"
 #include "map/line_styles.h"
 #include "map/linework/arc.h"
+#include "map/plan_legend.h"
 #include "map/plan_pages.h"
 #include "map/sheet_grid.h"
 #include "map/terrain/relief.h"
@@ -66,13 +67,20 @@ TEST(ConventionalSigns, NamesOfTheCodeTableGiveTheirSigns) {
     const char* name;
     PointSign sign;
   } cases[] = {
-      {"станция", PointSign::Station},       {"Пункт", PointSign::ControlPoint},
-      {"опорный_пункт", PointSign::ControlPoint}, {"колодец", PointSign::Manhole},
-      {"ЛЮК", PointSign::Manhole},           {"столб", PointSign::Pole},
-      {"опора", PointSign::Pole},            {"дерево", PointSign::Tree},
-      {"отметка_земли", PointSign::SpotHeight}, {"отметка-земли", PointSign::SpotHeight},
-      {"Отметка", PointSign::SpotHeight},    {"забор", PointSign::None},
-      {"куст", PointSign::None},             {"", PointSign::None},
+      {"станция", PointSign::Station},
+      {"Пункт", PointSign::ControlPoint},
+      {"опорный_пункт", PointSign::ControlPoint},
+      {"колодец", PointSign::Manhole},
+      {"ЛЮК", PointSign::Manhole},
+      {"столб", PointSign::Pole},
+      {"опора", PointSign::Pole},
+      {"дерево", PointSign::Tree},
+      {"отметка_земли", PointSign::SpotHeight},
+      {"отметка-земли", PointSign::SpotHeight},
+      {"Отметка", PointSign::SpotHeight},
+      {"забор", PointSign::None},
+      {"куст", PointSign::None},
+      {"", PointSign::None},
   };
   for (const auto& c : cases) EXPECT_EQ(signOfName(c.name), c.sign) << c.name;
 }
@@ -92,11 +100,16 @@ TEST(LineStyles, LayersOfTheDefaultTableGetTheirStyles) {
     const char* layer;
     LineStyle style;
   } cases[] = {
-      {"Заборы", LineStyle::Dashed},  {"Ограждения", LineStyle::Dashed},
-      {"Границы_растительности", LineStyle::Dotted}, {"Откосы", LineStyle::Ticked},
-      {"откосы", LineStyle::Ticked},  {"Здания", LineStyle::Solid},
-      {"Бордюры", LineStyle::Solid},  {"Гидрография", LineStyle::Solid},
-      {"Мой_слой", LineStyle::Solid}, {"", LineStyle::Solid},
+      {"Заборы", LineStyle::Dashed},
+      {"Ограждения", LineStyle::Dashed},
+      {"Границы_растительности", LineStyle::Dotted},
+      {"Откосы", LineStyle::Ticked},
+      {"откосы", LineStyle::Ticked},
+      {"Здания", LineStyle::Solid},
+      {"Бордюры", LineStyle::Solid},
+      {"Гидрография", LineStyle::Solid},
+      {"Мой_слой", LineStyle::Solid},
+      {"", LineStyle::Solid},
   };
   for (const auto& c : cases) EXPECT_EQ(lineWorkPen(c.layer).style, c.style) << c.layer;
   EXPECT_EQ(lineWorkPen("Гидрография").colour, (Rgb{0, 100, 200}));
@@ -235,7 +248,7 @@ TEST(PlanModelSigns, CodedPointsTakeTheirSignsAndFreeStationsTheirOwn) {
   work.points.push_back({"5", "КОЛ", "Колодцы", {105, 105, 100}, "колодец"});
   work.points.push_back({"6", "ДЕР", "Растительность", {106.0004, 106, 100}, "дерево"});
   work.points.push_back({"7", "КУСТ", "Растительность", {107, 107, 100}, "куст"});    // no sign the plan knows
-  work.points.push_back({"8", "СТОЛБ", "Столбы", {105, 105, 100}, "столб"});       // another name at 5's place
+  work.points.push_back({"8", "СТОЛБ", "Столбы", {105, 105, 100}, "столб"});          // another name at 5's place
   work.points.push_back({"ST", "ОТМ", "Отметки", {120, 120, 100}, "отметка_земли"});  // a station keeps its mark
   model.setLineWork(work);
   const PointSign expected[] = {PointSign::None,    PointSign::FreeStation, PointSign::None,
@@ -261,7 +274,8 @@ TEST(SheetGridContent, LineWorkAndContoursKeepSheetsTheSurveysLinesDoNot) {
 
   // A fence from the station's sheet across two more eastwards keeps them.
   linework::LineWork work;
-  work.lines.push_back(line("Заборы", {{ground.north / 2, ground.east / 2, 0}, {ground.north / 2, ground.east * 2.5, 0}}));
+  work.lines.push_back(
+      line("Заборы", {{ground.north / 2, ground.east / 2, 0}, {ground.north / 2, ground.east * 2.5, 0}}));
   model.setLineWork(work);
   std::vector<GridSheet> sheets = sheetGrid(model, 1000, size.width, size.height);
   ASSERT_EQ(sheets.size(), 4u);
@@ -324,6 +338,11 @@ TEST(SheetLabels, NoLabelOverASignAndNoContourHeightUnderALabel) {
     EXPECT_TRUE(within(l.at.box, map));
     for (const PageBox& s : signs) EXPECT_FALSE(overlaps(l.at.box, s)) << l.name;
   }
+  // The legend names each layer, the contours and each sign once.
+  std::vector<std::string> legend;
+  for (const LegendRow& row : drawingLegend(page, model)) legend.push_back(row.text);
+  EXPECT_EQ(legend, (std::vector<std::string>{"Заборы", "горизонтали", "утолщенные горизонтали", "колодец, люк",
+                                              "дерево"}));
   for (const DrawnText& t : page.drawing.contourLabels) {
     EXPECT_TRUE(within(t.bounds, map));
     for (const PageLabel& l : page.labels) EXPECT_FALSE(overlaps(t.bounds, l.at.box)) << t.text << " " << l.name;
