@@ -80,7 +80,7 @@ const std::vector<CommandVerb>& verbs() {
       {"import", 1, 2, "import PATH [STATION]", importRaw},
       {"import-gsi", 1, 2, "import-gsi PATH [STATION]", importGsi},
       {"import-points", 1, 3, "import-points PATH [--order NEZ|ENZ]", importPoints},
-      {"plan", 1, 4, "plan PATH [SCALE [PAPER]]", runPlanVerb},
+      {"plan", 1, 8, "plan PATH [SCALE [PAPER]]", runPlanVerb},
       {"relief", 1, 2, "relief INTERVAL [MAXSIDE]", runRelief},
   };
   return table;

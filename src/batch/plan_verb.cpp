@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/messages.h"
+#include "batch/plan_verb_messages.h"
 #include "commands/session.h"
 #include "map/plan_model.h"
 #include "map/plan_pages.h"
@@ -17,7 +18,20 @@
 
 namespace tessarel::batch {
 
-void runPlanVerb(Session& session, const std::vector<std::string>& arguments) {
+void runPlanVerb(Session& session, const std::vector<std::string>& given) {
+  // The options first, wherever they stand after PATH; the rest by place.
+  std::vector<std::string> arguments;
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    const bool coordinates = i > 0 && given[i] == "--coordinates";
+    const bool heights = i > 0 && given[i] == "--heights";
+    if (!coordinates && !heights) {
+      arguments.push_back(given[i]);
+      continue;
+    }
+    if (i + 1 == given.size()) throw CommandError(msg::plan::planOptionWithoutText(given[i]));
+    (coordinates ? session.fMain.planCoordinateSystem : session.fMain.planHeightSystem) = given[++i];
+  }
+  if (arguments.size() > 4) throw CommandError(msg::plan::planExtraArgument(arguments[4]));
   const std::string scale = arguments.size() > 1 ? arguments[1] : std::string();
   const std::string paper = arguments.size() > 2 ? arguments[2] : std::string();
   const std::string sheet = arguments.size() > 3 ? arguments[3] : std::string();

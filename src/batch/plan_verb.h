@@ -2,13 +2,17 @@
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
 #pragma once
-// The runner verb "plan PATH [SCALE [PAPER [SHEET]]]": the plan sheets of the
+// The runner verb "plan PATH [SCALE [PAPER [SHEET]]] [--coordinates TEXT]
+// [--heights TEXT]": the plan sheets of the
 // working files as they stand, written headless (offscreen platform) to PATH
 // (.pdf, .png or .svg). SCALE is "1:1000" or "fit" (the default), PAPER "A4",
 // "A3", "A4-landscape", ... (A4 portrait by default). At a scale the PDF
 // holds every sheet of the grid that has something on it, one page each;
 // SHEET (1, 2, ...) writes that sheet alone, and a PNG or SVG takes one sheet.
-// The title block carries the particulars of the main window's fields.
+// The title block carries the particulars of the main window's fields;
+// the options --coordinates TEXT and --heights TEXT (after PATH, anywhere)
+// set its coordinate and height systems for this plan and the later ones of
+// the run.
 
 #include <string>
 #include <vector>

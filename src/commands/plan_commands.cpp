@@ -12,15 +12,16 @@
 
 #include <vector>
 
+#include "base/errors.h"
 #include "base/messages.h"
 #include "base/ui.h"
 #include "commands/main_commands.h"
+#include "commands/plan_content.h"
 #include "commands/plan_particulars.h"
 #include "commands/plan_report.h"
 #include "commands/replace_policy.h"
 #include "map/plan_model.h"
 #include "map/plan_pages.h"
-#include "map/results.h"
 
 namespace tessarel {
 
@@ -41,7 +42,11 @@ void MainCommands::writePlan(const std::string& path, const map::SheetOptions& o
   map::planFileKind(path);
   if (!agreeToReplace(ui, msg::plan::kPlanCaption, {path}, pickedInputs(*this))) return;
 
-  const map::PlanModel model(map::readResults());
+  const map::PlanModel model = planContentOf(*this);
+  // A picture holds one page: refused before anything is drawn or staged.
+  const std::size_t count = map::planPageCount(model, options);
+  if (map::planFileKind(path) != map::PlanFileKind::Pdf && count > 1)
+    throw CommandError(msg::plan::oneSheetPerPicture(path, static_cast<int>(count)));
   std::string bytes;
   const std::vector<map::PlanPage> pages = writeSheet(path, model, options, planParticularsOf(*this), bytes);
   StagedTarget target(path);

@@ -11,6 +11,7 @@
 
 #include "base/messages.h"
 #include "base/working_files.h"
+#include "map/linework/text.h"
 
 namespace tessarel::map {
 namespace {
@@ -151,7 +152,10 @@ PlanModel::PlanModel(Results results) : results_(std::move(results)) {
   for (std::size_t i = 0; i < results_.points.size(); ++i) {
     const PlacedPoint& p = results_.points[i];
     const MarkKind kind = markKindOf(p.kind);
-    marks_.push_back(PlanMark{kind, p.position.x, p.position.y, i, priorityOf(kind)});
+    // A free station's block names "*" as its orientation.
+    const PointSign sign =
+        p.kind == PointKind::Station && p.reference == "*" ? PointSign::FreeStation : PointSign::None;
+    marks_.push_back(PlanMark{kind, p.position.x, p.position.y, i, priorityOf(kind), sign});
     bounds_.include(p.position.x, p.position.y);
   }
 
@@ -176,6 +180,25 @@ PlanModel::PlanModel(Results results) : results_(std::move(results)) {
     }
   }
   buildIndex();
+}
+
+void PlanModel::setLineWork(const linework::LineWork& work) {
+  lineWork_ = work.lines;
+  constexpr double kSamePlace = 0.001;  // m
+  for (const linework::CodedPoint& coded : work.points) {
+    const PointSign sign = signOfName(coded.sign);
+    if (sign == PointSign::None) continue;
+    const std::string name(linework::trimmed(linework::asUtf8(coded.name)));
+    PlanBounds near;
+    near.include(coded.position.x - kSamePlace, coded.position.y - kSamePlace);
+    near.include(coded.position.x + kSamePlace, coded.position.y + kSamePlace);
+    for (std::size_t i : marksIn(near)) {
+      PlanMark& m = marks_[i];
+      // A station keeps its own mark; the sign is the surveyed point's.
+      if (m.kind == MarkKind::Station || m.sign == PointSign::FreeStation) continue;
+      if (std::string(linework::trimmed(linework::asUtf8(pointOf(m).name))) == name) m.sign = sign;
+    }
+  }
 }
 
 std::size_t PlanModel::count(MarkKind kind) const {

@@ -15,13 +15,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "map/conventional_signs.h"
+#include "map/linework/line_work.h"
 #include "map/results.h"
 
 namespace tessarel::map {
+
+struct Relief;
 
 enum class MarkKind {
   ControlTriangle,  // a catalog point
@@ -44,6 +49,9 @@ struct PlanMark {
   double y = 0;           // east, m
   std::size_t point = 0;  // index into Results::points
   int priority = 0;
+  // The conventional sign drawn instead of the kind's mark: a free station's
+  // own, or the one the code table names for the point's code.
+  PointSign sign = PointSign::None;
 };
 
 struct PlanStroke {
@@ -115,6 +123,16 @@ class PlanModel {
   const std::vector<PlanMark>& marks() const { return marks_; }
   const std::vector<PlanStroke>& strokes() const { return strokes_; }
   const PlanBounds& bounds() const { return bounds_; }
+
+  // The line work of the survey's field codes: its lines are drawn by their
+  // layers, and a point of the plan that is a coded point (the same name
+  // and the same X, Y within a millimetre) takes the sign the table names
+  // for its code, if the sign is one the plan knows.
+  void setLineWork(const linework::LineWork& work);
+  const std::vector<linework::Line>& lineWork() const { return lineWork_; }
+  // The relief whose contours the plan draws; nullptr: none.
+  void setRelief(std::shared_ptr<const Relief> relief) { relief_ = std::move(relief); }
+  const Relief* relief() const { return relief_.get(); }
   bool empty() const { return marks_.empty(); }
 
   std::size_t count(MarkKind kind) const;
@@ -150,6 +168,8 @@ class PlanModel {
   std::size_t cellOf(double x, double y) const;
 
   Results results_;
+  std::vector<linework::Line> lineWork_;
+  std::shared_ptr<const Relief> relief_;
   std::vector<PlanMark> marks_;
   std::vector<PlanStroke> strokes_;
   PlanBounds bounds_;

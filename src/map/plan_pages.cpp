@@ -157,6 +157,8 @@ void labelTheMarks(PlanPage& page, const PlanModel& model, const std::vector<std
     if (clip(line, map)) space.lines.push_back(line);
   }
   for (const PageSegment& c : page.crosses) space.lines.push_back(c);
+  page.drawing = planDrawing(model, view, 1, width);
+  for (const PageSegment& s : page.drawing.segments()) space.lines.push_back(s);
 
   std::vector<std::size_t> order(own);
   std::stable_sort(order.begin(), order.end(),
@@ -177,6 +179,15 @@ void labelTheMarks(PlanPage& page, const PlanModel& model, const std::vector<std
     page.labels.push_back({p.mark, model.name(m), labelHeight(model.pointOf(m).position.h, decimals), p});
   }
   page.unplaced = placement.unplaced;
+
+  // The marks' labels and symbols come first: a contour's height under one
+  // of them is left out (the contour has others).
+  std::erase_if(page.drawing.contourLabels, [&](const DrawnText& text) {
+    const auto covers = [&](const PageBox& box) { return overlaps(text.bounds, box); };
+    return std::any_of(space.marks.begin(), space.marks.end(), covers) ||
+           std::any_of(page.labels.begin(), page.labels.end(),
+                       [&](const PageLabel& l) { return covers(l.at.box); });
+  });
 }
 
 // The marks of the model inside the page's map (its own, for a page that
@@ -202,6 +213,13 @@ PlanPage alonePage(const PlanModel& model, const SheetLayout& layout, const Shee
 }
 
 }  // namespace
+
+std::size_t planPageCount(const PlanModel& model, const SheetOptions& options) {
+  if (!options.scale || options.choice != SheetChoice::All) return 1;
+  const MapSize size = mapSize(options);
+  const std::size_t sheets = sheetGrid(model, *options.scale, size.width, size.height, options.corner).size();
+  return std::max<std::size_t>(1, sheets);
+}
 
 std::string labelHeight(double height, int decimals) { return fixedText(height, std::clamp(decimals, 0, 3)); }
 

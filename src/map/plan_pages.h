@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "map/label_placer.h"
+#include "map/plan_drawing.h"
 #include "map/plan_model.h"
 #include "map/plan_sheet.h"
 
@@ -29,9 +30,6 @@ inline constexpr double kHeightSize = 1.7;
 inline constexpr double kMarginTextSize = 2.0;
 inline constexpr double kCrossArm = 3.0;     // half a grid cross, mm
 inline constexpr double kGridSpacing = 100;  // between grid crosses, mm of paper
-
-// The width, mm, of a UTF-8 text set `size` mm high.
-using TextWidth = std::function<double(std::string_view text, double size)>;
 
 // A text of the margin: box on the page, size; an upright one reads upwards
 // along a side of the frame (its box is as wide as the text is high).
@@ -56,6 +54,9 @@ struct PlanPage {
   std::vector<PageSegment> crosses;  // grid crosses and the ticks on the frame
   std::vector<MarginText> gridLabels;
   std::vector<MarginText> neighbours;
+  // The contours and the line work on the map, mm of the page: a contour
+  // label that a mark's label or symbol would cover is left out.
+  PlanDrawing drawing;
   std::vector<PageLabel> labels;
   std::vector<std::size_t> unplaced;  // marks of the page whose label found no place
   // Marks of the plan that a page standing alone leaves out (fit, one sheet,
@@ -67,6 +68,10 @@ struct PlanPage {
 // kept sheet of the grid (none for an empty plan: then one empty page). A
 // sheet number beyond the grid is a CommandError naming it.
 std::vector<PlanPage> planPages(const PlanModel& model, const SheetOptions& options, const TextWidth& width);
+
+// How many pages planPages gives for `options` (without laying them out):
+// what a picture of one page must be told before anything is written.
+std::size_t planPageCount(const PlanModel& model, const SheetOptions& options);
 
 // "186.24": a height in a label with `decimals` decimals.
 std::string labelHeight(double height, int decimals);

@@ -6,7 +6,8 @@
 // sheets, each showing the ground a map frame of the paper covers (a 50 x 50
 // cm frame at 1:500 shows 250 x 250 m). The grid's corners lie at multiples
 // of a sheet's ground size unless the user sets a corner. Only sheets that
-// hold a mark are kept; they are numbered 1, 2, ... in reading order (the
+// hold a mark, a piece of the line work or of a contour are kept (a sight
+// or an orientation line alone does not keep a sheet); they are numbered 1, 2, ... in reading order (the
 // northern row first, each row from west to east), and each knows the
 // numbers of its four neighbours that are kept.
 //
@@ -33,7 +34,7 @@ struct GridSheet {
   PlanBounds extent;              // the ground the sheet's map shows, m
   // The neighbours' numbers; 0 where that sheet holds nothing.
   int north = 0, south = 0, east = 0, west = 0;
-  std::vector<std::size_t> marks;  // indexes into PlanModel::marks()
+  std::vector<std::size_t> marks;  // indexes into PlanModel::marks(); empty on a sheet of lines only
 };
 
 // The ground one sheet shows, m: a map frame of widthMm x heightMm at 1:scale.

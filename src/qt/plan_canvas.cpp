@@ -11,7 +11,11 @@
 #include <cmath>
 
 #include "base/messages.h"
+#include "map/plan_drawing.h"
+#include "map/sheet_grid.h"
 #include "qt/plan_painter.h"
+#include "qt/plan_sheet_writer.h"
+#include "qt/plan_window_messages.h"
 #include "qt/utf8.h"
 
 namespace tessarel::qt {
@@ -111,7 +115,9 @@ void PlanCanvas::paintPicture(QPainter& painter) {
     return;
   }
   paintGrid(painter, view_, style);
+  paintDrawing(painter, map::planDrawing(*model_, view_, style.dotsPerMm, sheetTextWidth), 1);
   paintPlan(painter, *model_, view_, style);
+  paintSheetGrid(painter);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 255, 255, 220));
   painter.drawRect(QRectF(4, height() - 36, 230, 32));
@@ -120,6 +126,38 @@ void PlanCanvas::paintPicture(QPainter& painter) {
   painter.setBrush(QColor(255, 255, 255, 220));
   painter.drawRect(QRectF(width() - 44, 4, 40, 58));
   paintNorthArrow(painter, QPointF(width() - 24, 10), 30, style);
+}
+
+void PlanCanvas::setSheetGrid(std::optional<map::SheetOptions> sheets) {
+  sheetGrid_ = std::move(sheets);
+  picture_ = QImage();
+  update();
+}
+
+void PlanCanvas::paintSheetGrid(QPainter& painter) {
+  if (!sheetGrid_ || !sheetGrid_->scale) return;
+  const map::MapSize size = map::mapSize(*sheetGrid_);
+  const map::PlanBounds seen = view_.visible();
+  painter.save();
+  painter.setClipRect(rect());
+  QPen pen(QColor(0, 110, 190), 1.2);
+  pen.setStyle(Qt::DashLine);
+  painter.setFont(planFont(13, true));
+  for (const map::GridSheet& sheet :
+       map::sheetGrid(*model_, *sheetGrid_->scale, size.width, size.height, sheetGrid_->corner)) {
+    if (!sheet.extent.intersects(seen)) continue;
+    const map::PlanBounds& e = sheet.extent;
+    const QRectF frame(QPointF(view_.column(e.maxX, e.minY), view_.row(e.maxX, e.minY)),
+                       QPointF(view_.column(e.minX, e.maxY), view_.row(e.minX, e.maxY)));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+    // The number inside the sheet's north-west corner, where the view shows it.
+    const QRectF shown = frame.intersected(QRectF(rect())).adjusted(6, 4, -6, -4);
+    painter.setPen(QColor(0, 110, 190));
+    painter.drawText(shown, Qt::AlignLeft | Qt::AlignTop, fromUtf8(msg::plan::gridSheetLabel(sheet.number)));
+  }
+  painter.restore();
 }
 
 void PlanCanvas::resizeEvent(QResizeEvent*) {

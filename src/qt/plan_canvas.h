@@ -3,7 +3,8 @@
 
 #pragma once
 // The drawing surface of the plan window: paints the plan model through the
-// shared painter, zooms with the wheel around the pointer, pans by dragging,
+// shared painter (the relief's contours, the line work, the survey's lines
+// and marks, the labels that fit, and on request the sheets), zooms with the wheel around the pointer, pans by dragging,
 // fits all on request, and reports a click on a mark.
 
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <optional>
 
 #include "map/plan_model.h"
+#include "map/plan_sheet.h"
 
 class QPainter;
 
@@ -36,6 +38,10 @@ class PlanCanvas : public QWidget {
   const map::PlanViewport& view() const { return view_; }
 
   void fitAll();
+  // The sheets the plan is cut into at the options' scale and paper, drawn
+  // over it as their frames with their numbers; nothing: not drawn.
+  void setSheetGrid(std::optional<map::SheetOptions> sheets);
+  const std::optional<map::SheetOptions>& sheetGrid() const { return sheetGrid_; }
   // The mark under a widget position (within a few pixels), if any.
   std::optional<std::size_t> markAt(QPoint position) const;
 
@@ -53,10 +59,12 @@ class PlanCanvas : public QWidget {
 
  private:
   void paintPicture(QPainter& painter);
+  void paintSheetGrid(QPainter& painter);
 
   std::shared_ptr<const map::PlanModel> model_;
   map::PlanViewport view_;
   QString problem_;
+  std::optional<map::SheetOptions> sheetGrid_;
   std::optional<QPoint> pressedAt_;
   QPoint lastDrag_;
   bool dragged_ = false;

@@ -126,6 +126,7 @@ PlanStyle PlanStyle::screen() { return PlanStyle{}; }
 
 PlanStyle PlanStyle::paper(double dotsPerMillimetre) {
   PlanStyle style;
+  style.dotsPerMm = dotsPerMillimetre;
   style.markSize = 2.2 * dotsPerMillimetre;
   style.fontSize = 2.0 * dotsPerMillimetre;
   style.lineWidth = 0.25 * dotsPerMillimetre;
@@ -246,6 +247,103 @@ void paintStrokeSample(QPainter& painter, StrokeKind kind, QPointF from, QPointF
   painter.drawLine(from, to);
 }
 
+namespace {
+
+QColor colourOf(map::Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+QPen penOf(const map::LinePen& pen, double scale) {
+  QPen qpen(colourOf(pen.colour), pen.widthMm * scale);
+  qpen.setCapStyle(Qt::FlatCap);
+  qpen.setJoinStyle(Qt::RoundJoin);
+  const double width = std::max(pen.widthMm, 1e-6);
+  switch (pen.style) {
+    case map::LineStyle::Dashed:
+      // Qt counts a dash pattern in pen widths.
+      qpen.setDashPattern({pen.dashMm / width, pen.gapMm / width});
+      break;
+    case map::LineStyle::Dotted:
+      qpen.setCapStyle(Qt::RoundCap);
+      qpen.setDashPattern({1e-3, pen.gapMm / width});
+      break;
+    case map::LineStyle::Solid:
+    case map::LineStyle::Ticked:
+      break;
+  }
+  return qpen;
+}
+
+void paintLines(QPainter& painter, const std::vector<map::DrawnLine>& lines, double scale) {
+  for (const map::DrawnLine& line : lines) {
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(line.points.size()));
+    for (const map::PagePoint& p : line.points) polygon << QPointF(p.column * scale, p.row * scale);
+    const QPen pen = penOf(line.pen, scale);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    if (line.closed) {
+      painter.drawPolygon(polygon);
+    } else {
+      painter.drawPolyline(polygon);
+    }
+    if (line.ticks.empty()) continue;
+    QPen tick(pen.color(), pen.widthF() * 0.8);
+    tick.setCapStyle(Qt::FlatCap);
+    painter.setPen(tick);
+    for (const map::PageSegment& t : line.ticks)
+      painter.drawLine(QPointF(t.column1 * scale, t.row1 * scale), QPointF(t.column2 * scale, t.row2 * scale));
+  }
+}
+
+}  // namespace
+
+void paintDrawing(QPainter& painter, const map::PlanDrawing& drawing, double scale) {
+  if (drawing.empty()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  paintLines(painter, drawing.contours, scale);
+  // A contour's height interrupts the contours under it.
+  for (const map::DrawnText& t : drawing.contourLabels) {
+    painter.save();
+    painter.translate(t.at.column * scale, t.at.row * scale);
+    painter.rotate(t.angleDeg);
+    const QRectF box(-t.width / 2 * scale, -t.size / 2 * scale, t.width * scale, t.size * scale);
+    painter.fillRect(box.adjusted(-0.1 * t.size * scale, 0, 0.1 * t.size * scale, 0), Qt::white);
+    painter.setPen(colourOf(t.colour));
+    painter.setFont(planFont(t.size * scale));
+    painter.drawText(box, Qt::AlignCenter, fromUtf8(t.text));
+    painter.restore();
+  }
+  paintLines(painter, drawing.lineWork, scale);
+  painter.restore();
+}
+
+void paintSign(QPainter& painter, map::PointSign sign, QPointF at, const PlanStyle& style) {
+  const double k = style.dotsPerMm;
+  for (const map::SignPart& part : map::signParts(sign)) {
+    const QColor colour = colourOf(part.colour);
+    if (part.filled) {
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(colour);
+    } else {
+      painter.setPen(QPen(colour, part.widthMm * k));
+      painter.setBrush(Qt::white);
+    }
+    QPolygonF points;
+    for (const map::PagePoint& p : part.points) points << at + QPointF(p.column * k, p.row * k);
+    switch (part.shape) {
+      case map::SignPart::Shape::Circle:
+        painter.drawEllipse(points.value(0, at), part.radiusMm * k, part.radiusMm * k);
+        break;
+      case map::SignPart::Shape::Polyline:
+        painter.drawPolyline(points);
+        break;
+      case map::SignPart::Shape::Polygon:
+        painter.drawPolygon(points);
+        break;
+    }
+  }
+}
+
 void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& view, const PlanStyle& style) {
   if (model.empty()) return;
   painter.save();
@@ -290,11 +388,17 @@ void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& vi
     at.clear();
     for (std::size_t i : inView) {
       const PlanMark& m = model.marks()[i];
-      if (m.kind != kind) continue;
+      if (m.kind != kind || m.sign != map::PointSign::None) continue;
       const double column = view.column(m.x, m.y), row = view.row(m.x, m.y);
       if (occupancy.take(column, row)) at.emplace_back(column, row);
     }
     stampMarks(painter, kind, at, style);
+  }
+  // The marks drawn as conventional signs, over the others.
+  for (std::size_t i : inView) {
+    const PlanMark& m = model.marks()[i];
+    if (m.sign != map::PointSign::None)
+      paintSign(painter, m.sign, QPointF(view.column(m.x, m.y), view.row(m.x, m.y)), style);
   }
   painter.setRenderHint(QPainter::Antialiasing, true);
 
@@ -305,6 +409,7 @@ void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& vi
   const double labelWidth = QFontMetricsF(font).horizontalAdvance(QStringLiteral("WWWWWWW")) + style.markSize;
   const double labelHeight = 2.1 * style.fontSize;
   const double gap = 0.6 * style.markSize;
+  const QFontMetricsF nameMetrics(font), heightMetrics(small);
   painter.setPen(Qt::black);
   for (std::size_t i : model.labelsFor(view, labelWidth, labelHeight, style.maximumLabels)) {
     const PlanMark& m = model.marks()[i];
@@ -312,6 +417,13 @@ void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& vi
     const double row = view.row(m.x, m.y);
     // Left of the mark where the view ends on the right (as labelsFor chose).
     if (column - gap + 2 + labelWidth > view.left + view.width) column -= labelWidth + 2 * gap;
+    // A name wider than the box labelsFor reckoned with must not run out of
+    // the view: it goes left of its mark, or is not written at all.
+    const double textWidth =
+        std::max(nameMetrics.horizontalAdvance(fromUtf8(model.name(m))),
+                 heightMetrics.horizontalAdvance(QString::fromStdString(model.heightText(m))));
+    if (column + textWidth > view.left + view.width) column = view.column(m.x, m.y) - gap - textWidth;
+    if (column < view.left) continue;
     painter.setFont(font);
     painter.drawText(QPointF(column, row - 0.15 * style.fontSize), fromUtf8(model.name(m)));
     painter.setFont(small);

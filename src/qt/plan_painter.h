@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPointF>
 
+#include "map/plan_drawing.h"
 #include "map/plan_model.h"
 
 class QPainter;
@@ -22,6 +23,7 @@ struct PlanStyle {
   double fontSize = 11;    // height of label text
   double lineWidth = 1.2;  // marks, orientation lines, triangle sides
   double thinWidth = 0.6;  // sight lines, grid
+  double dotsPerMm = 3.6;  // device units a millimetre of paper takes (conventional signs)
   std::size_t maximumLabels = 1500;
 
   static PlanStyle screen();
@@ -37,7 +39,15 @@ QFont planFont(double pixelSize, bool bold = false);
 // the view's left and top edges.
 void paintGrid(QPainter& painter, const map::PlanViewport& view, const PlanStyle& style);
 
-// Lines, marks and the labels that fit, clipped to the view.
+// The contours, their heights and the line work of a drawing whose units
+// are `scale` device units each (1 for a drawing made for this device).
+void paintDrawing(QPainter& painter, const map::PlanDrawing& drawing, double scale);
+
+// A conventional sign centred at `at`.
+void paintSign(QPainter& painter, map::PointSign sign, QPointF at, const PlanStyle& style);
+
+// Lines, marks (a mark with a sign drawn as its sign) and the labels that
+// fit, clipped to the view.
 void paintPlan(QPainter& painter, const map::PlanModel& model, const map::PlanViewport& view,
                const PlanStyle& style);
 

@@ -18,6 +18,7 @@
 
 #include "base/errors.h"
 #include "base/messages.h"
+#include "map/plan_legend.h"
 #include "qt/plan_painter.h"
 #include "qt/utf8.h"
 
@@ -47,6 +48,40 @@ void drawFitted(QPainter& painter, const QRectF& box, const QString& text, doubl
   painter.setFont(font);
   const QFontMetricsF metrics(font);
   painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, box.width()));
+}
+
+// The samples of what the page draws besides the survey's marks and lines,
+// in columns of seven rows right of the legend's own, as many columns as
+// the legend has room for beside its north arrow.
+void paintDrawingLegend(QPainter& painter, const QRectF& box, double d, const PlanStyle& style,
+                        const std::vector<map::LegendRow>& rows) {
+  constexpr int kRowsPerColumn = 7;
+  const double rowHeight = box.height() / 8, columnWidth = 55 * d;
+  const double firstColumn = box.left() + 60 * d, lastRight = box.right() - 16 * d;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const double left = firstColumn + static_cast<double>(i / kRowsPerColumn) * columnWidth;
+    if (left + columnWidth > lastRight) break;
+    const double top = box.top() + rowHeight * static_cast<double>(1 + i % kRowsPerColumn);
+    const double middle = top + rowHeight / 2;
+    const map::LegendRow& row = rows[i];
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (row.line) {
+      map::DrawnLine sample;
+      sample.points = {{left / d + 1, middle / d}, {left / d + 11, middle / d}};
+      sample.pen = row.pen;
+      sample.ticks = map::slopeTicks(sample.points, false, row.pen);
+      map::PlanDrawing drawing;
+      drawing.lineWork.push_back(std::move(sample));
+      paintDrawing(painter, drawing, d);
+    } else {
+      paintSign(painter, row.sign, QPointF(left + 6 * d, middle), style);
+    }
+    painter.restore();
+    painter.setPen(Qt::black);
+    drawFitted(painter, QRectF(left + 14 * d, top, columnWidth - 15 * d, rowHeight), fromUtf8(row.text), 2.6 * d,
+               1.6 * d);
+  }
 }
 
 void paintLegend(QPainter& painter, const QRectF& box, double d, const PlanStyle& style) {
@@ -211,6 +246,7 @@ void paintView(QPainter& painter, const PlanModel& model, const PlanViewport& vi
     return;
   }
   paintGrid(painter, view, style);
+  paintDrawing(painter, map::planDrawing(model, view, style.dotsPerMm, sheetTextWidth), 1);
   paintPlan(painter, model, view, style);
   paintScaleBar(painter, view, style, QPointF(view.left + 12, view.top + view.height - 12), 160);
   paintNorthArrow(painter, QPointF(view.left + view.width - 24, view.top + 10), 30, style);
@@ -240,8 +276,8 @@ double sheetTextWidth(std::string_view text, double sizeMm) {
 namespace {
 
 // The map of a page, clipped to its frame. Its layers from the bottom: the
-// grid crosses, the plan's lines and marks, the labels. Line work and
-// contours belong between the crosses and the survey's lines.
+// grid crosses, the contours and the line work, the survey's lines and the
+// marks, the labels.
 void paintSheetMap(QPainter& painter, double d, const map::PlanPage& page, const PlanModel& model) {
   PlanStyle style = PlanStyle::paper(d);
   style.maximumLabels = 0;  // the page's labels are placed by the layout
@@ -255,6 +291,7 @@ void paintSheetMap(QPainter& painter, double d, const map::PlanPage& page, const
   painter.setPen(QPen(Qt::black, 0.12 * d));
   for (const map::PageSegment& c : page.crosses)
     painter.drawLine(QPointF(c.column1 * d, c.row1 * d), QPointF(c.column2 * d, c.row2 * d));
+  paintDrawing(painter, page.drawing, d);
   paintPlan(painter, model, map::sheetViewport(page.layout, d), style);
   paintLabels(painter, page, d);
   painter.restore();
@@ -275,6 +312,7 @@ void paintSheetSurround(QPainter& painter, double d, const map::PlanPage& page, 
   for (const map::MarginText& t : page.neighbours) paintMarginText(painter, t, d);
   paintScaleLine(painter, toDevice(layout.scaleLine, d), d, layout.scale);
   paintLegend(painter, toDevice(layout.legend, d), d, PlanStyle::paper(d));
+  paintDrawingLegend(painter, toDevice(layout.legend, d), d, PlanStyle::paper(d), map::drawingLegend(page, model));
   std::vector<map::TitleRow> rows = map::titleRows(particulars, layout.scale, map::sheetNumberText(page));
   namespace m = msg::plan;
   if (!page.leftOut.empty())

@@ -3,6 +3,8 @@
 
 #include "qt/plan_window.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,13 +13,16 @@
 
 #include "base/errors.h"
 #include "base/messages.h"
+#include "commands/plan_content.h"
 #include "commands/session.h"
 #include "base/ui.h"
+#include "map/plan_sheet.h"
 #include "map/results_stamp.h"
 #include "qt/file_dialogs.h"
 #include "qt/plan_canvas.h"
 #include "qt/plan_print.h"
 #include "qt/plan_sheet_writer.h"
+#include "qt/plan_window_messages.h"
 #include "qt/utf8.h"
 
 namespace tessarel::qt {
@@ -40,6 +45,20 @@ PlanWindow::PlanWindow(Session& session, QWidget* mainWindow)
   buttons->addWidget(fit);
   buttons->addWidget(print);
   buttons->addWidget(save);
+  // The sheets at a scale and paper, on request.
+  auto* sheets = new QCheckBox(fromUtf8(m::kSheetGrid), this);
+  sheets->setObjectName("sheetGrid");
+  sheets->setToolTip(fromUtf8(m::kSheetGridTip));
+  auto* sheetScale = new QComboBox(this);
+  sheetScale->setObjectName("sheetGridScale");
+  for (const char* s : {"1:500", "1:1000", "1:2000", "1:5000"}) sheetScale->addItem(s, s);
+  auto* sheetPaper = new QComboBox(this);
+  sheetPaper->setObjectName("sheetGridPaper");
+  for (const char* p : {"A4", "A4-landscape", "A3", "A3-landscape"}) sheetPaper->addItem(p, p);
+  buttons->addSpacing(12);
+  buttons->addWidget(sheets);
+  buttons->addWidget(sheetScale);
+  buttons->addWidget(sheetPaper);
   buttons->addStretch();
   layout->addLayout(buttons);
 
@@ -51,6 +70,18 @@ PlanWindow::PlanWindow(Session& session, QWidget* mainWindow)
   report_->setMinimumHeight(report_->fontMetrics().height() + 4);
   layout->addWidget(report_);
 
+  const auto showSheets = [this, sheets, sheetScale, sheetPaper] {
+    if (!sheets->isChecked()) {
+      canvas_->setSheetGrid(std::nullopt);
+      return;
+    }
+    map::SheetOptions options = map::parsePaper(sheetPaper->currentData().toString().toStdString());
+    options.scale = map::parseScale(sheetScale->currentData().toString().toStdString());
+    canvas_->setSheetGrid(options);
+  };
+  connect(sheets, &QCheckBox::toggled, this, showSheets);
+  connect(sheetScale, &QComboBox::currentIndexChanged, this, showSheets);
+  connect(sheetPaper, &QComboBox::currentIndexChanged, this, showSheets);
   connect(fit, &QPushButton::clicked, canvas_, &PlanCanvas::fitAll);
   connect(print, &QPushButton::clicked, this, [this] { printPlanDialog(session_, this, &canvas_->view()); });
   connect(save, &QPushButton::clicked, this, &PlanWindow::saveView);
@@ -63,12 +94,14 @@ QString PlanWindow::clickReport() const { return report_->text(); }
 
 void PlanWindow::reload() {
   const std::string stamp = map::resultsStamp();
-  if (stamp == stamp_) return;
+  // A relief computed anew changes no working file.
+  if (stamp == stamp_ && session_.fMain.relief == relief_) return;
   stamp_ = stamp;
+  relief_ = session_.fMain.relief;
   // Read errors are shown on the plan itself: this runs after every command,
   // and a message box each time would stand in the user's way.
   try {
-    canvas_->setModel(std::make_shared<const map::PlanModel>(map::readResults()));
+    canvas_->setModel(std::make_shared<const map::PlanModel>(planContentOf(session_.fMain)));
   } catch (const std::exception& error) {
     canvas_->setProblem(QString::fromUtf8(error.what()));
   }

@@ -4,16 +4,21 @@
 #pragma once
 // The window "План": the plan of what the working files hold now, redrawn
 // from them when the window is shown and after every command of the main
-// window. A row of buttons (fit all, print, save the view), the canvas, and a
+// window. A row of buttons (fit all, print, save the view, the sheets at a
+// scale and paper shown on request), the canvas, and a
 // line that tells what a click on a mark found.
 
 #include <QWidget>
+#include <memory>
 #include <string>
 
 class QLabel;
 
 namespace tessarel {
 class Session;
+}
+namespace tessarel::map {
+struct Relief;
 }
 
 namespace tessarel::qt {
@@ -47,6 +52,7 @@ class PlanWindow : public QWidget {
   PlanCanvas* canvas_;
   QLabel* report_;
   std::string stamp_;  // of the working files last read
+  std::shared_ptr<const map::Relief> relief_;  // the relief last drawn
 };
 
 }  // namespace tessarel::qt

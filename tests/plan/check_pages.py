@@ -6,7 +6,9 @@
 (pdftotext -bbox) and checks what a user would see: every point named in the
 coordinate list appears on some page, and on every page the words inside the
 map's frame (the labels) lie wholly inside it and none overlaps another.
-Usage: check_pages.py PLAN.pdf LIST MAP_LEFT MAP_TOP MAP_WIDTH MAP_HEIGHT (mm)"""
+With "nonempty" after the map's frame, every page must also hold a word
+inside the map (a sheet kept for nothing would hold none).
+Usage: check_pages.py PLAN.pdf LIST MAP_LEFT MAP_TOP MAP_WIDTH MAP_HEIGHT (mm) [nonempty]"""
 
 import html
 import re
@@ -17,6 +19,7 @@ pdf, listing = sys.argv[1], sys.argv[2]
 mm = 72 / 25.4
 left, top, width, height = (float(v) * mm for v in sys.argv[3:7])
 right, bottom = left + width, top + height
+nonempty = sys.argv[7:8] == ["nonempty"]
 
 text = subprocess.run(["pdftotext", "-bbox", pdf, "-"], check=True, capture_output=True).stdout.decode()
 pages = text.split("<page ")[1:]
@@ -36,6 +39,8 @@ for number, page in enumerate(pages, 1):
         if x0 < left - slack or x1 > right + slack or y0 < top - slack or y1 > bottom + slack:
             failures.append("page %d: %r cut by the frame" % (number, w))
         boxes.append((x0 + slack, y0 + slack, x1 - slack, y1 - slack, w))
+    if nonempty and not boxes:
+        failures.append("page %d: nothing on the map" % number)
     boxes.sort()
     for i, a in enumerate(boxes):
         for b in boxes[i + 1:]:

@@ -8,8 +8,10 @@
 # another (check_pages.py), the scale, the title block in Russian with the
 # particulars typed in the main window, embedded fonts, the page size; the
 # pages render; the PNG and SVG sheets (the SVG's map clipped to its frame),
-# the points a fitted or single sheet leaves out named, and the sheet of a
-# run that computed nothing.
+# the points a fitted or single sheet leaves out named, the test example
+# with its field codes and a relief (line work, signs and contours drawn,
+# the title block's systems from the runner, only sheets holding something),
+# and the sheet of a run that computed nothing.
 # Usage: sheet_test.sh TESSAREL_BATCH
 set -u
 batch=$1
@@ -50,8 +52,10 @@ done
 # Every computed point on some sheet, labelled inside the frame, no two
 # labels over each other (A3 landscape at 1:1000, A4 portrait at 1:500).
 cat Taheo >computed.txt && tail -n +2 Oluz >>computed.txt
-/usr/bin/python3 "$here/check_pages.py" plan.pdf computed.txt 42.5 17.5 350 200 || fail "plan.pdf: labels"
-/usr/bin/python3 "$here/check_pages.py" plan500.pdf computed.txt 37.5 17.5 150 200 || fail "plan500.pdf: labels"
+# Without line work or relief every sheet holds a point: none is kept for
+# a sight or orientation line passing over it.
+/usr/bin/python3 "$here/check_pages.py" plan.pdf computed.txt 42.5 17.5 350 200 nonempty || fail "plan.pdf: labels"
+/usr/bin/python3 "$here/check_pages.py" plan500.pdf computed.txt 37.5 17.5 150 200 nonempty || fail "plan500.pdf: labels"
 # Several sheets go into one PDF; a picture takes one sheet and says so.
 grep -qF 'в плане листов' out.txt || fail "a PNG of several sheets was not refused: $(cat out.txt)"
 [ -e many.png ] && fail "a PNG of several sheets was written"
@@ -124,6 +128,40 @@ EOF
 /usr/bin/python3 "$here/check_pages.py" gen1000.pdf Taheo 42.5 17.5 350 200 || fail "gen1000.pdf: labels"
 grep -q 'Без подписи' out.txt && fail "labels left unplaced: $(grep 'Без подписи' out.txt)"
 if [ -n "${PLAN_PAGES_KEEP:-}" ]; then cp gen500.pdf gen1000.pdf "$PLAN_PAGES_KEEP/"; fi
+cd "$work" || exit 1
+
+# The test example with field codes and a relief: the sheets draw the line
+# work, the signs and the contours, and still every point is on a sheet,
+# labelled, no label cut or over another (the contours' heights are words
+# of the map too); the title block takes the systems the runner gives.
+mkdir coded && cd coded || exit 1
+cp ../ObCat.txt ../PluzLeicaDat.txt ../OluzLeicaDat.txt .
+cp "$here/../e2e/linework_test_example/given/PluzLeicaCodes.txt" .
+cat >script <<'EOF'
+set FileNameEdit1 ObCat.txt
+set FileNameEdit2 PluzLeicaDat.txt
+set FileNameEdit3 OluzLeicaDat.txt
+click Button3
+click Button16
+relief 0.5 100
+plan coded.pdf 1:500 A3-landscape --coordinates "МСК-74, зона 1" --heights "Балтийская 1977"
+plan coded1000.pdf 1:1000 A4
+plan plain1000.pdf 1:1000 A4 --heights
+plan sheet.png 1:1000
+EOF
+"$batch" script >out.txt 2>&1 || fail "the runner failed on the coded example: $(cat out.txt)"
+cat Taheo >computed.txt && tail -n +2 Oluz >>computed.txt
+/usr/bin/python3 "$here/check_pages.py" coded.pdf computed.txt 42.5 17.5 350 200 || fail "coded.pdf: labels"
+/usr/bin/python3 "$here/check_pages.py" coded1000.pdf computed.txt 37.5 17.5 150 200 || fail "coded1000.pdf: labels"
+coded=$(pdftotext coded.pdf -)
+for expected in "МСК-74, зона 1" "Балтийская 1977"; do
+  grep -qF -- "$expected" <<<"$coded" || fail "not in the coded PDF: $expected"
+done
+grep -qF 'После --heights нужен текст' out.txt || fail "--heights without a text was taken: $(cat out.txt)"
+# The refusal of a picture of several sheets names the user's file.
+grep -qF 'В файл "sheet.png" (PNG или SVG) пишется один лист' out.txt || fail "the refusal does not name sheet.png: $(cat out.txt)"
+[ -e sheet.png ] && fail "a PNG of several sheets was written"
+if [ -n "${PLAN_PAGES_KEEP:-}" ]; then cp coded.pdf coded1000.pdf "$PLAN_PAGES_KEEP/"; fi
 cd "$work" || exit 1
 
 # An existing file is replaced only after a yes, the question naming it; a

@@ -3,20 +3,26 @@
 
 // The plan window under the offscreen platform: opened from the menu bar,
 // redrawn from the working files after a command, fit-all, a click on a
-// mark, wheel zoom and drag, the saved view, and plans of odd inputs.
+// mark, wheel zoom and drag, the saved view, the line work, contours and
+// sheets drawn, and plans of odd inputs.
 
 #include "qt/plan_window.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "base/files.h"
+#include "commands/relief_command.h"
 #include "commands/test_example.h"
+#include "map/terrain/relief.h"
 #include "qt/plan_canvas.h"
 #include "qt/plan_sheet_writer.h"
 #include "qt/windows_fixture.h"
@@ -120,6 +126,66 @@ class PlanWindowTest : public QObject {
     qt::writePlanView("view.svg", canvas.model(), canvas.view());
     QVERIFY(test::slurp("view.svg").find("Helen") != std::string::npos);
     QVERIFY(run.ui.events.empty());
+  }
+
+  // With a codes file beside the field file and a relief computed, the
+  // window draws the line work, the contours (brown) and the signs; the box
+  // "Листы" shows the sheets at the chosen scale and paper over the plan.
+  // TESSAREL_PLAN_GRAB names a folder to keep the pictures in.
+  void theWindowDrawsLineWorkContoursSignsAndSheetsOnRequest() {
+    using namespace tessarel;
+    test::Windows run;
+    files::saveLines("ObCat.txt", guide::testCatalog());
+    files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
+    files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
+    test::spit("PluzLeicaCodes.txt", "2 ЗД П\n3 ЗД\n4 ЗД\n5 ЗАБ Н\n6 ЗАБ\n8 ЗАБ\n48 ДЕР\n");
+    run.session.fMain.FileNameEdit1.text = "ObCat.txt";
+    run.session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
+    run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
+    QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
+    QTest::mouseClick(run.widget("Button16"), Qt::LeftButton);
+    run.session.fMain.computeRelief(ReliefRequest{"2", "100", false});
+    QVERIFY(run.session.fMain.relief);
+
+    PlanWindow& plan = openPlanFromTheMenu(run);
+    PlanCanvas& canvas = plan.canvas();
+    QCOMPARE(canvas.model().lineWork().size(), std::size_t{2});
+    QVERIFY(canvas.model().relief());
+    const auto tree = std::count_if(canvas.model().marks().begin(), canvas.model().marks().end(),
+                                    [](const PlanMark& m) { return m.sign == map::PointSign::Tree; });
+    QCOMPARE(tree, 1);
+    // Zoomed onto the building (the wheel turned far, then at rest): its
+    // contours are there in brown.
+    const QPoint building = at(canvas, 593560, 2325460);
+    const double before = canvas.view().metresPerPixel;
+    QWheelEvent wheel(QPointF(building), QPointF(canvas.mapToGlobal(building)), QPoint(), QPoint(0, 24 * 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&canvas, &wheel);
+    QVERIFY(canvas.view().metresPerPixel < before / 100);
+    QTest::qWait(300);
+    const auto count = [](const QImage& image, QColor colour) {
+      int n = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+      return n;
+    };
+    const QImage drawn = canvas.grab().toImage();
+    QVERIFY(count(drawn, QColor(150, 75, 0)) > 50);
+
+    auto* sheets = plan.findChild<QCheckBox*>("sheetGrid");
+    QVERIFY(sheets && !canvas.sheetGrid());
+    sheets->setChecked(true);
+    QVERIFY(canvas.sheetGrid() && canvas.sheetGrid()->scale == 500.0);
+    plan.findChild<QComboBox*>("sheetGridScale")->setCurrentIndex(1);
+    QCOMPARE(*canvas.sheetGrid()->scale, 1000.0);
+    const QImage withSheets = canvas.grab().toImage();
+    QVERIFY(count(withSheets, QColor(0, 110, 190)) > 50);
+    sheets->setChecked(false);
+    QVERIFY(!canvas.sheetGrid());
+    if (const QByteArray keep = qgetenv("TESSAREL_PLAN_GRAB"); !keep.isEmpty()) {
+      drawn.save(QString::fromUtf8(keep) + "/window_relief.png");
+      withSheets.save(QString::fromUtf8(keep) + "/window_sheets.png");
+    }
   }
 
   void oddInputsGiveASensibleView_data() {

@@ -73,7 +73,7 @@ class Builder {
 
     if (entry->kind == CodeKind::Point) {
       for (const ControlWord& c : coded.controls) note(coded.line, msg::controlOnPointCode(c.word, entry->code));
-      if (at) work_.points.push_back({coded.name, entry->code, entry->layer, *at});
+      if (at) work_.points.push_back({coded.name, entry->code, entry->layer, *at, entry->sign});
       return;
     }
     auto has = [&](Control c) {
@@ -81,7 +81,7 @@ class Builder {
                          [c](const ControlWord& w) { return w.control == c; });
     };
     if (has(Control::NoLine)) {
-      if (at) work_.points.push_back({coded.name, entry->code, entry->layer, *at});
+      if (at) work_.points.push_back({coded.name, entry->code, entry->layer, *at, entry->sign});
       return;
     }
 

@@ -67,6 +67,7 @@ struct CodedPoint {
   std::string code;
   std::string layer;
   Point position;
+  std::string sign;  // the conventional sign the table names for the code, UTF-8; may be empty
 };
 
 struct LineWork {
