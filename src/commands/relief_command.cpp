@@ -65,11 +65,20 @@ map::TerrainInput reliefInput(const map::Results& results, const SurveyCodes* co
     for (const linework::Line& line : codes->work.lines) {
       const linework::CodeEntry* entry = codes->table.find(line.code);
       if (!entry || !entry->breakline || !entry->ground) continue;
-      map::Breakline breakline;
-      for (const linework::LineVertex& v : line.vertices)
-        breakline.vertices.push_back({v.position.x, v.position.y, v.position.h});
-      if (line.closed) breakline.vertices.push_back(breakline.vertices.front());
-      input.breaklines.push_back(std::move(breakline));
+      std::vector<linework::LineVertex> vertices = line.vertices;
+      if (line.closed) vertices.push_back(vertices.front());
+      // A vertex that is no ground (a line joined to a pole) would bring its
+      // height in with the line: the line is broken there instead.
+      map::Breakline piece;
+      for (const linework::LineVertex& v : vertices) {
+        if (notGround.contains(v.name)) {
+          if (piece.vertices.size() >= 2) input.breaklines.push_back(piece);
+          piece.vertices.clear();
+          continue;
+        }
+        piece.vertices.push_back({v.position.x, v.position.y, v.position.h});
+      }
+      if (piece.vertices.size() >= 2) input.breaklines.push_back(std::move(piece));
     }
   }
   input.points.reserve(results.points.size());

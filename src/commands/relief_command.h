@@ -43,7 +43,8 @@ struct SurveyCodes;
 //     breakline (kerbs, slope tops and bottoms, water edges, road edges)
 //     is a breakline through its vertices, a closed one back to its first;
 //     an arc is followed by its chords (its heights are known at its
-//     measured points only).
+//     measured points only); a vertex that is not ground (a line joined to
+//     a pole) breaks the line into the pieces before and after it;
 // Without codes every point is ground and there are no breaklines.
 map::TerrainInput reliefInput(const map::Results& results, const SurveyCodes* codes, double maxSideM);
 

@@ -20,6 +20,7 @@
 
 #include "base/cp1251.h"
 #include "base/files.h"
+#include "commands/line_work_step.h"
 #include "commands/main_commands.h"
 #include "commands/session.h"
 #include "map/terrain/relief.h"
@@ -189,6 +190,53 @@ TEST(ReliefCommand, WithoutCodesEveryPointIsGround) {
   const auto& vertices = run.w.relief->terrain.vertices;
   EXPECT_TRUE(
       std::any_of(vertices.begin(), vertices.end(), [](const map::TerrainVertex3& v) { return v.h > 129; }));
+}
+
+// The inputs of the model from the line work: a kerb joined to a pole is
+// broken at the pole (its top is no ground height), a closed road edge goes
+// back to its first point, a fence (no breakline) and a power line (not
+// ground) give none; the pole is left out of the points.
+TEST(ReliefCommand, BreaklinesAndGroundFromTheLineWork) {
+  SurveyCodes codes{{},
+                    linework::readCodeTable("БОРД линия Бордюры + +\nКПЧ линия Край + +\nЗАБ линия Заборы + -\n"
+                                            "ЛЭП линия ЛЭП - +\nСТОЛБ точка Столбы - -\n",
+                                            "KodyTab.txt"),
+                    {}};
+  map::Results results;
+  auto vertex = [&](const std::string& name) {
+    const double at = static_cast<double>(results.points.size());
+    results.points.push_back({name, {at, 2 * at, 100 + at}, map::PointKind::Surveyed, {}, "Taheo", 0});
+    return linework::LineVertex{name, results.points.back().position, 0, false};
+  };
+  auto line = [](const char* code, std::vector<linework::LineVertex> vertices, bool closed) {
+    linework::Line l;
+    l.code = code;
+    l.vertices = std::move(vertices);
+    l.closed = closed;
+    return l;
+  };
+  codes.codes.lines.push_back({1, "P", "СТОЛБ", "", {}});
+  codes.work.lines = {line("БОРД", {vertex("A"), vertex("B"), vertex("P"), vertex("C"), vertex("D")}, false),
+                      line("КПЧ", {vertex("E"), vertex("F"), vertex("G")}, true),
+                      line("ЗАБ", {vertex("H"), vertex("I")}, false),
+                      line("ЛЭП", {vertex("J"), vertex("K")}, false)};
+
+  const map::TerrainInput input = reliefInput(results, &codes, 40);
+  EXPECT_EQ(input.maxSideM, 40);
+  std::vector<std::vector<double>> breaklines;  // by the vertices' X
+  for (const map::Breakline& b : input.breaklines) {
+    breaklines.emplace_back();
+    for (const map::TerrainVertex3& v : b.vertices) breaklines.back().push_back(v.x);
+  }
+  EXPECT_EQ(breaklines, (std::vector<std::vector<double>>{{0, 1}, {3, 4}, {5, 6, 7, 5}}));
+  ASSERT_EQ(input.points.size(), results.points.size());
+  for (const map::TerrainPoint& p : input.points) EXPECT_EQ(p.ground, p.name != "P") << p.name;
+
+  // Without codes: every point ground, no breaklines.
+  const map::TerrainInput plain = reliefInput(results, nullptr, 40);
+  EXPECT_TRUE(plain.breaklines.empty());
+  EXPECT_TRUE(
+      std::all_of(plain.points.begin(), plain.points.end(), [](const map::TerrainPoint& p) { return p.ground; }));
 }
 
 }  // namespace
