@@ -50,18 +50,27 @@ linework::CodeTable codeTableOf(const MainCommands& w, std::optional<linework::N
   return linework::readCodeTable(user_files::read(beside), kCodeTable);
 }
 
-std::optional<linework::LineWork> build(const MainCommands& w, std::optional<linework::Note>& copyNote) {
+std::optional<SurveyCodes> readCodes(const MainCommands& w, std::optional<linework::Note>& copyNote) {
   const std::string codesPath = codesFileOf(w);
   if (w.FileNameEdit2.text.empty() || !files::isRegularFile(codesPath)) return std::nullopt;
-  const linework::CodesFile codes = linework::readCodesFile(user_files::read(codesPath), kCodesFile);
-  const linework::CodeTable table = codeTableOf(w, copyNote);
+  linework::CodesFile codes = linework::readCodesFile(user_files::read(codesPath), kCodesFile);
+  return SurveyCodes{std::move(codes), codeTableOf(w, copyNote)};
+}
 
+linework::LineWork buildFrom(const SurveyCodes& read, const map::Results& results,
+                             const std::optional<linework::Note>& copyNote) {
   std::vector<NamedPoint> surveyed, known;
-  for (const map::PlacedPoint& p : map::readResults().points)
+  for (const map::PlacedPoint& p : results.points)
     (p.kind == map::PointKind::Surveyed ? surveyed : known).push_back({p.name, p.position, p.sourceLine});
-  linework::LineWork work = linework::buildLineWork(codes, table, surveyed, known);
+  linework::LineWork work = linework::buildLineWork(read.codes, read.table, surveyed, known);
   if (copyNote) work.notes.insert(work.notes.begin(), *copyNote);
   return work;
+}
+
+std::optional<linework::LineWork> build(const MainCommands& w, std::optional<linework::Note>& copyNote) {
+  const std::optional<SurveyCodes> read = readCodes(w, copyNote);
+  if (!read) return std::nullopt;
+  return buildFrom(*read, map::readResults(), copyNote);
 }
 
 }  // namespace
@@ -87,6 +96,13 @@ void buildSurveyLineWork(MainCommands& w) {
 std::optional<linework::LineWork> surveyLineWork(const MainCommands& w) {
   std::optional<linework::Note> copyNote;
   return build(w, copyNote);
+}
+
+std::optional<SurveyCodes> surveyCodes(const MainCommands& w, const map::Results& results) {
+  std::optional<linework::Note> copyNote;
+  std::optional<SurveyCodes> read = readCodes(w, copyNote);
+  if (read) read->work = buildFrom(*read, results, copyNote);
+  return read;
 }
 
 }  // namespace tessarel

@@ -17,11 +17,22 @@
 #include <optional>
 #include <string>
 
+#include "map/linework/code_table.h"
+#include "map/linework/codes_file.h"
 #include "map/linework/line_work.h"
+#include "map/results.h"
 
 namespace tessarel {
 
 class MainCommands;
+
+// The field codes of the last survey run: the codes file beside the picked
+// field file, the code table (found as above) and the line work they draw.
+struct SurveyCodes {
+  linework::CodesFile codes;
+  linework::CodeTable table;
+  linework::LineWork work{};
+};
 
 // Builds, lists and shows the line work of the last survey run (see above).
 // FileError or ReadError, naming the file, when a file cannot be read.
@@ -31,5 +42,10 @@ void buildSurveyLineWork(MainCommands& w);
 // codes file beside the picked field file read again with the computed
 // points. Empty without a codes file. For the export and the plan.
 std::optional<linework::LineWork> surveyLineWork(const MainCommands& w);
+
+// The same with the codes file and the code table it was drawn from, over
+// `results` (the results read back, see map::readResults). Empty without a
+// codes file. For the relief: which points are ground, which lines break it.
+std::optional<SurveyCodes> surveyCodes(const MainCommands& w, const map::Results& results);
 
 }  // namespace tessarel

@@ -3,16 +3,20 @@
 
 #include "commands/relief_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "base/cp1251.h"
 #include "base/errors.h"
-#include "commands/main_commands.h"
 #include "base/ui.h"
 #include "base/utf8.h"
+#include "commands/line_work_step.h"
+#include "commands/main_commands.h"
 #include "commands/relief_messages.h"
 #include "map/terrain/relief.h"
 
@@ -49,12 +53,39 @@ double reliefMaxSide(const std::string& text) {
   return value;
 }
 
-map::TerrainInput reliefInput(const map::Results& results, double maxSideM) {
+map::TerrainInput reliefInput(const map::Results& results, const SurveyCodes* codes, double maxSideM) {
   map::TerrainInput input;
   input.maxSideM = maxSideM;
+  std::unordered_set<std::string> notGround;
+  if (codes) {
+    for (const linework::CodedLine& coded : codes->codes.lines) {
+      const linework::CodeEntry* entry = codes->table.find(coded.code);
+      if (entry && !entry->ground) notGround.insert(coded.name);
+    }
+    for (const linework::Line& line : codes->work.lines) {
+      const linework::CodeEntry* entry = codes->table.find(line.code);
+      if (!entry || !entry->breakline || !entry->ground) continue;
+      std::vector<linework::LineVertex> vertices = line.vertices;
+      if (line.closed) vertices.push_back(vertices.front());
+      // A vertex that is no ground (a line joined to a pole) would bring its
+      // height in with the line: the line is broken there instead.
+      map::Breakline piece;
+      for (const linework::LineVertex& v : vertices) {
+        if (notGround.contains(v.name)) {
+          if (piece.vertices.size() >= 2) input.breaklines.push_back(piece);
+          piece.vertices.clear();
+          continue;
+        }
+        piece.vertices.push_back({v.position.x, v.position.y, v.position.h});
+      }
+      if (piece.vertices.size() >= 2) input.breaklines.push_back(std::move(piece));
+    }
+  }
   input.points.reserve(results.points.size());
   for (const map::PlacedPoint& p : results.points) {
-    input.points.push_back({nameText(p.name), p.position.x, p.position.y, p.position.h, true});
+    std::string name = nameText(p.name);
+    const bool ground = !notGround.contains(name);
+    input.points.push_back({std::move(name), p.position.x, p.position.y, p.position.h, ground});
   }
   return input;
 }
@@ -63,22 +94,26 @@ void MainCommands::computeRelief(const ReliefRequest& request) {
   namespace text = msg::relief;
   const double interval = reliefInterval(request.interval);
   const double maxSide = reliefMaxSide(request.maxSide);
-  auto made = std::make_shared<map::Relief>(
-      map::computeRelief(reliefInput(map::readResults(), maxSide), {interval, request.smooth}));
+  const map::Results results = map::readResults();
+  const std::optional<SurveyCodes> codes = surveyCodes(*this, results);
+  const map::TerrainInput input = reliefInput(results, codes ? &*codes : nullptr, maxSide);
+  auto made = std::make_shared<map::Relief>(map::computeRelief(input, {interval, request.smooth}));
   const map::TerrainModel& model = made->terrain;
   if (model.triangles.empty()) {
     relief.reset();
     ui.message(std::string(text::kNoPoints));
     return;
   }
-  std::vector<std::string> report{
-      text::pointsLine(model.vertices.size(), model.groundPoints),
-      text::trianglesLine(model.triangles.size()),
-      text::breaklinesLine(made->breaklines, model.breaklineSegments),
-      text::levelsLine(made->contours.contours.size(), made->contours.levels, interval),
-      text::maxSideLine(maxSide),
-      text::conflictsLine(model.conflicts.size()),
-  };
+  // Points of a code that is not ground are counted only when there are any.
+  std::vector<std::string> report{text::pointsLine(model.vertices.size(), model.groundPoints)};
+  const auto leftOut = static_cast<std::size_t>(std::count_if(
+      input.points.begin(), input.points.end(), [](const map::TerrainPoint& p) { return !p.ground; }));
+  if (leftOut > 0) report.push_back(text::notGroundLine(leftOut));
+  for (std::string line : {text::trianglesLine(model.triangles.size()),
+                           text::breaklinesLine(made->breaklines, model.breaklineSegments),
+                           text::levelsLine(made->contours.contours.size(), made->contours.levels, interval),
+                           text::maxSideLine(maxSide), text::conflictsLine(model.conflicts.size())})
+    report.push_back(std::move(line));
   for (const map::PointConflict& c : model.conflicts)
     report.push_back(text::conflictLine(c.keptName, c.droppedName, c.x, c.y, c.keptH, c.droppedH));
   if (!model.crossings.empty()) {

@@ -30,9 +30,22 @@ double reliefInterval(const std::string& text);
 // positive number. Empty text: kDefaultMaxSideM.
 double reliefMaxSide(const std::string& text);
 
-// The ground points of the results: the catalog points, stations, surveyed
-// and resected points, with their names (UTF-8). Until the code table marks
-// points as not ground, every point is ground, and there are no breaklines.
-map::TerrainInput reliefInput(const map::Results& results, double maxSideM);
+struct SurveyCodes;
+
+// The points of the results (catalog points, stations, surveyed and
+// resected points, with their names in UTF-8) and the breaklines of the
+// survey's field codes, when `codes` is given (see surveyCodes):
+//   - a point whose name the codes file gives a code that the code table
+//     marks as not ground (roofs, tree tops, poles, hatches) is left out
+//     (TerrainPoint::ground false), whatever its kind: a point of that
+//     name is never taken as ground;
+//   - every line of the line work whose code the table marks as a ground
+//     breakline (kerbs, slope tops and bottoms, water edges, road edges)
+//     is a breakline through its vertices, a closed one back to its first;
+//     an arc is followed by its chords (its heights are known at its
+//     measured points only); a vertex that is not ground (a line joined to
+//     a pole) breaks the line into the pieces before and after it;
+// Without codes every point is ground and there are no breaklines.
+map::TerrainInput reliefInput(const map::Results& results, const SurveyCodes* codes, double maxSideM);
 
 }  // namespace tessarel

@@ -30,6 +30,9 @@ inline std::string badMaxSide(std::string_view text) {
 inline std::string pointsLine(std::size_t used, std::size_t given) {
   return "Точек в модели: " + std::to_string(used) + " (точек земли: " + std::to_string(given) + ")";
 }
+inline std::string notGroundLine(std::size_t n) {
+  return "Точек не земли по таблице кодов (вне модели): " + std::to_string(n);
+}
 inline std::string trianglesLine(std::size_t n) { return "Треугольников: " + std::to_string(n); }
 inline std::string breaklinesLine(std::size_t lines, std::size_t segments) {
   return "Структурных линий: " + std::to_string(lines) + " (отрезков: " + std::to_string(segments) + ")";

@@ -73,10 +73,34 @@ std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& cho
   ExportLayer survey = emptyLayer("survey", true, {"kind", "station"});
   ExportLayer sightlines = emptyLayer("sightlines", false, {"kind", "station", "target"});
   ExportLayer resection = emptyLayer("resection", false, {"kind", "station", "mark", "reflector"});
+  // A free station goes into its own layer, not into `stations`, with the
+  // lines to the known points its adjustment used beside the sight lines.
+  ExportLayer freeStations = emptyLayer("freestations", true, {"kind"});
+  ExportLayer freeSights = emptyLayer("freesights", false, {"kind", "station", "target"});
 
-  for (const PlacedPoint& p : results.points) {
+  std::vector<bool> isFree(results.points.size(), false);
+  for (const Results::FreeStation& s : results.freeStations) {
+    isFree.at(s.station) = true;
+    const PlacedPoint& station = results.points.at(s.station);
+    for (std::size_t known : s.known) {
+      const PlacedPoint& target = results.points.at(known);
+      ExportFeature f;
+      f.vertices = {toGis(station.position), toGis(target.position)};
+      f.name = asUtf8(station.name) + " - " + asUtf8(target.name);
+      f.texts = {{"kind", kFreeStationKind}, {"station", asUtf8(station.name)}, {"target", asUtf8(target.name)}};
+      freeSights.features.push_back(std::move(f));
+    }
+  }
+
+  for (std::size_t i = 0; i < results.points.size(); ++i) {
+    const PlacedPoint& p = results.points[i];
     ExportFeature f = pointFeature(p);
     const std::string kind = kindName(p.kind);
+    if (isFree[i]) {
+      f.texts = {{"kind", kFreeStationKind}};
+      freeStations.features.push_back(std::move(f));
+      continue;
+    }
     switch (p.kind) {
       case PointKind::Control:
         f.texts = {{"kind", kind}};
@@ -128,10 +152,9 @@ std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& cho
     survey.textFields.push_back("code");
 
   std::vector<ExportLayer> layers;
-  const std::pair<bool, ExportLayer*> all[] = {{chosen.control, &control},
-                                               {chosen.stations, &stations},
-                                               {chosen.survey, &survey},
-                                               {chosen.sightlines, &sightlines},
+  const std::pair<bool, ExportLayer*> all[] = {{chosen.control, &control},       {chosen.stations, &stations},
+                                               {chosen.stations, &freeStations}, {chosen.survey, &survey},
+                                               {chosen.sightlines, &sightlines}, {chosen.sightlines, &freeSights},
                                                {chosen.resection, &resection}};
   for (const auto& [wanted, layer] : all)
     if (wanted && !layer->features.empty()) layers.push_back(std::move(*layer));

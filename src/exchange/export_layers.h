@@ -51,7 +51,7 @@ struct ExportFeature {
 };
 
 struct ExportLayer {
-  std::string name;  // control, stations, survey, sightlines, resection
+  std::string name;  // control, stations, freestations, survey, sightlines, freesights, resection
   bool points = true;
   std::vector<std::string> textFields;  // names of the text attributes
   std::vector<ExportFeature> features;
@@ -76,9 +76,17 @@ using PointCodes = std::map<std::string, PointCode>;
 // any of them, their field code (code; empty for a point without one) and
 // the code's layer for DXF (cadLayer). Names read from the working files are
 // converted to UTF-8 (bytes that are not UTF-8 are taken as Windows-1251).
+// The free stations (Results::freeStations) are the layer freestations, of
+// kind "free", and are not in stations; their lines to the known points of
+// the adjustment are the layer freesights (kind "free", station, target).
+// The first comes with the stations, the second with the sight lines. A job
+// without free stations has neither layer, so its files are as they were.
 std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& chosen, const PointCodes& codes = {});
 
 // The kind attribute of a point.
 std::string kindName(PointKind kind);
+
+// The kind attribute of a free station and of its lines to known points.
+inline constexpr const char* kFreeStationKind = "free";
 
 }  // namespace tessarel::exchange

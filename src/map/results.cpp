@@ -155,10 +155,22 @@ class Reader {
             continue;
           }
           const NamedPoint& r = list[next++];
+          // The block's rows are looked up as the survey looked them up:
+          // before the station was appended.
+          std::vector<FieldRow> rows;
+          while (std::optional<FieldRow> row = field.nextRow()) rows.push_back(std::move(*row));
+          const std::vector<bool> directionOnly = directionOnlyRows(rows, known_);
+          Results::FreeStation adjusted;
+          for (std::size_t i : adjustmentRows(rows, known_)) {
+            const KnownPoint k = known_.find(padLeft(rows[i].nameField, kNameWidth));
+            if (k.source != KnownPoint::Source::Placeholder) adjusted.known.push_back(k.tag);
+          }
           const std::size_t station = add(r, PointKind::Station, trim(read.orientationNameField),
                                           std::string(working::kTahDat), read.line);
           known_.addComputed(r.name, r.point, station);
-          if (!pairFreeStationRows(field, list, listName, read, station, next)) return;
+          adjusted.station = station;
+          results.freeStations.push_back(std::move(adjusted));
+          if (!pairFreeStationRows(list, listName, read, rows, directionOnly, station, next)) return;
           continue;
         }
         const KnownPoint stationPoint = known_.find(read.nameField);
@@ -191,12 +203,9 @@ class Reader {
   }
   // The same for a free station, whose rows the survey read whole before it
   // computed them; its directions only to known points have no record.
-  bool pairFreeStationRows(FieldFileReader& field, const std::vector<NamedPoint>& list,
-                           const std::string& listName, const FieldStation& read, std::size_t station,
-                           std::size_t& next) {
-    std::vector<FieldRow> rows;
-    while (std::optional<FieldRow> row = field.nextRow()) rows.push_back(std::move(*row));
-    const std::vector<bool> directionOnly = directionOnlyRows(rows, known_);
+  bool pairFreeStationRows(const std::vector<NamedPoint>& list, const std::string& listName,
+                           const FieldStation& read, const std::vector<FieldRow>& rows,
+                           const std::vector<bool>& directionOnly, std::size_t station, std::size_t& next) {
     for (std::size_t i = 0; i < rows.size(); ++i)
       if (!directionOnly[i] && !pairRow(list, listName, read, rows[i], station, next)) return false;
     return true;

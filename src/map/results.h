@@ -67,6 +67,15 @@ struct Results {
     std::size_t mark = 0, reflector = 0, station = 0;
   };
   std::vector<Triangle> triangles;
+  // One entry per free station the survey computed: the station and the
+  // known points its adjustment used, one a point, in the order of the
+  // block's rows (indexes in `points`). The placeholder record of Taheo is
+  // no point of the results and is not among them.
+  struct FreeStation {
+    std::size_t station = 0;
+    std::vector<std::size_t> known;
+  };
+  std::vector<FreeStation> freeStations;
 
   bool empty() const { return points.empty(); }
 };

@@ -11,6 +11,7 @@
 #include <ogrsf_frmts.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -28,6 +29,7 @@
 #include "exchange/export_layers.h"
 #include "exchange/export_writer.h"
 #include "exchange/gdal_session.h"
+#include "map/results.h"
 
 namespace tessarel::exchange {
 namespace {
@@ -255,6 +257,74 @@ TEST(Export, CsvHoldsThePointsInSurveyAxes) {
   run.ui.answers = {true};
   run.session.command([&] { run.w.exportResults(request(ExportFormat::Csv, "r.csv")); });
   EXPECT_FALSE(fs::exists("r.prj"));
+}
+
+std::vector<std::string> layerNames(const std::vector<ExportLayer>& layers) {
+  std::vector<std::string> names;
+  for (const ExportLayer& layer : layers) names.push_back(layer.name);
+  return names;
+}
+
+// The free stations of tests/e2e/survey_free_station (FS1 from P1, P2, P3,
+// T5, P4; FS3 from P1..P4; FS2 refused) in a layer of their own, with the
+// lines of their adjustments; a job without free stations has neither.
+TEST(Export, FreeStationsAndTheirAdjustmentLinesAreLayersOfTheirOwn) {
+  {
+    ExampleRun example;
+    example.computeAll();
+    const std::vector<std::string> plain{"control", "stations", "survey", "sightlines", "resection"};
+    EXPECT_EQ(layerNames(buildLayers(map::readResults(), LayerSet{})), plain);
+  }
+  ExampleRun run;
+  for (const char* name : {"ObCat.txt", "PluzLeicaDat.txt"})
+    files::writeAll(name, files::readAll(std::string(TESSAREL_FREE_STATION_CASE) + "/" + name));
+  run.survey();
+  run.ui.take();
+  const map::Results results = map::readResults();
+  const std::vector<ExportLayer> layers = buildLayers(results, LayerSet{});
+  ASSERT_EQ(layerNames(layers), (std::vector<std::string>{"control", "stations", "freestations", "survey",
+                                                          "sightlines", "freesights"}));
+  const ExportLayer& stations = layers[1];
+  const ExportLayer& free = layers[2];
+  const ExportLayer& lines = layers[5];
+  for (const ExportFeature& f : stations.features) EXPECT_NE(f.texts.at(1).text, "*") << f.name;
+  ASSERT_EQ(free.features.size(), 2u);
+  EXPECT_EQ(free.features[0].name, "FS1");
+  ASSERT_EQ(free.features[0].texts.size(), 1u);
+  EXPECT_EQ(free.features[0].texts[0].field, "kind");
+  EXPECT_EQ(free.features[0].texts[0].text, "free");
+  EXPECT_EQ(free.features[0].vertices.front().east, 1099.999);
+  EXPECT_EQ(free.features[0].vertices.front().north, 1009.999);
+  EXPECT_EQ(free.features[1].name, "FS3");
+  ASSERT_EQ(lines.features.size(), 5u + 4u);
+  std::vector<std::string> targets;
+  for (const ExportFeature& f : lines.features) targets.push_back(f.texts.at(1).text + ">" + f.texts.at(2).text);
+  EXPECT_EQ(targets, (std::vector<std::string>{"FS1>P1", "FS1>P2", "FS1>P3", "FS1>T5", "FS1>P4", "FS3>P1",
+                                               "FS3>P2", "FS3>P3", "FS3>P4"}));
+  // FS1 to T5: from the adjusted station to the point as computed before.
+  const ExportFeature& toT5 = lines.features[3];
+  EXPECT_EQ(toT5.texts.front().text, "free");
+  ASSERT_EQ(toT5.vertices.size(), 2u);
+  EXPECT_EQ(toT5.vertices[0].east, 1099.999);
+  EXPECT_EQ(toT5.vertices[1].east, 1160.000);
+  EXPECT_EQ(toT5.vertices[1].north, 1020.000);
+  EXPECT_EQ(toT5.vertices[1].height, 100.900);
+
+  // The layers come with the stations and with the sight lines.
+  LayerSet noStations;
+  noStations.stations = false;
+  EXPECT_EQ(layerNames(buildLayers(results, noStations)),
+            (std::vector<std::string>{"control", "survey", "sightlines", "freesights"}));
+  LayerSet noLines;
+  noLines.sightlines = false;
+  EXPECT_EQ(layerNames(buildLayers(results, noLines)),
+            (std::vector<std::string>{"control", "stations", "freestations", "survey"}));
+
+  // In the CSV's kind column.
+  run.session.command([&] { run.w.exportResults(request(ExportFormat::Csv, "r.csv")); });
+  const files::Lines csv = files::splitLines(files::readAll("r.csv"));
+  EXPECT_NE(std::find(csv.begin(), csv.end(), "FS1;1009.999;1099.999;100.400;free"), csv.end());
+  EXPECT_NE(std::find(csv.begin(), csv.end(), "FS3;1100.000;1000.001;100.200;free"), csv.end());
 }
 
 // A text value's \U+xxxx escapes in upper case, an escaped backslash and

@@ -194,5 +194,63 @@ TEST(Results, AListThatNoLongerMatchesItsInputIsRefusedNamingIt) {
   }
 }
 
+// The free stations of tests/e2e/survey_free_station: FS1 adjusted from
+// P1, P2 (a direction only, sighted twice), P3, T5 (a direction only to a
+// point computed before) and P4; FS2 refused (too few observations); FS3
+// from P1..P4. A later block stands on FS1 and orients on P3.
+TEST(Results, FreeStationsAndTheKnownPointsOfTheirAdjustment) {
+  ExampleRun run;
+  for (const char* name : {"ObCat.txt", "PluzLeicaDat.txt"})
+    files::writeAll(name, files::readAll(std::string(TESSAREL_FREE_STATION_CASE) + "/" + name));
+  run.survey();
+  const Results r = readResults();
+
+  ASSERT_EQ(r.freeStations.size(), 2u);
+  struct Expected {
+    const char* station;
+    Point position;
+    std::vector<std::pair<std::string, PointKind>> known;
+  };
+  const Expected expected[] = {
+      {"FS1",
+       {1009.999, 1099.999, 100.400},
+       {{"P1", PointKind::Control},
+        {"P2", PointKind::Control},
+        {"P3", PointKind::Control},
+        {"T5", PointKind::Surveyed},
+        {"P4", PointKind::Control}}},
+      {"FS3",
+       {1100.000, 1000.001, 100.200},
+       {{"P1", PointKind::Control},
+        {"P2", PointKind::Control},
+        {"P3", PointKind::Control},
+        {"P4", PointKind::Control}}},
+  };
+  for (std::size_t s = 0; s < 2; ++s) {
+    SCOPED_TRACE(expected[s].station);
+    const Results::FreeStation& free = r.freeStations[s];
+    const PlacedPoint& station = r.points.at(free.station);
+    EXPECT_EQ(station.name, expected[s].station);
+    EXPECT_EQ(station.kind, PointKind::Station);
+    EXPECT_EQ(station.reference, "*");
+    expectAt(station.position, expected[s].position.x, expected[s].position.y, expected[s].position.h);
+    ASSERT_EQ(free.known.size(), expected[s].known.size());
+    for (std::size_t k = 0; k < free.known.size(); ++k) {
+      const PlacedPoint& known = r.points.at(free.known[k]);
+      EXPECT_EQ(known.name, expected[s].known[k].first) << k;
+      EXPECT_EQ(known.kind, expected[s].known[k].second) << k;
+    }
+  }
+  // The known points are those of the catalog and the first T5 computed,
+  // not the copies that the rows with distances computed again.
+  expectAt(r.points.at(r.freeStations[0].known[3]).position, 1020.000, 1160.000, 100.900);
+  expectAt(r.points.at(r.freeStations[0].known[0]).position, 1150.000, 1050.000, 101.500);
+  // The block standing on FS1 is an ordinary station, oriented on P3.
+  const auto onFs1 = std::find_if(r.points.begin(), r.points.end(), [](const PlacedPoint& p) {
+    return p.kind == PointKind::Station && p.name == "FS1" && p.reference == "P3";
+  });
+  EXPECT_NE(onFs1, r.points.end());
+}
+
 }  // namespace
 }  // namespace tessarel::map

@@ -3,6 +3,7 @@
 
 #include "compute/adjustment/free_station_block.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "compute/adjustment/free_station_messages.h"
@@ -22,6 +23,19 @@ std::vector<bool> directionOnlyRows(const std::vector<FieldRow>& rows, const Kno
   for (std::size_t i = 0; i < rows.size(); ++i)
     only[i] = rows[i].observation.slopeDistanceM == 0 && known.find(padLeft(rows[i].nameField, kNameWidth));
   return only;
+}
+
+std::vector<std::size_t> adjustmentRows(const std::vector<FieldRow>& rows, const KnownPoints& known) {
+  std::vector<std::size_t> used;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string nameField = padLeft(rows[i].nameField, kNameWidth);
+    if (!known.find(nameField)) continue;
+    const bool again = std::any_of(used.begin(), used.end(), [&](std::size_t first) {
+      return padLeft(rows[first].nameField, kNameWidth) == nameField;
+    });
+    if (!again) used.push_back(i);
+  }
+  return used;
 }
 
 bool isFreeStation(const FieldStation& read) { return trim(read.orientationNameField) == msg::kFreeStationMark; }

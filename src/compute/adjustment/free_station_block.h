@@ -32,6 +32,15 @@ bool isFreeStation(const FieldStation& read);
 // known point's name on the station's position.
 std::vector<bool> directionOnlyRows(const std::vector<FieldRow>& rows, const KnownPoints& known);
 
+// The rows of a free station block that are the observations of its
+// adjustment: the first row to each point that `known` finds (as it stands
+// before the block), in the order of the rows. A known point sighted again
+// is observed by its first row only. adjustFreeStationBlock takes these
+// rows (FreeStationBlock::rowOfSighting) unless it refuses the block; the
+// results read back take them for the adjustment's sight lines. May throw
+// ReadError from the lookup (see KnownPoints::find).
+std::vector<std::size_t> adjustmentRows(const std::vector<FieldRow>& rows, const KnownPoints& known);
+
 struct FreeStationBlock {
   FreeStationSetup setup;                  // the sightings of known points
   std::vector<bool> directionOnly;         // per row, see directionOnlyRows

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Tessarel_Rezona developers
+
+// "Рельеф…" over a survey with field codes: the code table decides which
+// points are ground and which lines are breaklines. A pyramid surveyed from
+// its apex (a field file of polar observations, rounded as an instrument
+// records them), its ridges coded as slope tops, a roof corner and a tree
+// top among its points.
+
+#include "commands/relief_command.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "base/cp1251.h"
+#include "base/files.h"
+#include "commands/line_work_step.h"
+#include "commands/main_commands.h"
+#include "commands/session.h"
+#include "map/terrain/relief.h"
+#include "map/terrain_checks.h"
+#include "support/recording_ui.h"
+#include "support/temp_dir.h"
+
+namespace tessarel {
+namespace {
+
+// The pyramid: apex A0 at X 1000, Y 1000, H 110 on a square base 100 m wide
+// at H 100. Its corners C1..C4 (C1 at +50, +50 is the orientation point of
+// the catalog), ridge points R<n>a..c at 12.5, 25 and 37.5 m from the apex
+// along each diagonal, the foot every 10 m along each side.
+constexpr double kApexX = 1000, kApexY = 1000, kApexH = 110;
+
+double pyramidHeight(double x, double y) {
+  return kApexH - 10 * std::max(std::fabs(x - kApexX), std::fabs(y - kApexY)) / 50;
+}
+
+struct Target {
+  std::string name;
+  double x, y, h;
+};
+
+// Degrees as the field file writes them: "DDD MM SS", whole seconds.
+std::string dms(double degrees, int width) {
+  long seconds = std::lround(degrees * 3600);
+  seconds = ((seconds % 1296000) + 1296000) % 1296000;
+  char text[32];
+  std::snprintf(text, sizeof text, "%*ld %2ld %2ld", width, seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+// A row of the station over A0 (i = 1.5) oriented on C1, to a target with
+// a reflector 1.5 m high, as the instrument records it.
+std::string row(const Target& t) {
+  const double dx = t.x - kApexX, dy = t.y - kApexY;
+  const double d = std::hypot(dx, dy);
+  const double direction = std::atan2(dy, dx) * 180 / std::numbers::pi - 45;
+  const double v = std::atan2(t.h - kApexH, d) * 180 / std::numbers::pi;
+  char text[96];
+  std::snprintf(text, sizeof text, "%8s %s %9.3f  1.500 %s", t.name.c_str(), dms(direction, 3).c_str(),
+                std::hypot(d, t.h - kApexH), dms(90 - v, 3).c_str());
+  return text;
+}
+
+// The field file, the catalog and the codes file of the pyramid. The
+// ridges are lines of `ridgeCode`, each from its corner to the apex.
+void writePyramidJob(const std::string& ridgeCode) {
+  files::saveLines("ObCat.txt",
+                   {"2", "      A0   1000.000   1000.000  110.000", "      C1   1050.000   1050.000  100.000"});
+  std::vector<std::string> field{"A0", " 1.500     90  0  0", "C1"};
+  std::vector<std::string> codes{"# Пирамида: ребра, крыша, дерево"};
+  const int corners[4][2] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+  for (int n = 0; n < 4; ++n) {
+    const std::string ridge = ridgeCode + "." + std::to_string(n + 1);
+    const std::string corner = "C" + std::to_string(n + 1);
+    if (n > 0) field.push_back(row({corner, kApexX + 50.0 * corners[n][0], kApexY + 50.0 * corners[n][1], 100}));
+    codes.push_back(corner + " " + ridge);
+    for (const char* at : {"c", "b", "a"}) {
+      const double r = at[0] == 'c' ? 37.5 : at[0] == 'b' ? 25 : 12.5;
+      const double x = kApexX + r * corners[n][0], y = kApexY + r * corners[n][1];
+      const std::string name = "R" + std::to_string(n + 1) + at;
+      field.push_back(row({name, x, y, pyramidHeight(x, y)}));
+      codes.push_back(name + " " + ridge + (at[0] == 'a' ? " J A0" : ""));
+    }
+  }
+  int foot = 0;
+  for (double s = -40; s <= 40; s += 10)
+    for (const auto& [x, y] : {std::pair{s, 50.0}, {s, -50.0}, {50.0, s}, {-50.0, s}})
+      field.push_back(row({"F" + std::to_string(++foot), kApexX + x, kApexY + y, 100}));
+  // A roof corner and a tree top stand high over the faces.
+  field.push_back(row({"K1", 1010, 1020, 130}));
+  field.push_back(row({"T1", 980, 1030, 125}));
+  codes.push_back("K1 КРЫША");
+  codes.push_back("T1 ДЕР");
+  files::saveLines("PluzLeicaDat.txt", field);
+  files::saveLines("PluzLeicaCodes.txt", codes);
+}
+
+// The largest distance of a contour vertex, or of the middle of a side,
+// from the pyramid's true level line (a square about the apex).
+double worstOffSquare(const map::ContourSet& set) {
+  double worst = 0;
+  auto off = [](double x, double y, double h) {
+    return std::fabs(std::max(std::fabs(x - kApexX), std::fabs(y - kApexY)) - 50 * (kApexH - h) / 10);
+  };
+  for (const map::Contour& c : set.contours) {
+    const std::size_t n = c.points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const map::ContourPoint& p = c.points[i];
+      const map::ContourPoint& q = c.points[(i + 1) % n];
+      worst = std::max({worst, off(p.x, p.y, c.h), off((p.x + q.x) / 2, (p.y + q.y) / 2, c.h)});
+    }
+  }
+  return worst;
+}
+
+struct PyramidRun {
+  test::TempWorkDir dir;
+  test::RecordingUi ui;
+  Session session{ui};
+  MainCommands& w = session.fMain;
+
+  // The survey, then the relief at 1 m with the hull kept whole.
+  std::vector<std::string> surveyAndRelief() {
+    session.type(w.FileNameEdit1, "ObCat.txt");
+    session.type(w.FileNameEdit2, "PluzLeicaDat.txt");
+    session.click(w.Button3);
+    ui.take();
+    session.command([&] { w.computeRelief({"1", "1000", false}); });
+    return ui.take();
+  }
+};
+
+bool holds(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The ridges coded as slope tops (a breakline in the default table): the
+// contours are the pyramid's squares to the instrument's rounding, and the
+// roof and the tree (not ground) are not in the model. With the slope tops
+// marked as no breakline in the table beside the catalog, the triangles cut
+// across the ridges and the contours cut the squares' corners.
+TEST(ReliefCommand, CodeTableDecidesGroundPointsAndBreaklines) {
+  PyramidRun run;
+  writePyramidJob("ОТКВ");
+  const std::vector<std::string> report = run.surveyAndRelief();
+  ASSERT_TRUE(run.w.relief) << ::testing::PrintToString(report);
+  EXPECT_TRUE(holds(report, "message: Структурных линий: 4 (отрезков: 16)")) << ::testing::PrintToString(report);
+  EXPECT_TRUE(holds(report, "message: Точек не земли по таблице кодов (вне модели): 2"));
+  const map::Relief& ridged = *run.w.relief;
+  for (const map::TerrainVertex3& v : ridged.terrain.vertices) EXPECT_LT(v.h, 110.01) << v.x << " " << v.y;
+  const map::ContourSet& set = ridged.contours;
+  EXPECT_EQ(set.levels, 9u);
+  ASSERT_EQ(set.contours.size(), 9u);
+  for (const map::Contour& c : set.contours) EXPECT_TRUE(c.closed) << c.h;
+  EXPECT_LT(worstOffSquare(set), 0.003);
+  map::testing::expectSoundContours(ridged.terrain, set);
+
+  // The same ridges, no longer breaklines by the table the user edited
+  // (in Windows-1251, as a Russian editor saves it).
+  std::string table = files::readAll("KodyTab.txt");
+  const std::string slopeTop = "ОТКВ   линия   Откосы                  +  +";
+  const std::size_t at = table.find(slopeTop);
+  ASSERT_NE(at, std::string::npos);
+  table.replace(at, slopeTop.size(), "ОТКВ   линия   Откосы                  +  -");
+  files::writeAll("KodyTab.txt", cp1251::fromUtf8(table).bytes);
+  const std::vector<std::string> plain = run.surveyAndRelief();
+  EXPECT_TRUE(holds(plain, "message: Структурных линий: 0 (отрезков: 0)")) << ::testing::PrintToString(plain);
+  ASSERT_TRUE(run.w.relief);
+  EXPECT_GT(worstOffSquare(run.w.relief->contours), 0.5);
+  map::testing::expectSoundContours(run.w.relief->terrain, run.w.relief->contours);
+}
+
+// Without a codes file every point is ground: the roof and the tree spike
+// the faces, and no line breaks them.
+TEST(ReliefCommand, WithoutCodesEveryPointIsGround) {
+  PyramidRun run;
+  writePyramidJob("ОТКВ");
+  files::remove("PluzLeicaCodes.txt");
+  const std::vector<std::string> report = run.surveyAndRelief();
+  EXPECT_TRUE(holds(report, "message: Структурных линий: 0 (отрезков: 0)")) << ::testing::PrintToString(report);
+  for (const std::string& line : report) EXPECT_EQ(line.find("не земли"), std::string::npos) << line;
+  ASSERT_TRUE(run.w.relief);
+  const auto& vertices = run.w.relief->terrain.vertices;
+  EXPECT_TRUE(
+      std::any_of(vertices.begin(), vertices.end(), [](const map::TerrainVertex3& v) { return v.h > 129; }));
+}
+
+// The inputs of the model from the line work: a kerb joined to a pole is
+// broken at the pole (its top is no ground height), a closed road edge goes
+// back to its first point, a fence (no breakline) and a power line (not
+// ground) give none; the pole is left out of the points.
+TEST(ReliefCommand, BreaklinesAndGroundFromTheLineWork) {
+  SurveyCodes codes{{},
+                    linework::readCodeTable("БОРД линия Бордюры + +\nКПЧ линия Край + +\nЗАБ линия Заборы + -\n"
+                                            "ЛЭП линия ЛЭП - +\nСТОЛБ точка Столбы - -\n",
+                                            "KodyTab.txt"),
+                    {}};
+  map::Results results;
+  auto vertex = [&](const std::string& name) {
+    const double at = static_cast<double>(results.points.size());
+    results.points.push_back({name, {at, 2 * at, 100 + at}, map::PointKind::Surveyed, {}, "Taheo", 0});
+    return linework::LineVertex{name, results.points.back().position, 0, false};
+  };
+  auto line = [](const char* code, std::vector<linework::LineVertex> vertices, bool closed) {
+    linework::Line l;
+    l.code = code;
+    l.vertices = std::move(vertices);
+    l.closed = closed;
+    return l;
+  };
+  codes.codes.lines.push_back({1, "P", "СТОЛБ", "", {}});
+  codes.work.lines = {line("БОРД", {vertex("A"), vertex("B"), vertex("P"), vertex("C"), vertex("D")}, false),
+                      line("КПЧ", {vertex("E"), vertex("F"), vertex("G")}, true),
+                      line("ЗАБ", {vertex("H"), vertex("I")}, false),
+                      line("ЛЭП", {vertex("J"), vertex("K")}, false)};
+
+  const map::TerrainInput input = reliefInput(results, &codes, 40);
+  EXPECT_EQ(input.maxSideM, 40);
+  std::vector<std::vector<double>> breaklines;  // by the vertices' X
+  for (const map::Breakline& b : input.breaklines) {
+    breaklines.emplace_back();
+    for (const map::TerrainVertex3& v : b.vertices) breaklines.back().push_back(v.x);
+  }
+  EXPECT_EQ(breaklines, (std::vector<std::vector<double>>{{0, 1}, {3, 4}, {5, 6, 7, 5}}));
+  ASSERT_EQ(input.points.size(), results.points.size());
+  for (const map::TerrainPoint& p : input.points) EXPECT_EQ(p.ground, p.name != "P") << p.name;
+
+  // Without codes: every point ground, no breaklines.
+  const map::TerrainInput plain = reliefInput(results, nullptr, 40);
+  EXPECT_TRUE(plain.breaklines.empty());
+  EXPECT_TRUE(
+      std::all_of(plain.points.begin(), plain.points.end(), [](const map::TerrainPoint& p) { return p.ground; }));
+}
+
+}  // namespace
+}  // namespace tessarel
