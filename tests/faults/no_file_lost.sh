@@ -354,6 +354,15 @@ longest=$(awk '{ if (length($0) > n) n = length($0) } END { print n + 0 }' out.t
 [ "$longest" -le 600 ] || fail "a log line of $longest characters"
 
 # --- 4: the plan takes the steps of every command that writes a user's file ---
+# A runner built without the graphical part draws no plan: its cases are
+# skipped (the arguments are still checked in the table of messages below).
+new_case plan_probe
+printf '%s\nplan probe.pdf\n' "$example" | run
+plan_drawn=yes
+grep -q 'Печать плана недоступна' out.txt && plan_drawn=no
+if [ $plan_drawn = no ]; then
+  echo "SKIP [plan_targets, plan_full_disk]: this runner is built without the plan's painter"
+else
 # An earlier plan is replaced only after a Yes; a link onto the catalog, a
 # pipe and a device node are refused (a pipe would hang the run, a link
 # would write the plan over the catalog).
@@ -415,6 +424,8 @@ else
   done
 fi
 
+fi  # plan_drawn
+
 # --- 8: a task added under names that the 8-byte cut merges ----------------------
 # The task's station "Станция2" and the file's "Станция1" both become
 # "Стан": refused before the user's task file is touched.
@@ -472,6 +483,10 @@ fit_name="$(head -c 246 /dev/zero | tr '\0' s).csv"
 bel=$'\a'; esc=$'\e'; tab=$'\t'
 # The script line's arguments | a text the output must hold | one it must not
 while IFS='|' read -r arguments holds lacks; do
+  if [ $plan_drawn = no ] && [[ $holds == "План записан"* ]]; then
+    echo "SKIP [argument_messages]: ${arguments:0:40}: no plan's painter in this runner"
+    continue
+  fi
   printf '%s\nanswer yes\n%s\n' "$example" "$arguments" | run
   grep -qF -- "$holds" out.txt || { fail "\"${arguments:0:60}\": no \"$holds\""; sed 's/^/    /' out.txt | cut -c1-300; }
   [ -n "$lacks" ] && grep -qF -- "$lacks" out.txt && fail "\"${arguments:0:60}\": \"$lacks\" in the output"
