@@ -116,6 +116,10 @@ class MainCommands : public TfMain {
   void writePlan(const std::string& path, const std::string& scale, const std::string& paper,
                  const std::string& sheet, const SheetWriter& writeSheet);
   void writePlan(const std::string& path, const map::SheetOptions& options, const SheetWriter& writeSheet);
+  // The plan window's "save the view": the picture drawn by the front end
+  // (`draw` gives the file's bytes, or throws), then the same steps as a
+  // plan: the target checked, one question, a staged write and a rename.
+  void saveDrawnView(const std::string& path, const std::function<std::string()>& draw);
   // The plan's title block fields that no window field holds, as the user
   // last typed them in "Печать плана…".
   std::string planCoordinateSystem, planHeightSystem;

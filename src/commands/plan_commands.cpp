@@ -56,4 +56,13 @@ void MainCommands::writePlan(const std::string& path, const map::SheetOptions& o
   reportPlanPages(ui, model, pages);
 }
 
+void MainCommands::saveDrawnView(const std::string& path, const std::function<std::string()>& draw) {
+  const std::string bytes = draw();
+  if (!agreeToReplace(ui, msg::plan::kPlanCaption, {path}, pickedInputs(*this))) return;
+  StagedTarget target(path);
+  target.write(bytes);
+  target.commit();
+  ui.message(msg::plan::planWritten(path));
+}
+
 }  // namespace tessarel

@@ -252,10 +252,6 @@ void paintView(QPainter& painter, const PlanModel& model, const PlanViewport& vi
   paintNorthArrow(painter, QPointF(view.left + view.width - 24, view.top + 10), 30, style);
 }
 
-void throwCannotWrite(const std::string& path) {
-  throw FileError(msg::cannotWrite(path, "нет доступа или папка не существует"));
-}
-
 [[noreturn]] void throwNotDrawn(const std::string& path) {
   throw FileError(msg::cannotWrite(path, msg::plan::kSheetNotDrawn));
 }
@@ -438,13 +434,14 @@ std::vector<map::PlanPage> writePlanSheet(const std::string& path, const PlanMod
   return pages;
 }
 
-void writePlanView(const std::string& path, const PlanModel& model, const PlanViewport& shown) {
+std::string drawPlanView(const std::string& path, const PlanModel& model, const PlanViewport& shown) {
   ensureGuiApplication();
   PlanViewport view = shown;
   view.left = 0;
   view.top = 0;
   const QSize size(std::max(1, static_cast<int>(view.width)), std::max(1, static_cast<int>(view.height)));
-  const QString name = fromUtf8(path);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   switch (map::planFileKind(path)) {
     case map::PlanFileKind::Png: {
       QImage image(size, QImage::Format_RGB32);
@@ -452,20 +449,22 @@ void writePlanView(const std::string& path, const PlanModel& model, const PlanVi
         QPainter painter(&image);
         paintView(painter, model, view);
       }
-      if (!image.save(name, "PNG")) throwCannotWrite(path);
-      return;
+      if (!image.save(&buffer, "PNG")) throwNotDrawn(path);
+      return bytesOf(buffer.data());
     }
     case map::PlanFileKind::Svg: {
-      QSvgGenerator svg;
-      svg.setFileName(name);
-      svg.setTitle(fromUtf8(msg::plan::kWindowCaption));
-      svg.setSize(size);
-      svg.setViewBox(QRectF(QPointF(0, 0), QSizeF(size)));
-      QPainter painter;
-      if (!painter.begin(&svg)) throwCannotWrite(path);
-      paintView(painter, model, view);
-      painter.end();
-      return;
+      {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setTitle(fromUtf8(msg::plan::kWindowCaption));
+        svg.setSize(size);
+        svg.setViewBox(QRectF(QPointF(0, 0), QSizeF(size)));
+        QPainter painter;
+        if (!painter.begin(&svg)) throwNotDrawn(path);
+        paintView(painter, model, view);
+        if (!painter.end()) throwNotDrawn(path);
+      }
+      return bytesOf(buffer.data());
     }
     case map::PlanFileKind::Pdf:
       break;

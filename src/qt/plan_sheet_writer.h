@@ -41,9 +41,11 @@ std::vector<map::PlanPage> writePlanSheet(const std::string& path, const map::Pl
                                           const map::SheetOptions& options, const map::Particulars& particulars,
                                           std::string& bytes);
 
-// The view as the window shows it (grid, plan, scale bar, north arrow), to a
-// .png or .svg file of the view's size.
-void writePlanView(const std::string& path, const map::PlanModel& model, const map::PlanViewport& view);
+// The view as the window shows it (grid, plan, scale bar, north arrow), drawn
+// as the bytes of a .png or .svg file of the view's size (the caller writes
+// them). Another kind of name is a CommandError; a drawing the toolkit cannot
+// make a FileError naming PATH.
+std::string drawPlanView(const std::string& path, const map::PlanModel& model, const map::PlanViewport& view);
 
 // Creates a QGuiApplication on the offscreen platform unless an application
 // object exists; it lives until the process ends.

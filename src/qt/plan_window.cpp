@@ -121,12 +121,11 @@ void PlanWindow::showEvent(QShowEvent* event) {
 
 void PlanWindow::saveView() {
   const QString path = chooseFileToSave(this, fromUtf8(msg::plan::kSaveView), QStringLiteral("plan.png"),
-                                        QStringLiteral("PNG (*.png);;SVG (*.svg)"), Replacing::DialogAsks);
+                                        QStringLiteral("PNG (*.png);;SVG (*.svg)"), Replacing::CommandAsks);
   if (path.isEmpty()) return;
   const std::string file = path.toStdString();
   session_.command([&] {
-    writePlanView(file, canvas_->model(), canvas_->view());
-    session_.fMain.ui.message(msg::plan::planWritten(file));
+    session_.fMain.saveDrawnView(file, [&] { return drawPlanView(file, canvas_->model(), canvas_->view()); });
   });
 }
 

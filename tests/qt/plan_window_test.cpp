@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "base/errors.h"
 #include "base/files.h"
 #include "commands/relief_command.h"
 #include "commands/test_example.h"
@@ -120,12 +122,27 @@ class PlanWindowTest : public QObject {
     QTest::mouseClick(&canvas, Qt::LeftButton, {}, at(canvas, helenX, helenY) + QPoint(40, -40));
     QVERIFY(plan.clickReport().isEmpty());
 
-    // The view as a picture: a PNG of the canvas's size.
-    qt::writePlanView("view.png", canvas.model(), canvas.view());
-    QCOMPARE(QImage("view.png").size(), canvas.size());
-    qt::writePlanView("view.svg", canvas.model(), canvas.view());
-    QVERIFY(test::slurp("view.svg").find("Helen") != std::string::npos);
+    // The view as a picture, saved as the window's "save the view" does: a
+    // PNG of the canvas's size, an SVG with the marks' names; a link onto
+    // the catalog is refused as a target, and the catalog stays as it was.
     QVERIFY(run.ui.events.empty());
+    const auto save = [&](const std::string& name) {
+      run.session.fMain.saveDrawnView(name, [&] { return qt::drawPlanView(name, canvas.model(), canvas.view()); });
+    };
+    save("view.png");
+    QCOMPARE(QImage("view.png").size(), canvas.size());
+    save("view.svg");
+    QVERIFY(test::slurp("view.svg").find("Helen") != std::string::npos);
+    const std::string catalog = test::slurp("ObCat.txt");
+    bool refused = false;
+    QVERIFY(QFile::link("ObCat.txt", "link.svg"));
+    try {
+      save("link.svg");
+    } catch (const CommandError&) {
+      refused = true;
+    }
+    QVERIFY(refused);
+    QCOMPARE(test::slurp("ObCat.txt"), catalog);
   }
 
   // With a codes file beside the field file and a relief computed, the
