@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "map/segment_clip.h"
 #include "map/terrain/relief.h"
 
 namespace tessarel::map {
@@ -21,30 +22,6 @@ LinePen inDevice(LinePen pen, double dotsPerMm) {
   pen.shortTickMm *= dotsPerMm;
   pen.tickStepMm *= dotsPerMm;
   return pen;
-}
-
-// The part of the segment a-b inside the box, as parameters t0 <= t1 of
-// a + t (b - a); false when none (Liang-Barsky).
-bool clipParameters(const PagePoint& a, const PagePoint& b, const PageBox& box, double& t0, double& t1) {
-  t0 = 0;
-  t1 = 1;
-  const double dc = b.column - a.column, dr = b.row - a.row;
-  const double p[4] = {-dc, dc, -dr, dr};
-  const double q[4] = {a.column - box.left, box.right() - a.column, a.row - box.top, box.bottom() - a.row};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  return true;
 }
 
 PagePoint along(const PagePoint& a, const PagePoint& b, double t) {

@@ -11,6 +11,7 @@
 #include "base/messages.h"
 #include "formats/fields.h"
 #include "map/robust_extent.h"
+#include "map/segment_clip.h"
 
 namespace tessarel::map {
 namespace {
@@ -22,25 +23,11 @@ PageBox mapBox(const SheetLayout& layout) {
   return {layout.map.left, layout.map.top, layout.map.width, layout.map.height};
 }
 
-// Cuts the segment to the box (Liang-Barsky); false when nothing is left.
+// Cuts the segment to the box; false when nothing is left.
 bool clip(PageSegment& s, const PageBox& box) {
   double t0 = 0, t1 = 1;
+  if (!clipParameters({s.column1, s.row1}, {s.column2, s.row2}, box, t0, t1)) return false;
   const double dc = s.column2 - s.column1, dr = s.row2 - s.row1;
-  const double p[4] = {-dc, dc, -dr, dr};
-  const double q[4] = {s.column1 - box.left, box.right() - s.column1, s.row1 - box.top, box.bottom() - s.row1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
   s = {s.column1 + dc * t0, s.row1 + dr * t0, s.column1 + dc * t1, s.row1 + dr * t1};
   return true;
 }

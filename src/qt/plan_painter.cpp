@@ -15,6 +15,7 @@
 #include <cmath>
 #include <vector>
 
+#include "map/segment_clip.h"
 #include "qt/utf8.h"
 
 namespace tessarel::qt {
@@ -94,25 +95,11 @@ class Occupancy {
 // dashed line is dashed only where it is seen.
 bool clipLine(QLineF& line, const QRectF& box) {
   double t0 = 0, t1 = 1;
-  const double dx = line.dx(), dy = line.dy();
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {line.x1() - box.left(), box.right() - line.x1(), line.y1() - box.top(),
-                       box.bottom() - line.y1()};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  const QPointF start = line.p1();
-  line = QLineF(start + QPointF(dx * t0, dy * t0), start + QPointF(dx * t1, dy * t1));
+  if (!map::clipParameters({line.x1(), line.y1()}, {line.x2(), line.y2()},
+                           {box.left(), box.top(), box.width(), box.height()}, t0, t1))
+    return false;
+  const QPointF start = line.p1(), step(line.dx(), line.dy());
+  line = QLineF(start + step * t0, start + step * t1);
   return true;
 }
 
