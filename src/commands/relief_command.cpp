@@ -37,6 +37,28 @@ bool readMetres(std::string text, double& value) {
 
 std::string nameText(const std::string& bytes) { return utf8::isValid(bytes) ? bytes : cp1251::toUtf8(bytes); }
 
+// What the edge of the model is, and what became of each line of a
+// boundary code.
+void edgeReport(const std::vector<BoundaryLineUse>& lines, map::ModelEdge edge, double maxSideM,
+                std::vector<std::string>& report) {
+  namespace text = msg::relief;
+  auto named = [](const BoundaryLineUse& l) { return text::codedLine(l.label, l.codesLine, kCodesFile); };
+  const auto taken = std::find_if(lines.begin(), lines.end(),
+                                  [](const BoundaryLineUse& l) { return l.use == BoundaryLineUse::Use::Taken; });
+  if (taken != lines.end() && edge == map::ModelEdge::BoundaryLine) {
+    report.push_back(text::boundaryLine(named(*taken)));
+  } else {
+    if (taken != lines.end()) report.push_back(text::boundaryRefusedLine(named(*taken)));
+    report.push_back(text::maxSideLine(maxSideM));
+  }
+  if (taken != lines.end() && taken->notGround > 0)
+    report.push_back(text::boundaryNotGroundLine(taken->notGround));
+  for (const BoundaryLineUse& l : lines) {
+    if (l.use == BoundaryLineUse::Use::Open) report.push_back(text::boundaryOpenLine(named(l)));
+    if (l.use == BoundaryLineUse::Use::NotFirst) report.push_back(text::boundaryNotFirstLine(named(l)));
+  }
+}
+
 }  // namespace
 
 double reliefInterval(const std::string& text) {
@@ -53,8 +75,9 @@ double reliefMaxSide(const std::string& text) {
   return value;
 }
 
-map::TerrainInput reliefInput(const map::Results& results, const SurveyCodes* codes, double maxSideM) {
-  map::TerrainInput input;
+ReliefInput reliefInput(const map::Results& results, const SurveyCodes* codes, double maxSideM) {
+  ReliefInput made;
+  map::TerrainInput& input = made.terrain;
   input.maxSideM = maxSideM;
   std::unordered_set<std::string> notGround;
   if (codes) {
@@ -62,9 +85,30 @@ map::TerrainInput reliefInput(const map::Results& results, const SurveyCodes* co
       const linework::CodeEntry* entry = codes->table.find(coded.code);
       if (entry && !entry->ground) notGround.insert(coded.name);
     }
+    const linework::Line* boundary = nullptr;
     for (const linework::Line& line : codes->work.lines) {
       const linework::CodeEntry* entry = codes->table.find(line.code);
-      if (!entry || !entry->breakline || !entry->ground) continue;
+      if (!entry || !entry->boundary) continue;
+      BoundaryLineUse use{linework::lineLabel(line), line.codesLine, BoundaryLineUse::Use::Taken, 0};
+      if (!line.closed) {
+        use.use = BoundaryLineUse::Use::Open;
+      } else if (boundary) {
+        use.use = BoundaryLineUse::Use::NotFirst;
+      } else {
+        boundary = &line;
+        for (const linework::LineVertex& v : line.vertices) {
+          if (notGround.contains(v.name)) {
+            ++use.notGround;
+          } else {
+            input.boundary.push_back({v.position.x, v.position.y, v.position.h});
+          }
+        }
+      }
+      made.boundaryLines.push_back(std::move(use));
+    }
+    for (const linework::Line& line : codes->work.lines) {
+      const linework::CodeEntry* entry = codes->table.find(line.code);
+      if (&line == boundary || !entry || !entry->breakline || !entry->ground) continue;
       std::vector<linework::LineVertex> vertices = line.vertices;
       if (line.closed) vertices.push_back(vertices.front());
       // A vertex that is no ground (a line joined to a pole) would bring its
@@ -87,7 +131,7 @@ map::TerrainInput reliefInput(const map::Results& results, const SurveyCodes* co
     const bool ground = !notGround.contains(name);
     input.points.push_back({std::move(name), p.position.x, p.position.y, p.position.h, ground});
   }
-  return input;
+  return made;
 }
 
 void MainCommands::computeRelief(const ReliefRequest& request) {
@@ -96,7 +140,8 @@ void MainCommands::computeRelief(const ReliefRequest& request) {
   const double maxSide = reliefMaxSide(request.maxSide);
   const map::Results results = map::readResults();
   const std::optional<SurveyCodes> codes = surveyCodes(*this, results);
-  const map::TerrainInput input = reliefInput(results, codes ? &*codes : nullptr, maxSide);
+  const ReliefInput read = reliefInput(results, codes ? &*codes : nullptr, maxSide);
+  const map::TerrainInput& input = read.terrain;
   auto made = std::make_shared<map::Relief>(map::computeRelief(input, {interval, request.smooth}));
   const map::TerrainModel& model = made->terrain;
   if (model.triangles.empty()) {
@@ -111,9 +156,10 @@ void MainCommands::computeRelief(const ReliefRequest& request) {
   if (leftOut > 0) report.push_back(text::notGroundLine(leftOut));
   for (std::string line : {text::trianglesLine(model.triangles.size()),
                            text::breaklinesLine(made->breaklines, model.breaklineSegments),
-                           text::levelsLine(made->contours.contours.size(), made->contours.levels, interval),
-                           text::maxSideLine(maxSide), text::conflictsLine(model.conflicts.size())})
+                           text::levelsLine(made->contours.contours.size(), made->contours.levels, interval)})
     report.push_back(std::move(line));
+  edgeReport(read.boundaryLines, model.edge, maxSide, report);
+  report.push_back(text::conflictsLine(model.conflicts.size()));
   for (const map::PointConflict& c : model.conflicts)
     report.push_back(text::conflictLine(c.keptName, c.droppedName, c.x, c.y, c.keptH, c.droppedH));
   if (!model.crossings.empty()) {

@@ -46,6 +46,24 @@ inline std::string maxSideLine(double m) {
   return m > 0 ? "Граница: выпуклая оболочка, срезанная по стороне " + fixedText(m, 1) + " м"
                : std::string("Граница: выпуклая оболочка");
 }
+// A line of the codes file: "ГРС (строка 12 файла PluzLeicaCodes.txt)".
+inline std::string codedLine(std::string_view label, std::size_t line, std::string_view file) {
+  return std::string(label) + " (строка " + std::to_string(line) + " файла " + std::string(file) + ")";
+}
+inline std::string boundaryLine(std::string_view line) { return "Граница: замкнутая линия " + std::string(line); }
+inline std::string boundaryRefusedLine(std::string_view line) {
+  return "Граница: линия " + std::string(line) +
+         " не взята: она пересекает или касается сама себя или не охватывает площади";
+}
+inline std::string boundaryNotGroundLine(std::size_t n) {
+  return "  точек не земли в линии границы (пропущены): " + std::to_string(n);
+}
+inline std::string boundaryOpenLine(std::string_view line) {
+  return "  линия " + std::string(line) + " кода границы не замкнута: границей не взята";
+}
+inline std::string boundaryNotFirstLine(std::string_view line) {
+  return "  линия " + std::string(line) + " кода границы не взята: границей взята первая замкнутая";
+}
 inline std::string conflictsLine(std::size_t n) { return "Конфликтов высот: " + std::to_string(n); }
 inline std::string conflictLine(std::string_view kept, std::string_view dropped, double x, double y, double keptH,
                                 double droppedH) {

@@ -2,10 +2,11 @@
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
 // The terrain model: duplicates and conflicts, crossing breaklines, the
-// boundary cut back by the maximum side or given as a closed line.
+// hull cut back by the maximum side, a closed boundary line taken or refused.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -109,9 +110,9 @@ TEST(TerrainModel, CrossingBreaklinesMeetAtAVertexWithTheirHeights) {
 }
 
 // An L of surveyed ground on a 10 m grid: the hull bridges the notch; a
-// maximum side of 12 m (over the grid's side, under its diagonal) cuts it back to the L, a boundary line to its
-// square.
-TEST(TerrainModel, BoundaryCutBackByTheMaximumSideOrGivenAsALine) {
+// maximum side of 12 m (over the grid's side, under its diagonal) cuts it
+// back to the L.
+TEST(TerrainModel, HullCutBackByTheMaximumSide) {
   TerrainInput in;
   for (int i = 0; i <= 10; ++i) {
     for (int j = 0; j <= 10; ++j) {
@@ -134,12 +135,68 @@ TEST(TerrainModel, BoundaryCutBackByTheMaximumSideOrGivenAsALine) {
   EXPECT_LE(longestOuterSide(cut), 12);
   EXPECT_EQ(cut.vertices.size(), in.points.size());
   testing::expectSoundContours(cut, traceContours(cut, {0.5, false}));
+}
 
-  auto plane = [](double x, double y) { return TerrainVertex3{x, y, 100 + 0.03 * x + 0.01 * y}; };
-  in.boundary = {plane(20, 20), plane(20, 40), plane(40, 40), plane(40, 20)};
-  in.maxSideM = 0;
-  const TerrainModel bounded = buildTerrain(in);
-  EXPECT_NEAR(area(bounded), 400, 1e-6);
+// A closed boundary line over the same L: the model is what lies inside it
+// (no triangle reaches a point outside, the contours stop at the line); a
+// line that is no simple polygon is not taken, and the model is the hull cut
+// back by the maximum side as without it.
+TEST(TerrainModel, BoundaryLineKeepsTheGroundInsideOrIsRefused) {
+  TerrainInput in;
+  for (int i = 0; i <= 10; ++i) {
+    for (int j = 0; j <= 10; ++j) {
+      if (i > 5 && j > 5) continue;
+      in.points.push_back({"", i * 10.0 + 0.01 * j, j * 10.0 + 0.013 * i, 100 + i * 0.3 + j * 0.1});
+    }
+  }
+  in.maxSideM = 12;
+  const double lArea = 100 * 100 - 50 * 50;
+  // Off the grid's lines, so the line cuts triangles and makes vertices of its own.
+  auto at = [](double x, double y) { return TerrainVertex3{x, y, 100 + 0.03 * x + 0.01 * y}; };
+  struct Case {
+    const char* what;
+    std::vector<TerrainVertex3> line;
+    ModelEdge edge;
+    double area;
+  };
+  const Case cases[] = {
+      {"a square", {at(23, 21), at(23, 47), at(47, 47), at(47, 21)}, ModelEdge::BoundaryLine, 24 * 26},
+      {"a triangle with its first vertex repeated at the end",
+       {at(5, 5), at(85, 5), at(5, 85), at(5.0004, 5)},
+       ModelEdge::BoundaryLine,
+       80 * 80 / 2},
+      {"a bow tie", {at(23, 21), at(47, 47), at(47, 21), at(23, 47)}, ModelEdge::BoundaryRefused, lArea},
+      {"a figure eight through one vertex",
+       {at(23, 21), at(33, 33), at(47, 21), at(47, 47), at(33, 33), at(23, 47)},
+       ModelEdge::BoundaryRefused,
+       lArea},
+      {"three vertices on a line", {at(3, 3), at(13, 13), at(33, 33)}, ModelEdge::BoundaryRefused, lArea},
+      {"two vertices", {at(3, 3), at(33, 33)}, ModelEdge::BoundaryRefused, lArea},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    in.boundary = c.line;
+    const TerrainModel m = buildTerrain(in);
+    EXPECT_EQ(m.edge, c.edge);
+    EXPECT_NEAR(area(m), c.area, c.edge == ModelEdge::BoundaryLine ? 1e-6 : 5);
+    if (c.edge != ModelEdge::BoundaryLine) continue;
+    std::vector<double> xs, ys;
+    for (const TerrainVertex3& v : c.line) {
+      xs.push_back(v.x);
+      ys.push_back(v.y);
+    }
+    const auto [xLow, xHigh] = std::minmax_element(xs.begin(), xs.end());
+    const auto [yLow, yHigh] = std::minmax_element(ys.begin(), ys.end());
+    for (const TerrainVertex3& v : m.vertices) {
+      EXPECT_TRUE(v.x >= *xLow - 1e-9 && v.x <= *xHigh + 1e-9 && v.y >= *yLow - 1e-9 && v.y <= *yHigh + 1e-9)
+          << v.x << " " << v.y;
+    }
+    const ContourSet set = traceContours(m, {0.5, false});
+    EXPECT_FALSE(set.contours.empty());
+    testing::expectSoundContours(m, set);
+    // The plane's contours are straight across: each open, ending on the line.
+    for (const Contour& contour : set.contours) EXPECT_FALSE(contour.closed) << contour.h;
+  }
 }
 
 }  // namespace

@@ -36,7 +36,10 @@ struct TerrainInput {
   std::vector<Breakline> breaklines;
   // A closed boundary line (the first vertex is not repeated at the end); when
   // it has three vertices or more the model is the ground inside it and the
-  // maximum side is not used.
+  // maximum side is not used. A line that is no simple polygon (it crosses or
+  // touches itself, or encloses nothing) is not taken: its vertices are
+  // points of the model and its edge is the hull cut back as without a line
+  // (TerrainModel::edge says which).
   std::vector<TerrainVertex3> boundary;
   // The convex hull is cut back from outside while a triangle on the edge of
   // the model has its outer side longer than this, in metres; 0 keeps the hull.
@@ -69,6 +72,13 @@ struct TerrainTriangle {
   std::array<bool, 3> constrained{};
 };
 
+// What the edge of the model is.
+enum class ModelEdge {
+  Hull,             // the convex hull, cut back by the maximum side when one is given
+  BoundaryLine,     // the boundary line given
+  BoundaryRefused,  // a boundary line was given but is no simple polygon: the hull as above
+};
+
 struct TerrainModel {
   std::vector<TerrainVertex3> vertices;  // only those used by a triangle
   std::vector<TerrainTriangle> triangles;
@@ -76,6 +86,7 @@ struct TerrainModel {
   std::vector<BreaklineCrossing> crossings;  // only those over 5 cm
   std::size_t groundPoints = 0;              // the ground points given (before duplicates were merged)
   std::size_t breaklineSegments = 0;
+  ModelEdge edge = ModelEdge::Hull;
 };
 
 inline constexpr double kSamePlaceM = 0.001;         // X, Y within this: the same place

@@ -141,12 +141,39 @@ void giveCrossingsHeights(Triangulation& tri, const std::vector<LineSegment>& se
   }
 }
 
+using PlainPoint = CGAL::Exact_predicates_inexact_constructions_kernel::Point_2;
+
+std::vector<PlainPoint> polygonOf(const std::vector<int>& ring, const VertexList& list) {
+  std::vector<PlainPoint> polygon;
+  for (int i : ring)
+    polygon.emplace_back(list.vertices[static_cast<std::size_t>(i)].x,
+                         list.vertices[static_cast<std::size_t>(i)].y);
+  return polygon;
+}
+
+// The boundary line's vertices as model vertices (those at one place merged,
+// so a vertex repeated in a row is one), or nothing when the line is no
+// simple polygon: fewer than three vertices, crossing or touching itself,
+// or enclosing no area.
+std::vector<int> boundaryRing(const std::vector<TerrainVertex3>& line, VertexList& list) {
+  std::vector<int> ring;
+  for (const TerrainVertex3& v : line) {
+    const int i = list.add(v, nullptr);
+    if (ring.empty() || ring.back() != i) ring.push_back(i);
+  }
+  while (ring.size() > 1 && ring.back() == ring.front()) ring.pop_back();
+  if (ring.size() < 3) return {};
+  const std::vector<PlainPoint> polygon = polygonOf(ring, list);
+  if (!CGAL::is_simple_2(polygon.begin(), polygon.end()) ||
+      CGAL::orientation_2(polygon.begin(), polygon.end()) == CGAL::COLLINEAR)
+    return {};
+  return ring;
+}
+
 // Marks the faces inside the closed boundary line (which is a constraint, so
 // no face straddles it): a face is inside when its centroid is.
-void keepInsideBoundary(Triangulation& tri, const std::vector<TerrainVertex3>& boundary) {
-  using P = CGAL::Exact_predicates_inexact_constructions_kernel::Point_2;
-  std::vector<P> polygon;
-  for (const TerrainVertex3& v : boundary) polygon.emplace_back(v.x, v.y);
+void keepInsideBoundary(Triangulation& tri, const std::vector<PlainPoint>& polygon) {
+  using P = PlainPoint;
   for (FaceHandle f : tri.finite_face_handles()) {
     double x = 0, y = 0;
     for (int i = 0; i < 3; ++i) {
@@ -198,11 +225,14 @@ TerrainModel buildTerrain(const TerrainInput& input) {
     lines.emplace_back();
     for (const TerrainVertex3& v : b.vertices) lines.back().push_back(list.add(v, nullptr));
   }
-  const bool bounded = input.boundary.size() >= 3;
+  std::vector<int> boundary = boundaryRing(input.boundary, list);
+  const bool bounded = !boundary.empty();
   if (bounded) {
-    lines.emplace_back();
-    for (const TerrainVertex3& v : input.boundary) lines.back().push_back(list.add(v, nullptr));
-    lines.back().push_back(lines.back().front());
+    model.edge = ModelEdge::BoundaryLine;
+    boundary.push_back(boundary.front());
+    lines.push_back(std::move(boundary));
+  } else if (!input.boundary.empty()) {
+    model.edge = ModelEdge::BoundaryRefused;
   }
 
   Triangulation tri;
@@ -235,7 +265,9 @@ TerrainModel buildTerrain(const TerrainInput& input) {
   giveCrossingsHeights(tri, segments, list, model);
 
   if (bounded) {
-    keepInsideBoundary(tri, input.boundary);
+    std::vector<int> ring = lines.back();
+    ring.pop_back();
+    keepInsideBoundary(tri, polygonOf(ring, list));
   } else {
     cutBackHull(tri, input.maxSideM);
   }
