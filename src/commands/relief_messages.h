@@ -10,6 +10,7 @@
 
 #include "base/quote.h"
 #include "formats/fields.h"
+#include "map/terrain/contour_labels.h"
 
 namespace tessarel::msg::relief {
 
@@ -38,9 +39,8 @@ inline std::string breaklinesLine(std::size_t lines, std::size_t segments) {
   return "Структурных линий: " + std::to_string(lines) + " (отрезков: " + std::to_string(segments) + ")";
 }
 inline std::string levelsLine(std::size_t contours, std::size_t levels, double intervalM) {
-  const int decimals = intervalM < 0.2 ? 1 : intervalM < 0.3 ? 2 : intervalM < 0.9 ? 1 : 0;
   return "Горизонталей: " + std::to_string(contours) + ", уровней: " + std::to_string(levels) +
-         ", высота сечения " + fixedText(intervalM, decimals) + " м";
+         ", высота сечения " + fixedText(intervalM, map::contourDecimals(intervalM)) + " м";
 }
 inline std::string maxSideLine(double m) {
   return m > 0 ? "Граница: выпуклая оболочка, срезанная по стороне " + fixedText(m, 1) + " м"
