@@ -113,16 +113,23 @@ ReliefInput reliefInput(const map::Results& results, const SurveyCodes* codes, d
       if (line.closed) vertices.push_back(vertices.front());
       // A vertex that is no ground (a line joined to a pole) would bring its
       // height in with the line: the line is broken there instead.
+      const std::string name = msg::relief::codedLine(linework::lineLabel(line), line.codesLine, kCodesFile);
       map::Breakline piece;
+      auto keep = [&] {
+        if (piece.vertices.size() >= 2) {
+          input.breaklines.push_back(piece);
+          made.breaklineNames.push_back(name);
+        }
+        piece.vertices.clear();
+      };
       for (const linework::LineVertex& v : vertices) {
         if (notGround.contains(v.name)) {
-          if (piece.vertices.size() >= 2) input.breaklines.push_back(piece);
-          piece.vertices.clear();
+          keep();
           continue;
         }
         piece.vertices.push_back({v.position.x, v.position.y, v.position.h});
       }
-      if (piece.vertices.size() >= 2) input.breaklines.push_back(std::move(piece));
+      keep();
     }
   }
   input.points.reserve(results.points.size());
@@ -134,41 +141,58 @@ ReliefInput reliefInput(const map::Results& results, const SurveyCodes* codes, d
   return made;
 }
 
-void MainCommands::computeRelief(const ReliefRequest& request) {
+std::vector<std::string> reliefReport(const ReliefInput& input, const map::Relief& relief, double maxSideM) {
   namespace text = msg::relief;
+  const map::TerrainModel& model = relief.terrain;
+  // Points of a code that is not ground are counted only when there are any.
+  std::vector<std::string> report{text::pointsLine(model.vertices.size(), model.groundPoints)};
+  const auto leftOut =
+      static_cast<std::size_t>(std::count_if(input.terrain.points.begin(), input.terrain.points.end(),
+                                             [](const map::TerrainPoint& p) { return !p.ground; }));
+  if (leftOut > 0) report.push_back(text::notGroundLine(leftOut));
+  for (std::string line :
+       {text::trianglesLine(model.triangles.size()),
+        text::breaklinesLine(relief.breaklines, model.breaklineSegments),
+        text::levelsLine(relief.contours.contours.size(), relief.contours.levels, relief.contours.intervalM)})
+    report.push_back(std::move(line));
+  edgeReport(input.boundaryLines, model.edge, maxSideM, report);
+  report.push_back(text::conflictsLine(model.conflicts.size()));
+  for (const map::PointConflict& c : model.conflicts)
+    report.push_back(text::conflictLine(c.keptName, c.droppedName, c.x, c.y, c.keptH, c.droppedH));
+  if (!model.crossings.empty()) {
+    // A line by its place in the codes file; the boundary comes after the breaklines.
+    auto lineName = [&](std::size_t i) {
+      if (i < input.breaklineNames.size()) return input.breaklineNames[i];
+      const auto taken =
+          std::find_if(input.boundaryLines.begin(), input.boundaryLines.end(),
+                       [](const BoundaryLineUse& l) { return l.use == BoundaryLineUse::Use::Taken; });
+      if (i == input.terrain.breaklines.size() && taken != input.boundaryLines.end())
+        return text::codedLine(taken->label, taken->codesLine, kCodesFile);
+      return std::to_string(i + 1);
+    };
+    report.push_back(text::crossingsLine(model.crossings.size()));
+    for (const map::BreaklineCrossing& c : model.crossings)
+      report.push_back(
+          text::crossingLine(lineName(c.firstLine), lineName(c.secondLine), c.x, c.y, c.firstH, c.secondH));
+  }
+  return report;
+}
+
+void MainCommands::computeRelief(const ReliefRequest& request) {
   const double interval = reliefInterval(request.interval);
   const double maxSide = reliefMaxSide(request.maxSide);
   const map::Results results = map::readResults();
   const std::optional<SurveyCodes> codes = surveyCodes(*this, results);
   const ReliefInput read = reliefInput(results, codes ? &*codes : nullptr, maxSide);
-  const map::TerrainInput& input = read.terrain;
-  auto made = std::make_shared<map::Relief>(map::computeRelief(input, {interval, request.smooth}));
-  const map::TerrainModel& model = made->terrain;
-  if (model.triangles.empty()) {
+  auto made = std::make_shared<map::Relief>(map::computeRelief(read.terrain, {interval, request.smooth}));
+  if (made->terrain.triangles.empty()) {
     relief.reset();
-    ui.message(std::string(text::kNoPoints));
+    ui.message(std::string(msg::relief::kNoPoints));
     return;
   }
-  // Points of a code that is not ground are counted only when there are any.
-  std::vector<std::string> report{text::pointsLine(model.vertices.size(), model.groundPoints)};
-  const auto leftOut = static_cast<std::size_t>(std::count_if(
-      input.points.begin(), input.points.end(), [](const map::TerrainPoint& p) { return !p.ground; }));
-  if (leftOut > 0) report.push_back(text::notGroundLine(leftOut));
-  for (std::string line : {text::trianglesLine(model.triangles.size()),
-                           text::breaklinesLine(made->breaklines, model.breaklineSegments),
-                           text::levelsLine(made->contours.contours.size(), made->contours.levels, interval)})
-    report.push_back(std::move(line));
-  edgeReport(read.boundaryLines, model.edge, maxSide, report);
-  report.push_back(text::conflictsLine(model.conflicts.size()));
-  for (const map::PointConflict& c : model.conflicts)
-    report.push_back(text::conflictLine(c.keptName, c.droppedName, c.x, c.y, c.keptH, c.droppedH));
-  if (!model.crossings.empty()) {
-    report.push_back(text::crossingsLine(model.crossings.size()));
-    for (const map::BreaklineCrossing& c : model.crossings)
-      report.push_back(text::crossingLine(c.firstLine, c.secondLine, c.x, c.y, c.firstH, c.secondH));
-  }
+  const std::vector<std::string> report = reliefReport(read, *made, maxSide);
   relief = std::move(made);
-  ui.report(std::string(text::kCaption), report);
+  ui.report(std::string(msg::relief::kCaption), report);
 }
 
 }  // namespace tessarel

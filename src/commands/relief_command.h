@@ -15,6 +15,10 @@
 #include "map/results.h"
 #include "map/terrain/terrain_model.h"
 
+namespace tessarel::map {
+struct Relief;
+}
+
 namespace tessarel {
 
 inline constexpr double kDefaultMaxSideM = 50;  // at 1:500
@@ -49,6 +53,9 @@ struct BoundaryLineUse {
 
 struct ReliefInput {
   map::TerrainInput terrain;
+  // The line of the line work each of terrain.breaklines comes from, as the
+  // report names it: "БОРД.1 (строка 5 файла PluzLeicaCodes.txt)". UTF-8.
+  std::vector<std::string> breaklineNames;
   std::vector<BoundaryLineUse> boundaryLines;  // in the order the lines were started
 };
 
@@ -73,5 +80,12 @@ struct ReliefInput {
 // Without codes every point is ground and there are no breaklines and no
 // boundary line.
 ReliefInput reliefInput(const map::Results& results, const SurveyCodes* codes, double maxSideM);
+
+// The report of a relief computed from `input` (UTF-8 lines): points,
+// points that are no ground, triangles, breaklines, contours and levels,
+// the edge of the model and the lines of a boundary code, the conflicts of
+// heights, the crossings of breaklines whose heights differ, each named by
+// its lines.
+std::vector<std::string> reliefReport(const ReliefInput& input, const map::Relief& relief, double maxSideM);
 
 }  // namespace tessarel

@@ -73,11 +73,10 @@ inline std::string conflictLine(std::string_view kept, std::string_view dropped,
 inline std::string crossingsLine(std::size_t n) {
   return "Пересечений структурных линий с разными высотами: " + std::to_string(n);
 }
-inline std::string crossingLine(std::size_t first, std::size_t second, double x, double y, double firstH,
+inline std::string crossingLine(std::string_view first, std::string_view second, double x, double y, double firstH,
                                 double secondH) {
-  return "  линии " + std::to_string(first + 1) + " и " + std::to_string(second + 1) + " (X " + fixedText(x, 3) +
-         " Y " + fixedText(y, 3) + "): H " + fixedText(firstH, 3) + " и " + fixedText(secondH, 3) +
-         ", взята средняя";
+  return "  линии " + std::string(first) + " и " + std::string(second) + " (X " + fixedText(x, 3) + " Y " +
+         fixedText(y, 3) + "): H " + fixedText(firstH, 3) + " и " + fixedText(secondH, 3) + ", взята средняя";
 }
 
 }  // namespace tessarel::msg::relief

@@ -312,6 +312,9 @@ TEST(ReliefCommand, BreaklinesAndGroundFromTheLineWork) {
     for (const map::TerrainVertex3& v : b.vertices) breaklines.back().push_back(v.x);
   }
   EXPECT_EQ(breaklines, (std::vector<std::vector<double>>{{0, 1}, {3, 4}, {5, 6, 7, 5}}));
+  const std::string kerb = "БОРД (строка 0 файла PluzLeicaCodes.txt)";
+  EXPECT_EQ(reliefInput(results, &codes, 40).breaklineNames,
+            (std::vector<std::string>{kerb, kerb, "КПЧ (строка 0 файла PluzLeicaCodes.txt)"}));
   ASSERT_EQ(input.points.size(), results.points.size());
   for (const map::TerrainPoint& p : input.points) EXPECT_EQ(p.ground, p.name != "P") << p.name;
   EXPECT_TRUE(input.boundary.empty());
@@ -354,6 +357,35 @@ TEST(ReliefCommand, BreaklinesAndGroundFromTheLineWork) {
   EXPECT_TRUE(plain.breaklines.empty());
   EXPECT_TRUE(
       std::all_of(plain.points.begin(), plain.points.end(), [](const map::TerrainPoint& p) { return p.ground; }));
+}
+
+// Crossings whose heights differ by more than 5 cm are named in the report
+// by their lines: two breaklines, and a breakline with the boundary line.
+TEST(ReliefCommand, ReportNamesTheLinesOfACrossing) {
+  ReliefInput input;
+  input.terrain.points = {{"A", 0, 0, 9}, {"B", 20, 0, 9}, {"C", 20, 20, 9}, {"D", 0, 20, 9}};
+  input.terrain.breaklines = {{{{1, 1, 10}, {9, 9, 12}}},     // 11 at (5, 5)
+                              {{{1, 9, 11}, {9, 1, 11.4}}},   // 11.2 at (5, 5)
+                              {{{5, 12, 10}, {5, 18, 10}}}};  // across the boundary at (5, 15): 10
+  input.breaklineNames = {"БОРД.1 (строка 3 файла PluzLeicaCodes.txt)", "УРЕЗ (строка 7 файла PluzLeicaCodes.txt)",
+                          "ОТКН (строка 9 файла PluzLeicaCodes.txt)"};
+  // The boundary, 9 m all round, crosses the third line at (5, 15).
+  input.terrain.boundary = {{0.5, 0.5, 9}, {0.5, 15, 9}, {14, 15, 9}, {14, 0.5, 9}};
+  input.boundaryLines = {{"ГРС", 12, BoundaryLineUse::Use::Taken, 0}};
+  const map::Relief relief = map::computeRelief(input.terrain, {0.5, false});
+  const std::vector<std::string> report = reliefReport(input, relief, 50);
+  const std::string printed = ::testing::PrintToString(report);
+  EXPECT_TRUE(holds(report, "Граница: замкнутая линия ГРС (строка 12 файла PluzLeicaCodes.txt)")) << printed;
+  EXPECT_TRUE(holds(report, "Пересечений структурных линий с разными высотами: 2")) << printed;
+  EXPECT_TRUE(
+      holds(report,
+            "  линии БОРД.1 (строка 3 файла PluzLeicaCodes.txt) и УРЕЗ (строка 7 файла PluzLeicaCodes.txt) "
+            "(X 5.000 Y 5.000): H 11.000 и 11.200, взята средняя"))
+      << printed;
+  EXPECT_TRUE(holds(report,
+                    "  линии ОТКН (строка 9 файла PluzLeicaCodes.txt) и ГРС (строка 12 файла PluzLeicaCodes.txt) "
+                    "(X 5.000 Y 15.000): H 10.000 и 9.000, взята средняя"))
+      << printed;
 }
 
 }  // namespace
