@@ -155,6 +155,7 @@ std::vector<std::string> reliefReport(const ReliefInput& input, const map::Relie
         text::breaklinesLine(relief.breaklines, model.breaklineSegments),
         text::levelsLine(relief.contours.contours.size(), relief.contours.levels, relief.contours.intervalM)})
     report.push_back(std::move(line));
+  if (relief.contours.smoothed) report.push_back(std::string(text::kSmoothedLine));
   edgeReport(input.boundaryLines, model.edge, maxSideM, report);
   report.push_back(text::conflictsLine(model.conflicts.size()));
   for (const map::PointConflict& c : model.conflicts)

@@ -18,6 +18,11 @@ inline constexpr std::string_view kCaption = "Рельеф";
 inline constexpr std::string_view kMenuItem = "Рельеф…";
 inline constexpr std::string_view kIntervalLabel = "Высота сечения, м";
 inline constexpr std::string_view kMaxSideLabel = "Наибольшая сторона треугольника, м";
+inline constexpr std::string_view kSmoothLabel = "Горизонтали";
+inline constexpr std::string_view kSmoothNo = "без сглаживания";
+inline constexpr std::string_view kSmoothYes = "сглаженные (кроме структурных линий)";
+inline constexpr std::string_view kSmoothFlag = "--smooth";
+inline constexpr std::string_view kVerbUsage = "usage: relief INTERVAL [MAXSIDE] [--smooth]";
 inline constexpr std::string_view kNoPoints =
     "Рельеф не построен: нужны хотя бы три точки с высотами не на одной прямой (выполните вычисления)";
 
@@ -42,6 +47,8 @@ inline std::string levelsLine(std::size_t contours, std::size_t levels, double i
   return "Горизонталей: " + std::to_string(contours) + ", уровней: " + std::to_string(levels) +
          ", высота сечения " + fixedText(intervalM, map::contourDecimals(intervalM)) + " м";
 }
+inline constexpr std::string_view kSmoothedLine =
+    "Горизонтали сглажены (углы срезаны, кроме вершин модели, структурных линий и границы)";
 inline std::string maxSideLine(double m) {
   return m > 0 ? "Граница: выпуклая оболочка, срезанная по стороне " + fixedText(m, 1) + " м"
                : std::string("Граница: выпуклая оболочка");
