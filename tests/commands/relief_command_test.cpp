@@ -359,11 +359,13 @@ TEST(ReliefCommand, BreaklinesAndGroundFromTheLineWork) {
       std::all_of(plain.points.begin(), plain.points.end(), [](const map::TerrainPoint& p) { return p.ground; }));
 }
 
-// Crossings whose heights differ by more than 5 cm are named in the report
-// by their lines: two breaklines, and a breakline with the boundary line.
-TEST(ReliefCommand, ReportNamesTheLinesOfACrossing) {
+// The report lists the points at one place with different heights, and
+// names the crossings whose heights differ by more than 5 cm by their
+// lines: two breaklines, and a breakline with the boundary line.
+TEST(ReliefCommand, ReportListsConflictsAndNamesTheLinesOfACrossing) {
   ReliefInput input;
-  input.terrain.points = {{"A", 0, 0, 9}, {"B", 20, 0, 9}, {"C", 20, 20, 9}, {"D", 0, 20, 9}};
+  input.terrain.points = {{"A", 0, 0, 9},  {"B", 20, 0, 9},   {"C", 20, 20, 9},
+                          {"D", 0, 20, 9}, {"E", 10, 5, 9.2}, {"F", 10.0004, 5, 9.6}};
   input.terrain.breaklines = {{{{1, 1, 10}, {9, 9, 12}}},     // 11 at (5, 5)
                               {{{1, 9, 11}, {9, 1, 11.4}}},   // 11.2 at (5, 5)
                               {{{5, 12, 10}, {5, 18, 10}}}};  // across the boundary at (5, 15): 10
@@ -376,6 +378,8 @@ TEST(ReliefCommand, ReportNamesTheLinesOfACrossing) {
   const std::vector<std::string> report = reliefReport(input, relief, 50);
   const std::string printed = ::testing::PrintToString(report);
   EXPECT_TRUE(holds(report, "Граница: замкнутая линия ГРС (строка 12 файла PluzLeicaCodes.txt)")) << printed;
+  EXPECT_TRUE(holds(report, "Конфликтов высот: 1")) << printed;
+  EXPECT_TRUE(holds(report, "  E и F (X 10.000 Y 5.000): H 9.200 и 9.600, взята первая")) << printed;
   EXPECT_TRUE(holds(report, "Пересечений структурных линий с разными высотами: 2")) << printed;
   EXPECT_TRUE(
       holds(report,
