@@ -151,9 +151,10 @@ TEST(CodeTable, TheDefaultTableReadsWhole) {
 TEST(LineworkReaders, MutatedInputsGiveNotesNotFaults) {
   const std::string codes =
       "1 ЗАБ.1 Н\r\n2 ЗАБ.2\r\n3 ЗД П\r\n4 ЗД\r\n5 ЗД\r\n6 БОРД Д\r\n7 БОРД\r\n8 БОРД J 1\r\n9 ДЕР\r\n1 ЗАБ.1 "
-      "З\r\n";
+      "З\r\n2 ГРС\r\n6 ГРС\r\n8 ГРС\r\n";
   const std::string table =
-      "ЗД контур Здания + -\r\nЗАБ линия Заборы\r\nБОРД линия Бордюры + +\r\nДЕР точка Д - -\r\n";
+      "ЗД контур Здания + -\r\nЗАБ линия Заборы\r\nБОРД линия Бордюры + +\r\nДЕР точка Д - -\r\n"
+      "ГРС контур Граница + - + граница\r\n";
   const std::vector<NamedPoint> points = {{"1", {0, 0, 0}},   {"2", {0, 5, 0}},  {"3", {5, 5, 1}},
                                           {"4", {5, 0, 1}},   {"5", {9, 0, 1}},  {"6", {9, 9, 2}},
                                           {"7", {12, 14, 2}}, {"8", {20, 9, 2}}, {"9", {1, 1, 1}}};
