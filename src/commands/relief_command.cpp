@@ -144,8 +144,10 @@ ReliefInput reliefInput(const map::Results& results, const SurveyCodes* codes, d
 std::vector<std::string> reliefReport(const ReliefInput& input, const map::Relief& relief, double maxSideM) {
   namespace text = msg::relief;
   const map::TerrainModel& model = relief.terrain;
-  // Points of a code that is not ground are counted only when there are any.
+  // Points beyond the edge and points of a code that is not ground are
+  // counted only when there are any.
   std::vector<std::string> report{text::pointsLine(model.vertices.size(), model.groundPoints)};
+  if (model.pointsOutside > 0) report.push_back(text::outsideLine(model.pointsOutside));
   const auto leftOut =
       static_cast<std::size_t>(std::count_if(input.terrain.points.begin(), input.terrain.points.end(),
                                              [](const map::TerrainPoint& p) { return !p.ground; }));

@@ -224,6 +224,8 @@ TEST(ReliefCommand, ClosedLineOfABoundaryCodeIsTheEdgeOfTheModel) {
                     "границей не взята"))
       << printed;
   for (const std::string& line : report) EXPECT_EQ(line.find("выпуклая оболочка"), std::string::npos) << line;
+  // The corners, the outer ridge points and the foot outside the diamond.
+  EXPECT_TRUE(holds(report, "message: Точек земли за границей модели: 40")) << printed;
 
   ASSERT_TRUE(run.w.relief);
   const map::TerrainModel& model = run.w.relief->terrain;
@@ -271,8 +273,8 @@ TEST(ReliefCommand, ClosedLineOfABoundaryCodeIsTheEdgeOfTheModel) {
       << ::testing::PrintToString(crossed);
   EXPECT_TRUE(holds(crossed, "message: Граница: выпуклая оболочка, срезанная по стороне 1000.0 м"));
   ASSERT_TRUE(run.w.relief);
-  // The corners, the outer ridge points and the foot outside the diamond.
-  EXPECT_EQ(run.w.relief->terrain.vertices.size(), inside + 4 + 4 + 32);
+  EXPECT_EQ(run.w.relief->terrain.vertices.size(), inside + 40);
+  for (const std::string& line : crossed) EXPECT_EQ(line.find("за границей"), std::string::npos) << line;
 }
 
 // The inputs of the model from the line work: a kerb joined to a pole is

@@ -134,6 +134,7 @@ TEST(TerrainModel, HullCutBackByTheMaximumSide) {
   EXPECT_NEAR(area(cut), lArea, 5);
   EXPECT_LE(longestOuterSide(cut), 12);
   EXPECT_EQ(cut.vertices.size(), in.points.size());
+  EXPECT_EQ(cut.pointsOutside, 0u);
   testing::expectSoundContours(cut, traceContours(cut, {0.5, false}));
 }
 
@@ -179,7 +180,20 @@ TEST(TerrainModel, BoundaryLineKeepsTheGroundInsideOrIsRefused) {
     const TerrainModel m = buildTerrain(in);
     EXPECT_EQ(m.edge, c.edge);
     EXPECT_NEAR(area(m), c.area, c.edge == ModelEdge::BoundaryLine ? 1e-6 : 5);
-    if (c.edge != ModelEdge::BoundaryLine) continue;
+    if (c.edge != ModelEdge::BoundaryLine) {
+      EXPECT_EQ(m.pointsOutside, 0u);  // the L cut back keeps every point
+      continue;
+    }
+    std::size_t outside = 0;  // the grid's points outside the line (none lies on it)
+    for (const TerrainPoint& p : in.points) {
+      bool inside = false;  // odd-even rule
+      for (std::size_t i = 0, j = c.line.size() - 1; i < c.line.size(); j = i++) {
+        const TerrainVertex3 &a = c.line[i], &b = c.line[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+      }
+      outside += !inside;
+    }
+    EXPECT_EQ(m.pointsOutside, outside);
     std::vector<double> xs, ys;
     for (const TerrainVertex3& v : c.line) {
       xs.push_back(v.x);

@@ -85,6 +85,7 @@ struct TerrainModel {
   std::vector<PointConflict> conflicts;
   std::vector<BreaklineCrossing> crossings;  // only those over 5 cm
   std::size_t groundPoints = 0;              // the ground points given (before duplicates were merged)
+  std::size_t pointsOutside = 0;             // ground points (merged) in no triangle: beyond the edge
   std::size_t breaklineSegments = 0;
   ModelEdge edge = ModelEdge::Hull;
 };

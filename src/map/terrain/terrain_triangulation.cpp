@@ -220,7 +220,8 @@ TerrainModel buildTerrain(const TerrainInput& input) {
     ++model.groundPoints;
     list.add({p.x, p.y, p.h}, &p.name);
   }
-  std::vector<std::vector<int>> lines;  // model vertices of each line; the boundary last
+  const std::size_t distinctPoints = list.vertices.size();  // the first vertices of the list
+  std::vector<std::vector<int>> lines;                      // model vertices of each line; the boundary last
   for (const Breakline& b : input.breaklines) {
     lines.emplace_back();
     for (const TerrainVertex3& v : b.vertices) lines.back().push_back(list.add(v, nullptr));
@@ -282,7 +283,10 @@ TerrainModel buildTerrain(const TerrainInput& input) {
     for (int i = 0; i < 3; ++i) used[static_cast<std::size_t>(f->vertex(i)->info().index)] = 0;
   }
   for (std::size_t i = 0; i < used.size(); ++i) {
-    if (used[i] < 0) continue;
+    if (used[i] < 0) {
+      if (i < distinctPoints) ++model.pointsOutside;
+      continue;
+    }
     used[i] = static_cast<int>(model.vertices.size());
     model.vertices.push_back(list.vertices[i]);
   }
