@@ -162,21 +162,28 @@ std::vector<std::string> reliefReport(const ReliefInput& input, const map::Relie
   report.push_back(text::conflictsLine(model.conflicts.size()));
   for (const map::PointConflict& c : model.conflicts)
     report.push_back(text::conflictLine(c.keptName, c.droppedName, c.x, c.y, c.keptH, c.droppedH));
+  // A line by its place in the codes file; the boundary comes after the breaklines.
+  auto lineName = [&](std::size_t i) {
+    if (i < input.breaklineNames.size()) return input.breaklineNames[i];
+    const auto taken = std::find_if(input.boundaryLines.begin(), input.boundaryLines.end(),
+                                    [](const BoundaryLineUse& l) { return l.use == BoundaryLineUse::Use::Taken; });
+    if (i == input.terrain.breaklines.size() && taken != input.boundaryLines.end())
+      return text::codedLine(taken->label, taken->codesLine, kCodesFile);
+    return std::to_string(i + 1);
+  };
   if (!model.crossings.empty()) {
-    // A line by its place in the codes file; the boundary comes after the breaklines.
-    auto lineName = [&](std::size_t i) {
-      if (i < input.breaklineNames.size()) return input.breaklineNames[i];
-      const auto taken =
-          std::find_if(input.boundaryLines.begin(), input.boundaryLines.end(),
-                       [](const BoundaryLineUse& l) { return l.use == BoundaryLineUse::Use::Taken; });
-      if (i == input.terrain.breaklines.size() && taken != input.boundaryLines.end())
-        return text::codedLine(taken->label, taken->codesLine, kCodesFile);
-      return std::to_string(i + 1);
-    };
     report.push_back(text::crossingsLine(model.crossings.size()));
     for (const map::BreaklineCrossing& c : model.crossings)
       report.push_back(
           text::crossingLine(lineName(c.firstLine), lineName(c.secondLine), c.x, c.y, c.firstH, c.secondH));
+  }
+  if (!model.throughVertices.empty()) {
+    report.push_back(text::throughVerticesLine(model.throughVertices.size()));
+    for (const map::LineThroughVertex& t : model.throughVertices) {
+      const std::string vertex =
+          t.pointName.empty() ? text::lineVertexWord(lineName(t.vertexLine)) : text::pointWord(t.pointName);
+      report.push_back(text::throughVertexLine(lineName(t.line), vertex, t.x, t.y, t.vertexH, t.lineH));
+    }
   }
   return report;
 }

@@ -81,6 +81,18 @@ inline std::string conflictLine(std::string_view kept, std::string_view dropped,
 inline std::string crossingsLine(std::size_t n) {
   return "Пересечений структурных линий с разными высотами: " + std::to_string(n);
 }
+inline std::string throughVerticesLine(std::size_t n) {
+  return "Структурных линий через точки с другой высотой: " + std::to_string(n);
+}
+// `vertex`: "точку 12" or "вершину линии БОРД (строка 5 файла ...)".
+inline std::string throughVertexLine(std::string_view line, std::string_view vertex, double x, double y,
+                                     double vertexH, double lineH) {
+  return "  линия " + std::string(line) + " через " + std::string(vertex) + " (X " + fixedText(x, 3) + " Y " +
+         fixedText(y, 3) + "): H " + fixedText(vertexH, 3) + ", по линии " + fixedText(lineH, 3) +
+         ", взята высота точки";
+}
+inline std::string pointWord(std::string_view name) { return "точку " + std::string(name); }
+inline std::string lineVertexWord(std::string_view line) { return "вершину линии " + std::string(line); }
 inline std::string crossingLine(std::string_view first, std::string_view second, double x, double y, double firstH,
                                 double secondH) {
   return "  линии " + std::string(first) + " и " + std::string(second) + " (X " + fixedText(x, 3) + " Y " +

@@ -363,16 +363,20 @@ TEST(ReliefCommand, BreaklinesAndGroundFromTheLineWork) {
 
 // The report lists the points at one place with different heights, and
 // names the crossings whose heights differ by more than 5 cm by their
-// lines: two breaklines, and a breakline with the boundary line.
-TEST(ReliefCommand, ReportListsConflictsAndNamesTheLinesOfACrossing) {
+// lines (two breaklines, a breakline with the boundary line), and the
+// vertices a breakline passes through with another height (a ground point
+// on it, the end of another line).
+TEST(ReliefCommand, ReportListsConflictsCrossingsAndVerticesOnBreaklines) {
   ReliefInput input;
-  input.terrain.points = {{"A", 0, 0, 9},  {"B", 20, 0, 9},   {"C", 20, 20, 9},
-                          {"D", 0, 20, 9}, {"E", 10, 5, 9.2}, {"F", 10.0004, 5, 9.6}};
-  input.terrain.breaklines = {{{{1, 1, 10}, {9, 9, 12}}},     // 11 at (5, 5)
-                              {{{1, 9, 11}, {9, 1, 11.4}}},   // 11.2 at (5, 5)
-                              {{{5, 12, 10}, {5, 18, 10}}}};  // across the boundary at (5, 15): 10
+  input.terrain.points = {
+      {"A", 0, 0, 9},    {"B", 20, 0, 9},        {"C", 20, 20, 9}, {"D", 0, 20, 9},
+      {"E", 10, 5, 9.2}, {"F", 10.0004, 5, 9.6}, {"G", 7, 7, 12}};  // on the first line, which gives it 11.5
+  input.terrain.breaklines = {{{{1, 1, 10}, {9, 9, 12}}},           // 11 at (5, 5)
+                              {{{1, 9, 11}, {9, 1, 11.4}}},         // 11.2 at (5, 5)
+                              {{{5, 12, 10}, {5, 18, 10}}},         // across the boundary at (5, 15): 10
+                              {{{3, 3, 12}, {3, 1, 12}}}};          // ends on the first, which gives 10.5 there
   input.breaklineNames = {"БОРД.1 (строка 3 файла PluzLeicaCodes.txt)", "УРЕЗ (строка 7 файла PluzLeicaCodes.txt)",
-                          "ОТКН (строка 9 файла PluzLeicaCodes.txt)"};
+                          "ОТКН (строка 9 файла PluzLeicaCodes.txt)", "КПЧ (строка 11 файла PluzLeicaCodes.txt)"};
   // The boundary, 9 m all round, crosses the third line at (5, 15).
   input.terrain.boundary = {{0.5, 0.5, 9}, {0.5, 15, 9}, {14, 15, 9}, {14, 0.5, 9}};
   input.boundaryLines = {{"ГРС", 12, BoundaryLineUse::Use::Taken, 0}};
@@ -391,6 +395,15 @@ TEST(ReliefCommand, ReportListsConflictsAndNamesTheLinesOfACrossing) {
   EXPECT_TRUE(holds(report,
                     "  линии ОТКН (строка 9 файла PluzLeicaCodes.txt) и ГРС (строка 12 файла PluzLeicaCodes.txt) "
                     "(X 5.000 Y 15.000): H 10.000 и 9.000, взята средняя"))
+      << printed;
+  EXPECT_TRUE(holds(report, "Структурных линий через точки с другой высотой: 2")) << printed;
+  EXPECT_TRUE(holds(report,
+                    "  линия БОРД.1 (строка 3 файла PluzLeicaCodes.txt) через точку G (X 7.000 Y 7.000): "
+                    "H 12.000, по линии 11.500, взята высота точки"))
+      << printed;
+  EXPECT_TRUE(holds(report,
+                    "  линия БОРД.1 (строка 3 файла PluzLeicaCodes.txt) через вершину линии КПЧ (строка 11 файла "
+                    "PluzLeicaCodes.txt) (X 3.000 Y 3.000): H 12.000, по линии 10.500, взята высота точки"))
       << printed;
 }
 

@@ -109,6 +109,42 @@ TEST(TerrainModel, CrossingBreaklinesMeetAtAVertexWithTheirHeights) {
   }
 }
 
+// A breakline through a ground point lying on it, and another ending on it:
+// the line bends to the vertex's own height, listed when the height along
+// the line there differs by more than 5 cm.
+TEST(TerrainModel, BreaklineThroughAVertexKeepsItsHeightAndListsTheDifference) {
+  TerrainInput in;
+  in.points = {{"A", 0, 0, 9},  {"B", 10, 0, 9},         {"C", 10, 10, 9}, {"D", 0, 10, 9},
+               {"P", 5, 5, 13}, {"Q", 7, 7, 11.5 + 0.02}};  // on the first line: 11 there, and 11.5
+  in.breaklines = {{{{1, 1, 10}, {9, 9, 12}}},              // 10.5 at (3, 3)
+                   {{{3, 3, 12}, {3, 9, 12}}}};             // ends on the first
+  const TerrainModel m = buildTerrain(in);
+  ASSERT_EQ(m.throughVertices.size(), 2u);
+  const bool pointFirst = m.throughVertices[0].pointName == "P";
+  const LineThroughVertex& point = m.throughVertices[pointFirst ? 0 : 1];
+  EXPECT_EQ(point.line, 0u);
+  EXPECT_EQ(point.pointName, "P");
+  EXPECT_DOUBLE_EQ(point.vertexH, 13);
+  EXPECT_NEAR(point.lineH, 11, 1e-12);
+  const LineThroughVertex& end = m.throughVertices[pointFirst ? 1 : 0];
+  EXPECT_EQ(end.line, 0u);
+  EXPECT_EQ(end.pointName, "");
+  EXPECT_EQ(end.vertexLine, 1u);
+  EXPECT_EQ(end.x, 3);
+  EXPECT_DOUBLE_EQ(end.vertexH, 12);
+  EXPECT_NEAR(end.lineH, 10.5, 1e-12);
+  EXPECT_TRUE(m.crossings.empty());
+  // The vertices keep their heights: the model passes through them.
+  for (const TerrainVertex3& v : m.vertices) {
+    if (v.x == 5 && v.y == 5) {
+      EXPECT_EQ(v.h, 13);
+    }
+    if (v.x == 3 && v.y == 3) {
+      EXPECT_EQ(v.h, 12);
+    }
+  }
+}
+
 // An L of surveyed ground on a 10 m grid: the hull bridges the notch; a
 // maximum side of 12 m (over the grid's side, under its diagonal) cuts it
 // back to the L.

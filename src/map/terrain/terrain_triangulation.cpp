@@ -76,6 +76,11 @@ class VertexList {
 
   std::vector<TerrainVertex3> vertices;
 
+  // The name of the ground point at vertex i, or nullptr for a vertex of a line only.
+  const std::string* nameOf(int i) const {
+    return static_cast<std::size_t>(i) < names_.size() ? names_[static_cast<std::size_t>(i)] : nullptr;
+  }
+
  private:
   static std::int64_t cell(double m) { return static_cast<std::int64_t>(std::floor(m / kSamePlaceM)); }
   static std::uint64_t key(std::int64_t cx, std::int64_t cy) {
@@ -103,9 +108,12 @@ double edgeLength(const Triangulation::Face_handle& f, int i) {
 }
 
 // The heights of the crossings CGAL made: interpolated along every segment
-// that passes through them; a crossing takes the mean of its heights.
-void giveCrossingsHeights(Triangulation& tri, const std::vector<LineSegment>& segments, VertexList& list,
-                          TerrainModel& model) {
+// that passes through them; a crossing takes the mean of its heights. A
+// breakline segment passing through a vertex given before (other than its
+// ends) leaves that vertex its height; the difference is listed.
+// `vertexLine`: the first breakline each given vertex belongs to.
+void giveCrossingsHeights(Triangulation& tri, const std::vector<LineSegment>& segments, std::size_t breaklines,
+                          const std::vector<std::size_t>& vertexLine, VertexList& list, TerrainModel& model) {
   std::vector<std::vector<std::pair<double, std::size_t>>> heights;  // per new vertex
   const int firstNew = static_cast<int>(list.vertices.size());
   for (const LineSegment& s : segments) {
@@ -115,7 +123,18 @@ void giveCrossingsHeights(Triangulation& tri, const std::vector<LineSegment>& se
     const double length = length2d(a, b);
     for (auto it = tri.vertices_in_constraint_begin(s.id); it != tri.vertices_in_constraint_end(s.id); ++it) {
       VertexHandle v = *it;
-      if (v->info().index >= 0 && v->info().index < firstNew) continue;
+      const int index = v->info().index;
+      if (index >= 0 && index < firstNew) {
+        if (index == s.from || index == s.to || s.line >= breaklines) continue;
+        const TerrainVertex3& given = list.vertices[static_cast<std::size_t>(index)];
+        const double t = length > 0 ? length2d(a, given) / length : 0;
+        const double along = a.h + t * (b.h - a.h);
+        if (std::fabs(along - given.h) <= kCrossingToleranceM) continue;
+        const std::string* name = list.nameOf(index);
+        model.throughVertices.push_back({given.x, given.y, s.line, name ? *name : std::string(),
+                                         vertexLine[static_cast<std::size_t>(index)], given.h, along});
+        continue;
+      }
       if (v->info().index < 0) {
         v->info().index = static_cast<int>(list.vertices.size());
         list.vertices.push_back({CGAL::to_double(v->point().x()), CGAL::to_double(v->point().y()), 0});
@@ -263,7 +282,10 @@ TerrainModel buildTerrain(const TerrainInput& input) {
       if (line < input.breaklines.size()) ++model.breaklineSegments;
     }
   }
-  giveCrossingsHeights(tri, segments, list, model);
+  std::vector<std::size_t> vertexLine(list.vertices.size(), input.breaklines.size());
+  for (std::size_t line = input.breaklines.size(); line-- > 0;)
+    for (int i : lines[line]) vertexLine[static_cast<std::size_t>(i)] = line;
+  giveCrossingsHeights(tri, segments, input.breaklines.size(), vertexLine, list, model);
 
   if (bounded) {
     std::vector<int> ring = lines.back();
