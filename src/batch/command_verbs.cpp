@@ -5,12 +5,13 @@
 
 #include "base/errors.h"
 #include "base/messages.h"
-#include "commands/session.h"
 #include "batch/plan_verb.h"
 #include "commands/relief_command.h"
-#include "exchange/export_request.h"
+#include "commands/relief_messages.h"
+#include "commands/session.h"
 #include "exchange/exchange_messages.h"
 #include "exchange/export_formats.h"
+#include "exchange/export_request.h"
 
 namespace tessarel::batch {
 namespace {
@@ -53,11 +54,18 @@ void importGsi(Session& session, const std::vector<std::string>& arguments) {
   session.fMain.importGsi(arguments[0], station);
 }
 
-// relief INTERVAL [MAXSIDE]: the terrain model and contours of the run.
+// relief INTERVAL [MAXSIDE] [--smooth]: the terrain model and contours of
+// the run; --smooth cuts the contours' corners.
 void runRelief(Session& session, const std::vector<std::string>& arguments) {
   ReliefRequest request;
   request.interval = arguments[0];
-  if (arguments.size() > 1) request.maxSide = arguments[1];
+  std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+  if (!rest.empty() && rest.back() == msg::relief::kSmoothFlag) {
+    request.smooth = true;
+    rest.pop_back();
+  }
+  if (rest.size() > 1) throw CommandError(std::string(msg::relief::kVerbUsage));
+  if (!rest.empty()) request.maxSide = rest[0];
   session.fMain.computeRelief(request);
 }
 
@@ -67,7 +75,8 @@ void importPoints(Session& session, const std::vector<std::string>& arguments) {
   bool eastFirst = false;
   if (arguments.size() > 1) {
     if (arguments[1] != "--order" || arguments.size() != 3) throw CommandError(std::string(msg::kPointsInUsage));
-    if (arguments[2] != "NEZ" && arguments[2] != "ENZ") throw CommandError(msg::pointsInUnknownOrder(arguments[2]));
+    if (arguments[2] != "NEZ" && arguments[2] != "ENZ")
+      throw CommandError(msg::pointsInUnknownOrder(arguments[2]));
     eastFirst = arguments[2] == "ENZ";
   }
   session.fMain.importPoints(arguments[0], eastFirst);
@@ -81,7 +90,7 @@ const std::vector<CommandVerb>& verbs() {
       {"import-gsi", 1, 2, "import-gsi PATH [STATION]", importGsi},
       {"import-points", 1, 3, "import-points PATH [--order NEZ|ENZ]", importPoints},
       {"plan", 1, 8, "plan PATH [SCALE [PAPER]]", runPlanVerb},
-      {"relief", 1, 2, "relief INTERVAL [MAXSIDE]", runRelief},
+      {"relief", 1, 3, "relief INTERVAL [MAXSIDE] [--smooth]", runRelief},
   };
   return table;
 }

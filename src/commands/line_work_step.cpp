@@ -24,7 +24,6 @@
 namespace tessarel {
 namespace {
 
-constexpr std::string_view kCodesFile = "PluzLeicaCodes.txt";
 constexpr std::string_view kCodeTable = "KodyTab.txt";
 
 std::string codesFileOf(const MainCommands& w) {

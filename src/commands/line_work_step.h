@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "map/linework/code_table.h"
 #include "map/linework/codes_file.h"
@@ -25,6 +26,9 @@
 namespace tessarel {
 
 class MainCommands;
+
+// The codes file beside the field file.
+inline constexpr std::string_view kCodesFile = "PluzLeicaCodes.txt";
 
 // The field codes of the last survey run: the codes file beside the picked
 // field file, the code table (found as above) and the line work they draw.

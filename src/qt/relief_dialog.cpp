@@ -6,10 +6,10 @@
 #include <QInputDialog>
 #include <QStringList>
 
+#include "commands/main_commands.h"
 #include "commands/relief_command.h"
 #include "commands/relief_messages.h"
 #include "commands/session.h"
-#include "commands/main_commands.h"
 #include "formats/fields.h"
 #include "qt/busy_cursor.h"
 #include "qt/main_window.h"
@@ -27,10 +27,15 @@ void runReliefDialog(MainWindow& window, Session& session) {
   const double maxSide = QInputDialog::getDouble(&window, fromUtf8(text::kCaption), fromUtf8(text::kMaxSideLabel),
                                                  kDefaultMaxSideM, 1, 10000, 1, &ok);
   if (!ok) return;
+  const QString smoothed = fromUtf8(text::kSmoothYes);
+  const QString contours = QInputDialog::getItem(&window, fromUtf8(text::kCaption), fromUtf8(text::kSmoothLabel),
+                                                 {fromUtf8(text::kSmoothNo), smoothed}, 0, false, &ok);
+  if (!ok) return;
 
   ReliefRequest request;
   request.interval = interval.toStdString();
   request.maxSide = fixedText(maxSide, 1);
+  request.smooth = contours == smoothed;
   {
     const BusyCursor busy;
     session.command([&] { session.fMain.computeRelief(request); });

@@ -313,12 +313,12 @@ TEST(ContourLabels, IndexContoursLabelledUphillAtLeastTwentyCentimetresOfSheetAp
 }
 
 // Random clutter: repeated points, collinear runs, crossing and overlapping
-// breaklines, points on breaklines. Nothing may crash, and the contours stay
+// breaklines, points on breaklines, boundary lines of every shape. Nothing may crash, and the contours stay
 // sound.
 TEST(Contours, RandomClutterStaysSound) {
   std::mt19937_64 random(99);
   auto coord = [&] { return static_cast<double>(random() % 41) * 0.5; };  // a coarse grid: many coincidences
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE(round);
     TerrainInput in;
     const int n = static_cast<int>(random() % 30);
@@ -332,7 +332,29 @@ TEST(Contours, RandomClutterStaysSound) {
       in.breaklines.push_back(line);
     }
     if (random() % 3 == 0) in.maxSideM = 6;
+    // A boundary line, often crossing or touching itself or enclosing nothing.
+    if (random() % 2 == 0) {
+      for (int v = static_cast<int>(random() % 7); v > 0; --v)
+        in.boundary.push_back({coord(), coord(), static_cast<double>(random() % 8) * 0.25});
+    }
     const TerrainModel m = buildTerrain(in);
+    EXPECT_EQ(m.edge == ModelEdge::Hull, in.boundary.empty());
+    if (m.edge == ModelEdge::BoundaryLine) {
+      // Every triangle inside the line: its centroid not outside the polygon.
+      for (const TerrainTriangle& t : m.triangles) {
+        double x = 0, y = 0;
+        for (int i = 0; i < 3; ++i) {
+          x += m.vertices[t.v[i]].x / 3;
+          y += m.vertices[t.v[i]].y / 3;
+        }
+        bool inside = false;  // odd-even rule
+        for (std::size_t i = 0, j = in.boundary.size() - 1; i < in.boundary.size(); j = i++) {
+          const TerrainVertex3 &a = in.boundary[i], &b = in.boundary[j];
+          if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+        }
+        EXPECT_TRUE(inside) << x << " " << y;
+      }
+    }
     for (const TerrainTriangle& t : m.triangles) {
       for (int i = 0; i < 3; ++i) {
         ASSERT_GE(t.v[i], 0);

@@ -2,10 +2,11 @@
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
 // The terrain model: duplicates and conflicts, crossing breaklines, the
-// boundary cut back by the maximum side or given as a closed line.
+// hull cut back by the maximum side, a closed boundary line taken or refused.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -108,10 +109,46 @@ TEST(TerrainModel, CrossingBreaklinesMeetAtAVertexWithTheirHeights) {
   }
 }
 
+// A breakline through a ground point lying on it, and another ending on it:
+// the line bends to the vertex's own height, listed when the height along
+// the line there differs by more than 5 cm.
+TEST(TerrainModel, BreaklineThroughAVertexKeepsItsHeightAndListsTheDifference) {
+  TerrainInput in;
+  in.points = {{"A", 0, 0, 9},  {"B", 10, 0, 9},         {"C", 10, 10, 9}, {"D", 0, 10, 9},
+               {"P", 5, 5, 13}, {"Q", 7, 7, 11.5 + 0.02}};  // on the first line: 11 there, and 11.5
+  in.breaklines = {{{{1, 1, 10}, {9, 9, 12}}},              // 10.5 at (3, 3)
+                   {{{3, 3, 12}, {3, 9, 12}}}};             // ends on the first
+  const TerrainModel m = buildTerrain(in);
+  ASSERT_EQ(m.throughVertices.size(), 2u);
+  const bool pointFirst = m.throughVertices[0].pointName == "P";
+  const LineThroughVertex& point = m.throughVertices[pointFirst ? 0 : 1];
+  EXPECT_EQ(point.line, 0u);
+  EXPECT_EQ(point.pointName, "P");
+  EXPECT_DOUBLE_EQ(point.vertexH, 13);
+  EXPECT_NEAR(point.lineH, 11, 1e-12);
+  const LineThroughVertex& end = m.throughVertices[pointFirst ? 1 : 0];
+  EXPECT_EQ(end.line, 0u);
+  EXPECT_EQ(end.pointName, "");
+  EXPECT_EQ(end.vertexLine, 1u);
+  EXPECT_EQ(end.x, 3);
+  EXPECT_DOUBLE_EQ(end.vertexH, 12);
+  EXPECT_NEAR(end.lineH, 10.5, 1e-12);
+  EXPECT_TRUE(m.crossings.empty());
+  // The vertices keep their heights: the model passes through them.
+  for (const TerrainVertex3& v : m.vertices) {
+    if (v.x == 5 && v.y == 5) {
+      EXPECT_EQ(v.h, 13);
+    }
+    if (v.x == 3 && v.y == 3) {
+      EXPECT_EQ(v.h, 12);
+    }
+  }
+}
+
 // An L of surveyed ground on a 10 m grid: the hull bridges the notch; a
-// maximum side of 12 m (over the grid's side, under its diagonal) cuts it back to the L, a boundary line to its
-// square.
-TEST(TerrainModel, BoundaryCutBackByTheMaximumSideOrGivenAsALine) {
+// maximum side of 12 m (over the grid's side, under its diagonal) cuts it
+// back to the L.
+TEST(TerrainModel, HullCutBackByTheMaximumSide) {
   TerrainInput in;
   for (int i = 0; i <= 10; ++i) {
     for (int j = 0; j <= 10; ++j) {
@@ -133,13 +170,83 @@ TEST(TerrainModel, BoundaryCutBackByTheMaximumSideOrGivenAsALine) {
   EXPECT_NEAR(area(cut), lArea, 5);
   EXPECT_LE(longestOuterSide(cut), 12);
   EXPECT_EQ(cut.vertices.size(), in.points.size());
+  EXPECT_EQ(cut.pointsOutside, 0u);
   testing::expectSoundContours(cut, traceContours(cut, {0.5, false}));
+}
 
-  auto plane = [](double x, double y) { return TerrainVertex3{x, y, 100 + 0.03 * x + 0.01 * y}; };
-  in.boundary = {plane(20, 20), plane(20, 40), plane(40, 40), plane(40, 20)};
-  in.maxSideM = 0;
-  const TerrainModel bounded = buildTerrain(in);
-  EXPECT_NEAR(area(bounded), 400, 1e-6);
+// A closed boundary line over the same L: the model is what lies inside it
+// (no triangle reaches a point outside, the contours stop at the line); a
+// line that is no simple polygon is not taken, and the model is the hull cut
+// back by the maximum side as without it.
+TEST(TerrainModel, BoundaryLineKeepsTheGroundInsideOrIsRefused) {
+  TerrainInput in;
+  for (int i = 0; i <= 10; ++i) {
+    for (int j = 0; j <= 10; ++j) {
+      if (i > 5 && j > 5) continue;
+      in.points.push_back({"", i * 10.0 + 0.01 * j, j * 10.0 + 0.013 * i, 100 + i * 0.3 + j * 0.1});
+    }
+  }
+  in.maxSideM = 12;
+  const double lArea = 100 * 100 - 50 * 50;
+  // Off the grid's lines, so the line cuts triangles and makes vertices of its own.
+  auto at = [](double x, double y) { return TerrainVertex3{x, y, 100 + 0.03 * x + 0.01 * y}; };
+  struct Case {
+    const char* what;
+    std::vector<TerrainVertex3> line;
+    ModelEdge edge;
+    double area;
+  };
+  const Case cases[] = {
+      {"a square", {at(23, 21), at(23, 47), at(47, 47), at(47, 21)}, ModelEdge::BoundaryLine, 24 * 26},
+      {"a triangle with its first vertex repeated at the end",
+       {at(5, 5), at(85, 5), at(5, 85), at(5.0004, 5)},
+       ModelEdge::BoundaryLine,
+       80 * 80 / 2},
+      {"a bow tie", {at(23, 21), at(47, 47), at(47, 21), at(23, 47)}, ModelEdge::BoundaryRefused, lArea},
+      {"a figure eight through one vertex",
+       {at(23, 21), at(33, 33), at(47, 21), at(47, 47), at(33, 33), at(23, 47)},
+       ModelEdge::BoundaryRefused,
+       lArea},
+      {"three vertices on a line", {at(3, 3), at(13, 13), at(33, 33)}, ModelEdge::BoundaryRefused, lArea},
+      {"two vertices", {at(3, 3), at(33, 33)}, ModelEdge::BoundaryRefused, lArea},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    in.boundary = c.line;
+    const TerrainModel m = buildTerrain(in);
+    EXPECT_EQ(m.edge, c.edge);
+    EXPECT_NEAR(area(m), c.area, c.edge == ModelEdge::BoundaryLine ? 1e-6 : 5);
+    if (c.edge != ModelEdge::BoundaryLine) {
+      EXPECT_EQ(m.pointsOutside, 0u);  // the L cut back keeps every point
+      continue;
+    }
+    std::size_t outside = 0;  // the grid's points outside the line (none lies on it)
+    for (const TerrainPoint& p : in.points) {
+      bool inside = false;  // odd-even rule
+      for (std::size_t i = 0, j = c.line.size() - 1; i < c.line.size(); j = i++) {
+        const TerrainVertex3 &a = c.line[i], &b = c.line[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+      }
+      outside += !inside;
+    }
+    EXPECT_EQ(m.pointsOutside, outside);
+    std::vector<double> xs, ys;
+    for (const TerrainVertex3& v : c.line) {
+      xs.push_back(v.x);
+      ys.push_back(v.y);
+    }
+    const auto [xLow, xHigh] = std::minmax_element(xs.begin(), xs.end());
+    const auto [yLow, yHigh] = std::minmax_element(ys.begin(), ys.end());
+    for (const TerrainVertex3& v : m.vertices) {
+      EXPECT_TRUE(v.x >= *xLow - 1e-9 && v.x <= *xHigh + 1e-9 && v.y >= *yLow - 1e-9 && v.y <= *yHigh + 1e-9)
+          << v.x << " " << v.y;
+    }
+    const ContourSet set = traceContours(m, {0.5, false});
+    EXPECT_FALSE(set.contours.empty());
+    testing::expectSoundContours(m, set);
+    // The plane's contours are straight across: each open, ending on the line.
+    for (const Contour& contour : set.contours) EXPECT_FALSE(contour.closed) << contour.h;
+  }
 }
 
 }  // namespace

@@ -23,8 +23,12 @@
 
 #include "base/files.h"
 #include "base/messages.h"
+#include "commands/main_commands.h"
+#include "commands/relief_command.h"
+#include "commands/relief_messages.h"
 #include "commands/test_example.h"
 #include "formats/raw/import_messages.h"
+#include "map/terrain/relief.h"
 #include "qt/control_window.h"
 #include "qt/export_dialog.h"
 #include "qt/file_dialogs.h"
@@ -94,8 +98,8 @@ class MenuBarTest : public QObject {
     tessarel::test::Windows run;
     QMenuBar* bar = menuBar(run);
     for (const tessarel::qt::MenuCommand& row : tessarel::qt::menuCommands()) QVERIFY(menuItem(run, row.caption));
-    for (std::string_view caption : {tessarel::raw::msg::kCommand, tessarel::msg::kExportCommand,
-                                     tessarel::msg::kControlCaption})
+    for (std::string_view caption :
+         {tessarel::raw::msg::kCommand, tessarel::msg::kExportCommand, tessarel::msg::kControlCaption})
       QVERIFY(menuItem(run, caption));
     QCOMPARE(run.window.clientArea().geometry(),
              QRect(0, bar->height(), tessarel::TfMain::kClientWidth, tessarel::TfMain::kClientHeight));
@@ -235,6 +239,48 @@ class MenuBarTest : public QObject {
       QCOMPARE(startedIn, folder);
       QCOMPARE(QDir::currentPath(), workingDirectory);
     }
+  }
+
+  // "Рельеф…" asks the interval, the maximum side and the smoothing, then
+  // runs the runner's command with them.
+  void theReliefAsksTheIntervalTheSideAndTheSmoothing() {
+    tessarel::test::Windows run;
+    giveTheTestExample(run);
+    QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
+    QStringList asked;
+    // Each dialog is waited for once the one before it has closed.
+    auto answer = [&asked](QWidget* modal, const std::function<void(QInputDialog*)>& fill) {
+      auto* dialog = qobject_cast<QInputDialog*>(modal);
+      QVERIFY(dialog);
+      asked << dialog->labelText();
+      fill(dialog);
+      dialog->accept();
+    };
+    onNextModal([&](QWidget* interval) {
+      answer(interval, [](QInputDialog* d) { d->setTextValue("1"); });
+      onNextModal([&](QWidget* side) {
+        answer(side, [](QInputDialog* d) { d->setDoubleValue(1000); });
+        onNextModal([&](QWidget* smoothing) {
+          answer(smoothing, [](QInputDialog* d) {
+            QVERIFY(d->comboBoxItems().contains(QString::fromUtf8(tessarel::msg::relief::kSmoothNo.data())));
+            d->setTextValue(QString::fromUtf8(tessarel::msg::relief::kSmoothYes.data()));
+          });
+        });
+      });
+    });
+    menuItem(run, tessarel::msg::relief::kMenuItem)->trigger();
+    QCOMPARE(asked, (QStringList{QString::fromUtf8(tessarel::msg::relief::kIntervalLabel.data()),
+                                 QString::fromUtf8(tessarel::msg::relief::kMaxSideLabel.data()),
+                                 QString::fromUtf8(tessarel::msg::relief::kSmoothLabel.data())}));
+    const auto& relief = run.session.fMain.relief;
+    QVERIFY(relief);
+    QCOMPARE(relief->contours.intervalM, 1.0);
+    QVERIFY(relief->contours.smoothed);
+    // The same relief as the runner's "relief 1 1000 --smooth".
+    const std::size_t triangles = relief->terrain.triangles.size(), contours = relief->contourLines().size();
+    run.session.command([&] { run.session.fMain.computeRelief({"1", "1000", true}); });
+    QCOMPARE(relief->terrain.triangles.size(), triangles);
+    QCOMPARE(relief->contourLines().size(), contours);
   }
 };
 

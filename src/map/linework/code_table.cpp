@@ -63,7 +63,8 @@ CodeTable readCodeTable(std::string_view bytes, std::string_view fileName) {
     e.kind = *kind;
     e.layer = std::string(words[2]);
 
-    // The flags, when the fourth word is one; then the fifth must be one too.
+    // The flags, when the fourth word is one; then the fifth must be one too,
+    // and a sixth that is one is BOUNDARY.
     std::size_t next = 3;
     if (words.size() > 3 && flagOf(upperCase(words[3]))) {
       const std::optional<bool> breakline = words.size() > 4 ? flagOf(upperCase(words[4])) : std::nullopt;
@@ -74,6 +75,12 @@ CodeTable readCodeTable(std::string_view bytes, std::string_view fileName) {
       e.ground = *flagOf(upperCase(words[3]));
       e.breakline = *breakline;
       next = 5;
+      if (words.size() > 5) {
+        if (const std::optional<bool> boundary = flagOf(upperCase(words[5]))) {
+          e.boundary = *boundary;
+          next = 6;
+        }
+      }
     }
     if (next < words.size()) e.sign = std::string(words[next++]);
     if (next < words.size()) note(msg::extraWords(words[next]));

@@ -5,7 +5,7 @@
 // The code table KodyTab.txt: what each field code draws, on which layer,
 // and how the relief treats its points and lines. One line per code:
 //
-//   CODE KIND LAYER [GROUND BREAKLINE] [SIGN]
+//   CODE KIND LAYER [GROUND BREAKLINE [BOUNDARY]] [SIGN]
 //
 //   KIND       точка (a symbol), линия (an open line), контур (a closed area)
 //   LAYER      the layer of the drawing and of the export (one word: "_"
@@ -14,8 +14,11 @@
 //              - they do not (roofs, tree tops, poles, hatches); default +
 //   BREAKLINE  + the lines are breaklines of the terrain model (kerbs, slope
 //              tops and bottoms, water edges, road edges), -: not; default -
+//   BOUNDARY   + a closed line of the code is the edge of the surveyed ground:
+//              the terrain model is what lies inside it; default -
 //   SIGN       the conventional sign's name, optional
-// The two flags go together: both or neither; "да"/"нет" read as "+"/"-".
+// GROUND and BREAKLINE go together: both or neither; BOUNDARY only after
+// them. "да"/"нет" read as "+"/"-".
 // Blank lines and lines starting with '#' are skipped. Codes are compared
 // without regard to letter case. Windows-1251 or UTF-8.
 //
@@ -36,6 +39,7 @@ struct CodeEntry {
   std::string layer;  // UTF-8
   bool ground = true;
   bool breakline = false;
+  bool boundary = false;
   std::string sign;  // UTF-8, may be empty
   std::size_t line = 0;
 };

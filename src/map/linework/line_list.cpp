@@ -3,22 +3,18 @@
 
 #include "map/linework/line_list.h"
 
-#include <cstdio>
-
+#include "formats/fields.h"
 #include "map/linework/linework_messages.h"
 
 namespace tessarel::linework {
 namespace {
 
-std::string fixed3(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", value);
-  return text;
-}
+// Numbers with a point whatever the C locale (the window sets the user's).
+std::string fixed3(double value) { return fixedText(value, 3); }
 
 std::string pointRow(std::string_view name, const Point& p) {
-  char text[128];
-  std::snprintf(text, sizeof text, "%14.3f %14.3f %10.3f", p.x, p.y, p.h);
+  const std::string text =
+      padLeft(fixed3(p.x), 14) + " " + padLeft(fixed3(p.y), 14) + " " + padLeft(fixed3(p.h), 10);
   std::string row = "    " + std::string(name);
   // Names of up to 10 characters keep the columns (a Cyrillic letter is two bytes).
   std::size_t shown = 0;
@@ -61,11 +57,7 @@ std::vector<std::string> lineWorkList(const LineWork& work, std::string_view cod
                     fixed3(*line.squaringResidualM) + " м");
     for (const LineVertex& v : line.vertices) {
       std::string row = pointRow(v.computed ? "(4-й угол)" : v.name, v.position);
-      if (v.bulge != 0) {
-        char bulge[48];
-        std::snprintf(bulge, sizeof bulge, "  дуга, выпуклость %.6f", v.bulge);
-        row += bulge;
-      }
+      if (v.bulge != 0) row += "  дуга, выпуклость " + fixedText(v.bulge, 6);
       out.push_back(row);
     }
   }

@@ -4,8 +4,9 @@
 #include "map/terrain/contour_labels.h"
 
 #include <cmath>
-#include <cstdio>
 #include <numbers>
+
+#include "formats/fields.h"
 
 namespace tessarel::map {
 namespace {
@@ -38,12 +39,11 @@ ContourLabel pointAlong(const Contour& c, double along) {
 
 }  // namespace
 
-std::string contourHeightText(double h, double intervalM) {
-  const int decimals = intervalM < 0.2 ? 1 : intervalM < 0.3 ? 2 : intervalM < 0.9 ? 1 : 0;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, h);
-  return text;
+int contourDecimals(double intervalM) {
+  return intervalM < 0.2 ? 1 : intervalM < 0.3 ? 2 : intervalM < 0.9 ? 1 : 0;
 }
+
+std::string contourHeightText(double h, double intervalM) { return fixedText(h, contourDecimals(intervalM)); }
 
 std::vector<ContourLabel> placeContourLabels(const ContourSet& contours, double scaleDenominator) {
   std::vector<ContourLabel> labels;

@@ -33,7 +33,12 @@ struct ContourLabel {
 // scaleDenominator: 500 for 1:500; must be positive.
 std::vector<ContourLabel> placeContourLabels(const ContourSet& contours, double scaleDenominator);
 
-// The height as a label writes it for contours at this interval.
+// The decimals a height or an interval needs at this interval (1 for 0.1
+// and 0.5 m, 2 for 0.25 m, none for whole metres).
+int contourDecimals(double intervalM);
+
+// The height as a label writes it for contours at this interval (a point
+// for the decimals, whatever the C locale).
 std::string contourHeightText(double h, double intervalM);
 
 }  // namespace tessarel::map

@@ -193,6 +193,7 @@ ContourSet traceContours(const TerrainModel& model, const ContourOptions& option
   const Interval interval = intervalOf(options.intervalM);
   ContourSet set;
   set.intervalM = options.intervalM;
+  set.smoothed = options.smooth;
   if (model.triangles.empty()) return set;
 
   // The levels each triangle crosses: hmin < level <= hmax.

@@ -56,6 +56,7 @@ bool isContourInterval(double m);
 
 struct ContourSet {
   double intervalM = 0;
+  bool smoothed = false;  // traced with ContourOptions::smooth
   std::vector<Contour> contours;  // by level upwards
   std::size_t levels = 0;         // levels that have at least one contour
 };

@@ -36,7 +36,10 @@ struct TerrainInput {
   std::vector<Breakline> breaklines;
   // A closed boundary line (the first vertex is not repeated at the end); when
   // it has three vertices or more the model is the ground inside it and the
-  // maximum side is not used.
+  // maximum side is not used. A line that is no simple polygon (it crosses or
+  // touches itself, or encloses nothing) is not taken: its vertices are
+  // points of the model and its edge is the hull cut back as without a line
+  // (TerrainModel::edge says which).
   std::vector<TerrainVertex3> boundary;
   // The convex hull is cut back from outside while a triangle on the edge of
   // the model has its outer side longer than this, in metres; 0 keeps the hull.
@@ -62,6 +65,19 @@ struct BreaklineCrossing {
   double firstH = 0, secondH = 0;
 };
 
+// A breakline that passes through a vertex of the model between two of its
+// own vertices: a ground point lying on it, or a vertex of another breakline
+// that ends or bends on it. The vertex keeps its height (the line bends
+// there); listed when the height interpolated along the line differs from
+// it by more than 5 cm.
+struct LineThroughVertex {
+  double x = 0, y = 0;
+  std::size_t line = 0;        // index of TerrainInput::breaklines
+  std::string pointName;       // the ground point's name; empty when the vertex is a line's only
+  std::size_t vertexLine = 0;  // then the first breakline it is a vertex of
+  double vertexH = 0, lineH = 0;
+};
+
 struct TerrainTriangle {
   std::array<int, 3> v{};          // indexes of TerrainModel::vertices, counter-clockwise in (X, Y)
   std::array<int, 3> neighbour{};  // across the edge opposite v[i]; -1 on the edge of the model
@@ -69,13 +85,23 @@ struct TerrainTriangle {
   std::array<bool, 3> constrained{};
 };
 
+// What the edge of the model is.
+enum class ModelEdge {
+  Hull,             // the convex hull, cut back by the maximum side when one is given
+  BoundaryLine,     // the boundary line given
+  BoundaryRefused,  // a boundary line was given but is no simple polygon: the hull as above
+};
+
 struct TerrainModel {
   std::vector<TerrainVertex3> vertices;  // only those used by a triangle
   std::vector<TerrainTriangle> triangles;
   std::vector<PointConflict> conflicts;
-  std::vector<BreaklineCrossing> crossings;  // only those over 5 cm
-  std::size_t groundPoints = 0;              // the ground points given (before duplicates were merged)
+  std::vector<BreaklineCrossing> crossings;        // only those over 5 cm
+  std::vector<LineThroughVertex> throughVertices;  // only those over 5 cm
+  std::size_t groundPoints = 0;                    // the ground points given (before duplicates were merged)
+  std::size_t pointsOutside = 0;                   // ground points (merged) in no triangle: beyond the edge
   std::size_t breaklineSegments = 0;
+  ModelEdge edge = ModelEdge::Hull;
 };
 
 inline constexpr double kSamePlaceM = 0.001;         // X, Y within this: the same place

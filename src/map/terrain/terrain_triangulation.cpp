@@ -76,6 +76,11 @@ class VertexList {
 
   std::vector<TerrainVertex3> vertices;
 
+  // The name of the ground point at vertex i, or nullptr for a vertex of a line only.
+  const std::string* nameOf(int i) const {
+    return static_cast<std::size_t>(i) < names_.size() ? names_[static_cast<std::size_t>(i)] : nullptr;
+  }
+
  private:
   static std::int64_t cell(double m) { return static_cast<std::int64_t>(std::floor(m / kSamePlaceM)); }
   static std::uint64_t key(std::int64_t cx, std::int64_t cy) {
@@ -103,9 +108,12 @@ double edgeLength(const Triangulation::Face_handle& f, int i) {
 }
 
 // The heights of the crossings CGAL made: interpolated along every segment
-// that passes through them; a crossing takes the mean of its heights.
-void giveCrossingsHeights(Triangulation& tri, const std::vector<LineSegment>& segments, VertexList& list,
-                          TerrainModel& model) {
+// that passes through them; a crossing takes the mean of its heights. A
+// breakline segment passing through a vertex given before (other than its
+// ends) leaves that vertex its height; the difference is listed.
+// `vertexLine`: the first breakline each given vertex belongs to.
+void giveCrossingsHeights(Triangulation& tri, const std::vector<LineSegment>& segments, std::size_t breaklines,
+                          const std::vector<std::size_t>& vertexLine, VertexList& list, TerrainModel& model) {
   std::vector<std::vector<std::pair<double, std::size_t>>> heights;  // per new vertex
   const int firstNew = static_cast<int>(list.vertices.size());
   for (const LineSegment& s : segments) {
@@ -115,7 +123,18 @@ void giveCrossingsHeights(Triangulation& tri, const std::vector<LineSegment>& se
     const double length = length2d(a, b);
     for (auto it = tri.vertices_in_constraint_begin(s.id); it != tri.vertices_in_constraint_end(s.id); ++it) {
       VertexHandle v = *it;
-      if (v->info().index >= 0 && v->info().index < firstNew) continue;
+      const int index = v->info().index;
+      if (index >= 0 && index < firstNew) {
+        if (index == s.from || index == s.to || s.line >= breaklines) continue;
+        const TerrainVertex3& given = list.vertices[static_cast<std::size_t>(index)];
+        const double t = length > 0 ? length2d(a, given) / length : 0;
+        const double along = a.h + t * (b.h - a.h);
+        if (std::fabs(along - given.h) <= kCrossingToleranceM) continue;
+        const std::string* name = list.nameOf(index);
+        model.throughVertices.push_back({given.x, given.y, s.line, name ? *name : std::string(),
+                                         vertexLine[static_cast<std::size_t>(index)], given.h, along});
+        continue;
+      }
       if (v->info().index < 0) {
         v->info().index = static_cast<int>(list.vertices.size());
         list.vertices.push_back({CGAL::to_double(v->point().x()), CGAL::to_double(v->point().y()), 0});
@@ -141,12 +160,39 @@ void giveCrossingsHeights(Triangulation& tri, const std::vector<LineSegment>& se
   }
 }
 
+using PlainPoint = CGAL::Exact_predicates_inexact_constructions_kernel::Point_2;
+
+std::vector<PlainPoint> polygonOf(const std::vector<int>& ring, const VertexList& list) {
+  std::vector<PlainPoint> polygon;
+  for (int i : ring)
+    polygon.emplace_back(list.vertices[static_cast<std::size_t>(i)].x,
+                         list.vertices[static_cast<std::size_t>(i)].y);
+  return polygon;
+}
+
+// The boundary line's vertices as model vertices (those at one place merged,
+// so a vertex repeated in a row is one), or nothing when the line is no
+// simple polygon: fewer than three vertices, crossing or touching itself,
+// or enclosing no area.
+std::vector<int> boundaryRing(const std::vector<TerrainVertex3>& line, VertexList& list) {
+  std::vector<int> ring;
+  for (const TerrainVertex3& v : line) {
+    const int i = list.add(v, nullptr);
+    if (ring.empty() || ring.back() != i) ring.push_back(i);
+  }
+  while (ring.size() > 1 && ring.back() == ring.front()) ring.pop_back();
+  if (ring.size() < 3) return {};
+  const std::vector<PlainPoint> polygon = polygonOf(ring, list);
+  if (!CGAL::is_simple_2(polygon.begin(), polygon.end()) ||
+      CGAL::orientation_2(polygon.begin(), polygon.end()) == CGAL::COLLINEAR)
+    return {};
+  return ring;
+}
+
 // Marks the faces inside the closed boundary line (which is a constraint, so
 // no face straddles it): a face is inside when its centroid is.
-void keepInsideBoundary(Triangulation& tri, const std::vector<TerrainVertex3>& boundary) {
-  using P = CGAL::Exact_predicates_inexact_constructions_kernel::Point_2;
-  std::vector<P> polygon;
-  for (const TerrainVertex3& v : boundary) polygon.emplace_back(v.x, v.y);
+void keepInsideBoundary(Triangulation& tri, const std::vector<PlainPoint>& polygon) {
+  using P = PlainPoint;
   for (FaceHandle f : tri.finite_face_handles()) {
     double x = 0, y = 0;
     for (int i = 0; i < 3; ++i) {
@@ -193,16 +239,20 @@ TerrainModel buildTerrain(const TerrainInput& input) {
     ++model.groundPoints;
     list.add({p.x, p.y, p.h}, &p.name);
   }
-  std::vector<std::vector<int>> lines;  // model vertices of each line; the boundary last
+  const std::size_t distinctPoints = list.vertices.size();  // the first vertices of the list
+  std::vector<std::vector<int>> lines;                      // model vertices of each line; the boundary last
   for (const Breakline& b : input.breaklines) {
     lines.emplace_back();
     for (const TerrainVertex3& v : b.vertices) lines.back().push_back(list.add(v, nullptr));
   }
-  const bool bounded = input.boundary.size() >= 3;
+  std::vector<int> boundary = boundaryRing(input.boundary, list);
+  const bool bounded = !boundary.empty();
   if (bounded) {
-    lines.emplace_back();
-    for (const TerrainVertex3& v : input.boundary) lines.back().push_back(list.add(v, nullptr));
-    lines.back().push_back(lines.back().front());
+    model.edge = ModelEdge::BoundaryLine;
+    boundary.push_back(boundary.front());
+    lines.push_back(std::move(boundary));
+  } else if (!input.boundary.empty()) {
+    model.edge = ModelEdge::BoundaryRefused;
   }
 
   Triangulation tri;
@@ -232,10 +282,15 @@ TerrainModel buildTerrain(const TerrainInput& input) {
       if (line < input.breaklines.size()) ++model.breaklineSegments;
     }
   }
-  giveCrossingsHeights(tri, segments, list, model);
+  std::vector<std::size_t> vertexLine(list.vertices.size(), input.breaklines.size());
+  for (std::size_t line = input.breaklines.size(); line-- > 0;)
+    for (int i : lines[line]) vertexLine[static_cast<std::size_t>(i)] = line;
+  giveCrossingsHeights(tri, segments, input.breaklines.size(), vertexLine, list, model);
 
   if (bounded) {
-    keepInsideBoundary(tri, input.boundary);
+    std::vector<int> ring = lines.back();
+    ring.pop_back();
+    keepInsideBoundary(tri, polygonOf(ring, list));
   } else {
     cutBackHull(tri, input.maxSideM);
   }
@@ -250,7 +305,10 @@ TerrainModel buildTerrain(const TerrainInput& input) {
     for (int i = 0; i < 3; ++i) used[static_cast<std::size_t>(f->vertex(i)->info().index)] = 0;
   }
   for (std::size_t i = 0; i < used.size(); ++i) {
-    if (used[i] < 0) continue;
+    if (used[i] < 0) {
+      if (i < distinctPoints) ++model.pointsOutside;
+      continue;
+    }
     used[i] = static_cast<int>(model.vertices.size());
     model.vertices.push_back(list.vertices[i]);
   }

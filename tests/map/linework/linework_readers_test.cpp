@@ -79,20 +79,29 @@ TEST(CodeTable, ColumnsFlagsAndRefusedLines) {
       "КОЛ точка Колодцы - x\n"
       "ЗАБ линия Другой\n"
       "ЛЭП линия\n"
-      "УРЕЗ линия Вода + + урез лишнее\n",
+      "УРЕЗ линия Вода + + урез лишнее\n"
+      "ГРС контур Граница + - + граница\n"
+      "ГР2 линия Граница + - да\n"
+      "ГР3 линия Граница + - - +\n"
+      "ГР4 линия Граница + - + граница лишнее\n",
       "KodyTab.txt");
   struct Want {
     const char* code;
     CodeKind kind;
     const char* layer;
-    bool ground, breakline;
+    bool ground, breakline, boundary;
     const char* sign;
   };
-  const Want want[] = {{"БОРД", CodeKind::Line, "Бордюры", true, true, "бордюр"},
-                       {"КРЫША", CodeKind::Point, "Здания", false, false, ""},
-                       {"ЗАБ", CodeKind::Line, "Заборы", true, false, "забор"},
-                       {"ОТМ", CodeKind::Point, "Отметки", true, false, ""},
-                       {"УРЕЗ", CodeKind::Line, "Вода", true, true, "урез"}};
+  const Want want[] = {{"БОРД", CodeKind::Line, "Бордюры", true, true, false, "бордюр"},
+                       {"КРЫША", CodeKind::Point, "Здания", false, false, false, ""},
+                       {"ЗАБ", CodeKind::Line, "Заборы", true, false, false, "забор"},
+                       {"ОТМ", CodeKind::Point, "Отметки", true, false, false, ""},
+                       {"УРЕЗ", CodeKind::Line, "Вода", true, true, false, "урез"},
+                       {"ГРС", CodeKind::Contour, "Граница", true, false, true, "граница"},
+                       {"ГР2", CodeKind::Line, "Граница", true, false, true, ""},
+                       // A fourth flag is a sign named "+", not a flag.
+                       {"ГР3", CodeKind::Line, "Граница", true, false, false, "+"},
+                       {"ГР4", CodeKind::Line, "Граница", true, false, true, "граница"}};
   ASSERT_EQ(t.entries.size(), std::size(want));
   for (std::size_t i = 0; i < std::size(want); ++i) {
     SCOPED_TRACE(want[i].code);
@@ -102,12 +111,13 @@ TEST(CodeTable, ColumnsFlagsAndRefusedLines) {
     EXPECT_EQ(e->layer, want[i].layer);
     EXPECT_EQ(e->ground, want[i].ground);
     EXPECT_EQ(e->breakline, want[i].breakline);
+    EXPECT_EQ(e->boundary, want[i].boundary);
     EXPECT_EQ(e->sign, want[i].sign);
   }
   EXPECT_EQ(t.find("Борд"), t.find("БОРД"));
   std::vector<std::size_t> noted;
   for (const Note& n : t.notes) noted.push_back(n.line);
-  EXPECT_EQ(noted, (std::vector<std::size_t>{6, 7, 8, 9, 10}));
+  EXPECT_EQ(noted, (std::vector<std::size_t>{6, 7, 8, 9, 10, 14}));
 }
 
 // The default table: every line reads, and the objects the relief must treat
@@ -127,6 +137,11 @@ TEST(CodeTable, TheDefaultTableReadsWhole) {
     ASSERT_NE(t.find(breakline), nullptr) << breakline;
     EXPECT_TRUE(t.find(breakline)->breakline) << breakline;
   }
+  std::vector<std::string> boundaries;
+  for (const CodeEntry& e : t.entries)
+    if (e.boundary) boundaries.push_back(e.code);
+  EXPECT_EQ(boundaries, std::vector<std::string>{"ГРС"});
+  EXPECT_EQ(t.find("ГРС")->kind, CodeKind::Contour);
   EXPECT_EQ(t.find("ЗД")->kind, CodeKind::Contour);
   EXPECT_EQ(t.find("ЗАБ")->kind, CodeKind::Line);
 }
@@ -136,9 +151,10 @@ TEST(CodeTable, TheDefaultTableReadsWhole) {
 TEST(LineworkReaders, MutatedInputsGiveNotesNotFaults) {
   const std::string codes =
       "1 ЗАБ.1 Н\r\n2 ЗАБ.2\r\n3 ЗД П\r\n4 ЗД\r\n5 ЗД\r\n6 БОРД Д\r\n7 БОРД\r\n8 БОРД J 1\r\n9 ДЕР\r\n1 ЗАБ.1 "
-      "З\r\n";
+      "З\r\n2 ГРС\r\n6 ГРС\r\n8 ГРС\r\n";
   const std::string table =
-      "ЗД контур Здания + -\r\nЗАБ линия Заборы\r\nБОРД линия Бордюры + +\r\nДЕР точка Д - -\r\n";
+      "ЗД контур Здания + -\r\nЗАБ линия Заборы\r\nБОРД линия Бордюры + +\r\nДЕР точка Д - -\r\n"
+      "ГРС контур Граница + - + граница\r\n";
   const std::vector<NamedPoint> points = {{"1", {0, 0, 0}},   {"2", {0, 5, 0}},  {"3", {5, 5, 1}},
                                           {"4", {5, 0, 1}},   {"5", {9, 0, 1}},  {"6", {9, 9, 2}},
                                           {"7", {12, 14, 2}}, {"8", {20, 9, 2}}, {"9", {1, 1, 1}}};
