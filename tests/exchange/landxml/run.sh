@@ -18,7 +18,7 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 for f in zone.xml local.xml; do
-  xmllint --noout --schema "$here/LandXML-1.2-excerpt.xsd" "$f" || fail "$f is not valid LandXML 1.2"
+  xmllint --noout --schema "$here/LandXML-1.2.xsd" "$f" || fail "$f is not valid LandXML 1.2"
 done
 grep -q 'Файл "local.xml" существует. Перезаписать? -> no' out.txt || fail "local.xml replaced without a question"
 
@@ -62,7 +62,7 @@ mkdir coded && cd coded
 cp "$here/../../e2e/linework_test_example/given/"* .
 "$batch" "$here/coded.batch" >coded.out 2>&1
 for f in plane.xml solid.xml; do
-  xmllint --noout --schema "$here/LandXML-1.2-excerpt.xsd" "$f" || fail "$f is not valid LandXML 1.2"
+  xmllint --noout --schema "$here/LandXML-1.2.xsd" "$f" || fail "$f is not valid LandXML 1.2"
 done
 /usr/bin/python3 - plane.xml solid.xml <<'PY' || fail "line work read back"
 import sys
