@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/quote.h"
 
@@ -21,10 +22,35 @@ inline std::string exportCrsLost(std::string_view file, std::string_view format)
   return "Из записанного файла \"" + quoted(file, Cut::Middle) + "\" система координат не читается: формат " +
          std::string(format) + " её не передаёт. Выберите GeoPackage. Файлы не записаны.";
 }
-inline std::string landXmlNameTwice(std::string_view file, std::string_view layer, std::string_view name) {
+// One name with the positions it came with (exchange/same_name_points.h):
+// "\"ST1\" (X 1.000, Y 2.000, H 3.000 и X 1.250, Y 2.000, H 3.000)".
+inline std::string namePositions(std::string_view name, const std::vector<std::string>& positions) {
+  std::string text;
+  for (std::size_t i = 0; i < positions.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == positions.size() ? " и " : "; ") + positions[i];
+  return "\"" + quoted(name) + "\" (" + text + ")";
+}
+// The names of namePositions, "; " between them, and how many more there are.
+inline std::string namesWithPositions(const std::vector<std::string>& names, std::size_t unlisted) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : "; ") + name;
+  return unlisted ? text + " и ещё " + std::to_string(unlisted) : text;
+}
+inline std::string landXmlNamesDiffer(std::string_view file, std::string_view layer,
+                                      const std::vector<std::string>& names, std::size_t unlisted) {
   return "Не удалось записать файл \"" + quoted(file, Cut::Middle) + "\": в LandXML имена точек слоя " +
-         std::string(layer) + " должны быть разными, а \"" + quoted(name) +
-         "\" встречается дважды. Файлы не записаны.";
+         std::string(layer) + " должны быть разными, а под одним именем там точки с разными координатами " +
+         "(дальше 1 мм): " + namesWithPositions(names, unlisted) + ". Переименуйте эти точки. Файлы не записаны.";
+}
+// A report line of LandXML: the names of a layer that came more than once at
+// the same position, each written once.
+inline std::string landXmlRepeatsOnce(std::string_view layer, const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < 10; ++i)
+    text += (i ? ", \"" : "\"") + quoted(std::string_view(names[i])) + "\"";
+  if (names.size() > 10) text += " и ещё " + std::to_string(names.size() - 10);
+  return "Слой " + std::string(layer) + ": повторённые точки с теми же координатами (в пределах 1 мм) " +
+         "записаны по одному разу: " + text;
 }
 // --- Reasons of GDAL and PROJ (exchange/library_reasons.h) -----------------------
 // A coordinate system's text with a control byte: the library would read
@@ -51,9 +77,9 @@ inline std::string stakeoutUnknownFormat(std::string_view name, std::string_view
 inline std::string stakeoutUnknownLayer(std::string_view name) {
   return "Неизвестный слой \"" + quoted(name) + "\": control, stations или survey";
 }
-inline std::string stakeoutNameTwice(std::string_view name) {
-  return "Точка \"" + quoted(name) + "\" встречается дважды с разными координатами: в файл разбивки имя " +
-         "передаётся один раз. Файл не записан.";
+inline std::string stakeoutNamesDiffer(const std::vector<std::string>& names, std::size_t unlisted) {
+  return "Под одним именем точки с разными координатами (дальше 1 мм): " + namesWithPositions(names, unlisted) +
+         ". В файл разбивки имя передаётся один раз: переименуйте эти точки. Файл не записан.";
 }
 inline std::string stakeoutNameNotFit(std::string_view name, std::string_view format) {
   return "Имя точки \"" + quoted(name) + "\" не может быть передано в формате " + std::string(format) +

@@ -5,10 +5,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <map>
 
 #include "base/errors.h"
 #include "exchange/exchange_messages.h"
+#include "exchange/same_name_points.h"
 #include "formats/fields.h"
 
 namespace tessarel::exchange {
@@ -48,24 +48,21 @@ constexpr StakeoutFormatRow kFormats[] = {
 }  // namespace
 
 std::vector<StakeoutPoint> stakeoutPoints(const std::vector<ExportLayer>& layers) {
+  std::vector<const ExportFeature*> features;
+  for (const ExportLayer& layer : layers)
+    if (layer.points)
+      for (const ExportFeature& f : layer.features) features.push_back(&f);
+  const PointsOncePerName once = oncePerName(features);
+  if (!once.differing.empty()) {
+    std::size_t unlisted = 0;
+    const std::vector<std::string> names = differingNamesText(once.differing, unlisted);
+    throw CommandError(msg::stakeoutNamesDiffer(names, unlisted));
+  }
   std::vector<StakeoutPoint> points;
-  std::map<std::string, std::size_t> byName;
-  for (const ExportLayer& layer : layers) {
-    if (!layer.points) continue;
-    for (const ExportFeature& f : layer.features) {
-      const GisPoint& p = f.vertices.front();
-      StakeoutPoint point{f.name, f.texts.empty() ? std::string() : f.texts.front().text, p.north, p.east,
-                          p.height};
-      const auto [it, added] = byName.emplace(point.name, points.size());
-      if (added) {
-        points.push_back(point);
-        continue;
-      }
-      const StakeoutPoint& first = points[it->second];
-      if (std::abs(first.northX - point.northX) > 0.001 || std::abs(first.eastY - point.eastY) > 0.001 ||
-          std::abs(first.heightH - point.heightH) > 0.001)
-        throw CommandError(msg::stakeoutNameTwice(point.name));
-    }
+  for (const ExportFeature* f : once.kept) {
+    const GisPoint& p = f->vertices.front();
+    points.push_back(
+        {f->name, f->texts.empty() ? std::string() : f->texts.front().text, p.north, p.east, p.height});
   }
   return points;
 }

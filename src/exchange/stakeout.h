@@ -27,9 +27,9 @@ struct StakeoutPoint {
 
 // The points of the point layers, each name once: a name met again with the
 // same coordinates (a catalog point that is also a station) is taken once.
-// Throws CommandError naming the point when a name comes again with other
-// coordinates (more than 1 mm apart), since an instrument keeps one point a
-// name.
+// Throws CommandError naming every name that comes again with other
+// coordinates (more than 1 mm apart), with its positions, since an
+// instrument keeps one point a name (exchange/same_name_points.h).
 std::vector<StakeoutPoint> stakeoutPoints(const std::vector<ExportLayer>& layers);
 
 // Lays the points out as the file's bytes; `job` names the job where the
