@@ -22,6 +22,12 @@ inline std::string exportCrsLost(std::string_view file, std::string_view format)
   return "Из записанного файла \"" + quoted(file, Cut::Middle) + "\" система координат не читается: формат " +
          std::string(format) + " её не передаёт. Выберите GeoPackage. Файлы не записаны.";
 }
+// The items of a list, ", " between them, at most ten, then how many more.
+inline std::string listOfAtMostTen(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size() && i < 10; ++i) text += (i ? ", " : "") + items[i];
+  return items.size() > 10 ? text + " и ещё " + std::to_string(items.size() - 10) : text;
+}
 // One name with the positions it came with (exchange/same_name_points.h):
 // "\"ST1\" (X 1.000, Y 2.000, H 3.000 и X 1.250, Y 2.000, H 3.000)".
 inline std::string namePositions(std::string_view name, const std::vector<std::string>& positions) {
@@ -45,12 +51,10 @@ inline std::string landXmlNamesDiffer(std::string_view file, std::string_view la
 // A report line of LandXML: the names of a layer that came more than once at
 // the same position, each written once.
 inline std::string landXmlRepeatsOnce(std::string_view layer, const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size() && i < 10; ++i)
-    text += (i ? ", \"" : "\"") + quoted(std::string_view(names[i])) + "\"";
-  if (names.size() > 10) text += " и ещё " + std::to_string(names.size() - 10);
+  std::vector<std::string> quotedNames;
+  for (const std::string& name : names) quotedNames.push_back("\"" + quoted(std::string_view(name)) + "\"");
   return "Слой " + std::string(layer) + ": повторённые точки с теми же координатами (в пределах 1 мм) " +
-         "записаны по одному разу: " + text;
+         "записаны по одному разу: " + listOfAtMostTen(quotedNames);
 }
 // --- Reasons of GDAL and PROJ (exchange/library_reasons.h) -----------------------
 // A coordinate system's text with a control byte: the library would read
@@ -86,9 +90,23 @@ inline std::string stakeoutNameNotFit(std::string_view name, std::string_view fo
          " без искажения (латинские буквы и цифры без пробелов, не длиннее 16 знаков, без ведущего нуля). "
          "Файл не записан.";
 }
-inline std::string stakeoutCodeNotFit(std::string_view name, std::string_view code, std::string_view format) {
-  return "Код \"" + quoted(code) + "\" точки \"" + quoted(name) + "\" не может быть передан в формате " +
-         std::string(format) + " без искажения. Файл не записан.";
+// A code written otherwise: "ЗД → ZD".
+inline std::string codeAs(std::string_view code, std::string_view written) {
+  return quoted(code) + " → " + std::string(written);
+}
+// A point whose code is left out: "\"2\" (код \"ЗД 1\")".
+inline std::string pointWithCode(std::string_view name, std::string_view code) {
+  return "\"" + quoted(name) + "\" (код \"" + quoted(code) + "\")";
+}
+inline std::string stakeoutCodesInLatin(std::string_view format, const std::vector<std::string>& codes) {
+  return "Формат " + std::string(format) +
+         " не передаёт кириллицу: коды записаны латиницей: " + listOfAtMostTen(codes);
+}
+inline std::string stakeoutCodesLeftOut(std::string_view format, const std::vector<std::string>& points) {
+  return "Формат " + std::string(format) + " не передаёт эти коды и латиницей (" +
+         (format == "GSI-16" ? "латинские буквы и цифры без пробелов, не длиннее 16 знаков, не с нуля"
+                             : "латинские буквы и цифры, не длиннее 16 знаков") +
+         "): точки записаны без кода: " + listOfAtMostTen(points);
 }
 inline std::string stakeoutWritten(std::string_view format, std::size_t count, std::string_view file) {
   return "Формат " + std::string(format) + ": точек " + std::to_string(count) + ", записан файл \"" +

@@ -94,13 +94,6 @@ void writeUnits(Writer& w) {
   w.end();
 }
 
-// The field code of a surveyed point that has one, else the point's kind.
-std::string codeOf(const ExportFeature& f) {
-  for (const Attribute& a : f.texts)
-    if (a.field == "code" && !a.text.empty()) return a.text;
-  return f.texts.empty() ? std::string() : f.texts.front().text;
-}
-
 // A group holds each name once (the schema's uPntName): repeats of a point
 // are written once, a name with two positions refuses the file.
 void refuseDifferingNames(const LandXmlContent& content, const std::string& target) {
@@ -120,7 +113,7 @@ void writeCgPoints(Writer& w, const ExportLayer& layer) {
   for (const ExportFeature* f : oncePerName(layer).kept) {
     w.start("CgPoint");
     w.attribute("name", f->name);
-    if (const std::string code = codeOf(*f); !code.empty()) w.attribute("code", code);
+    if (const std::string code = pointCode(*f); !code.empty()) w.attribute("code", code);
     w.text(northEastElevation(f->vertices.front()));
     w.end();
   }

@@ -143,6 +143,10 @@ TEST(PointsIn, RowsAndNamesThatCannotBeKeptAreRefusedWithTheirLine) {
   }
 }
 
+// The catalog written beside the file is the target of the shared replace
+// step: asked once (in the words of export and plan), kept after No,
+// replaced whole after Yes, and refused when it is the catalog picked in the
+// window.
 TEST(PointsIn, AnExistingCatalogIsReplacedOnlyAfterYes) {
   test::TempWorkDir dir;
   files::writeAll("p.csv", "A;1;2;3\n");
@@ -151,8 +155,23 @@ TEST(PointsIn, AnExistingCatalogIsReplacedOnlyAfterYes) {
   Session session(ui);
   session.command([&] { session.fMain.importPoints("p.csv", false); });
   EXPECT_EQ(files::readAll("p_catalog.txt"), "the user's own");
+  EXPECT_EQ(ui.take(), std::vector<std::string>{
+                           "question [Импорт координат]: Файл \"p_catalog.txt\" существует. Перезаписать? -> no"});
+
+  ui.answers.push_back(true);
+  session.command([&] { session.fMain.importPoints("p.csv", false); });
   EXPECT_EQ(ui.take().front(),
-            "question [Импорт координат]: Файл \"p_catalog.txt\" существует. Перезаписать? -> no");
+            "question [Импорт координат]: Файл \"p_catalog.txt\" существует. Перезаписать? -> yes");
+  EXPECT_EQ(files::readAll("p_catalog.txt"), "     1\r\n       A      1.000       2.000   3.000\r\n");
+
+  session.fMain.FileNameEdit1.text = "p_catalog.txt";
+  ui.answers.push_back(true);
+  files::writeAll("p.csv", "B;4;5;6\n");
+  session.command([&] { session.fMain.importPoints("p.csv", false); });
+  const auto events = ui.take();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_NE(events[0].find("Файл \"p_catalog.txt\" не записан: это каталог"), std::string::npos) << events[0];
+  EXPECT_EQ(files::readAll("p_catalog.txt"), "     1\r\n       A      1.000       2.000   3.000\r\n");
 }
 
 // Truncated, mutated and binary inputs: the reader either reads or throws
