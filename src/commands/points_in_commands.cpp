@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
-// Coordinates read in: the points of a CSV, GSI or LandXML file become a
+// Coordinates read in: the points of a CSV, raw (GSI, SDR33…) or LandXML file become a
 // catalog file beside it, in the catalog's own layout, which the user then
 // picks as any catalog. Nothing is written when a point cannot be kept as
 // it is; the catalog is checked and an existing one replaced only when the
@@ -26,8 +26,8 @@ namespace {
 
 std::string sourceText(const PointsIn& in) {
   switch (in.source) {
-    case PointsSource::Gsi:
-      return "GSI";
+    case PointsSource::Raw:
+      return in.format;
     case PointsSource::LandXml:
       return "LandXML";
     case PointsSource::Csv:

@@ -125,9 +125,9 @@ inline std::string pointsInBadRow(std::string_view file, std::size_t line, std::
   return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) + ": \"" + quoted(text) +
          "\" - ожидается имя, две координаты и высота";
 }
-inline std::string pointsInBadBlock(std::string_view file, std::size_t line) {
-  return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) +
-         ": в блоке координат GSI нет слова 81, 82 или 83";
+inline std::string pointsInBadRecord(std::string_view file, std::size_t line, std::string_view format) {
+  return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) + ": в записи координат " +
+         std::string(format) + (format == "GSI" ? " нет слова 81, 82 или 83" : " нет X, Y или высоты H");
 }
 inline std::string pointsInBadCgPoint(std::string_view file, std::size_t line, std::string_view name) {
   return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) + ": у точки CgPoint \"" +

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
-// Coordinates read in: CSV of each separator and column order, GSI
-// coordinate blocks and LandXML CgPoints into a catalog that the catalog's
+// Coordinates read in: CSV of each separator and column order, the
+// coordinate records of raw formats (GSI, SDR33) and LandXML CgPoints into a
+// catalog that the catalog's
 // normaliser takes as it is; rows and names that cannot be kept refused
 // with their line; mutated and binary files never crash the reader.
 
@@ -89,24 +90,29 @@ TEST(PointsIn, EachSeparatorAndOrderGivesACatalogTheNormaliserKeeps) {
   }
 }
 
-TEST(PointsIn, GsiBlocksAndLandXmlOfTheProgramComeBackAsTheirPoints) {
+TEST(PointsIn, RawCoordinateRecordsAndLandXmlOfTheProgramComeBackAsTheirPoints) {
   test::ExampleRun run;
   run.computeAll();
   run.session.command([&] { run.w.exportStakeout("gsi16", "g.gsi", "control"); });
+  run.session.command([&] { run.w.exportStakeout("sdr33", "s.sdr", "control"); });
   run.session.command([&] {
     run.w.exportResults(
         ExportRequest{ExportFormat::LandXml, "l.xml", "", LayerSet{true, false, false, false, false}});
   });
   run.session.command([&] { run.w.importPoints("g.gsi", false); });
+  run.session.command([&] { run.w.importPoints("s.sdr", false); });
   run.session.command([&] { run.w.importPoints("l.xml", false); });
   const auto events = run.ui.take();
   EXPECT_NE(std::find(events.begin(), events.end(), "message: Прочитано точек: 7 (GSI) из файла \"g.gsi\""),
+            events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "message: Прочитано точек: 7 (SDR33) из файла \"s.sdr\""),
             events.end());
   EXPECT_NE(std::find(events.begin(), events.end(), "message: Прочитано точек: 7 (LandXML) из файла \"l.xml\""),
             events.end());
   // The test catalog, normalised, is what both give back.
   const std::string catalog = normalised("ObCat.txt");
   EXPECT_EQ(files::readAll("g_catalog.txt"), catalog);
+  EXPECT_EQ(files::readAll("s_catalog.txt"), catalog);
   EXPECT_EQ(files::readAll("l_catalog.txt"), catalog);
 }
 
@@ -124,7 +130,7 @@ TEST(PointsIn, RowsAndNamesThatCannotBeKeptAreRefusedWithTheirLine) {
       {"A B;1;2;3\n", "имя \"A B\""},
       {";1;2;3\n", "строка 1: имя \"\""},
       {"Ѣ1;1;2;3\n", "имя \"Ѣ1\""},  // no Windows-1251 byte
-      {"*110001+0000000000000001 81..10+0000000000001000\n", "строка 1: в блоке координат GSI нет слова"},
+      {"*110001+0000000000000001 81..10+0000000000001000\n", "строка 1: в записи координат GSI нет слова 81, 82"},
       {"<?xml version=\"1.0\"?>\n<LandXML><CgPoints>\n<CgPoint name=\"A\">1 2</CgPoint></CgPoints></LandXML>",
        "строка 3: у точки CgPoint \"A\" нет трёх координат"},
       {"<?xml version=\"1.0\"?>\n<LandXML><CgPoints>", "не читается как XML"},
