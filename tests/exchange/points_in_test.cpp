@@ -60,6 +60,14 @@ TEST(PointsIn, EachSeparatorAndOrderGivesACatalogTheNormaliserKeeps) {
        "name;north_X;east_Y;H;kind\r\nBazaJKT0;593500.000;2325500.000;215.700;control\r\n"
        "pp1111;593718.95;2324953.47;225.123;control\r\nРп1;593951.78;2325309.07;205.321;\r\n",
        false},
+      {"semicolon ENZ",
+       "BazaJKT0;2325500.000;593500.000;215.700\npp1111;2324953.47;593718.95;225.123\nРп1;2325309.07;593951.78;"
+       "205.321\n",
+       true},
+      {"comma NEZ with header",
+       "Name,X,Y,H\r\nBazaJKT0,593500,2325500,215.7\r\npp1111,593718.950,2324953.470,225.123\r\nРп1,593951.78,"
+       "2325309.07,205.321\r\n",
+       false},
       {"comma ENZ",
        "BazaJKT0,2325500,593500,215.7\npp1111,2324953.470,593718.950,225.123,x\n\nРп1,2325309.07,593951.78,205."
        "321\n",
