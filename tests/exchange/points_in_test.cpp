@@ -188,14 +188,16 @@ TEST(PointsIn, AnExistingCatalogIsReplacedOnlyAfterYes) {
   EXPECT_EQ(files::readAll("p_catalog.txt"), "     1\r\n       A      1.000       2.000   3.000\r\n");
 }
 
-// Truncated, mutated and binary inputs: the reader either reads or throws
-// one of the program's errors.
+// Truncated, mutated and binary inputs of each kind (CSV, GSI, LandXML,
+// SDR33): the reader either reads or throws one of the program's errors.
 TEST(PointsIn, MutatedAndBinaryFilesNeverCrashTheReader) {
   const std::string seeds[] = {
       "name;north_X;east_Y;H\nA;1;2;3\nB;4;5;6\n",
       "*110001+00000000BazaJKT0 71....+000000000control 81..10+0000002325500000 82..10+0000000593500000 "
       "83..10+0000000000215700\r\n",
       "<?xml version=\"1.0\"?><LandXML><CgPoints><CgPoint name=\"A\">1 2 3</CgPoint></CgPoints></LandXML>",
+      "00NMSDR33 V04-04.02                     111111\r\n10NMs               121111\r\n"
+      "08TPBazaJKT0        593500.0000     2325500.0000    215.7000        control         \r\n",
   };
   std::mt19937 random(28);
   for (const std::string& seed : seeds) {
