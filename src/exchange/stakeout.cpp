@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 #include "base/errors.h"
@@ -113,10 +114,18 @@ std::vector<StakeoutPoint> stakeoutPoints(const std::vector<ExportLayer>& layers
     const std::vector<std::string> names = differingNamesText(once.differing, unlisted);
     throw CommandError(msg::stakeoutNamesDiffer(names, unlisted));
   }
+  // A point met in two layers (a station that was also surveyed) keeps the
+  // field code that one of its repeats has, rather than its first kind.
+  std::map<std::string, std::string> fieldCode;
+  for (const ExportFeature* f : features)
+    for (const Attribute& a : f->texts)
+      if (a.field == "code" && !a.text.empty()) fieldCode.emplace(f->name, a.text);
   std::vector<StakeoutPoint> points;
   for (const ExportFeature* f : once.kept) {
     const GisPoint& p = f->vertices.front();
-    points.push_back({f->name, pointCode(*f), p.north, p.east, p.height});
+    const auto coded = fieldCode.find(f->name);
+    points.push_back(
+        {f->name, coded != fieldCode.end() ? coded->second : pointCode(*f), p.north, p.east, p.height});
   }
   return points;
 }

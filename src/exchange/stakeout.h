@@ -27,7 +27,9 @@ struct StakeoutPoint {
 };
 
 // The points of the point layers, each name once: a name met again with the
-// same coordinates (a catalog point that is also a station) is taken once.
+// same coordinates (a catalog point that is also a station) is taken once,
+// with the field code that one of its repeats has (a station that was also
+// surveyed with a code).
 // Throws CommandError naming every name that comes again with other
 // coordinates (more than 1 mm apart), with its positions, since an
 // instrument keeps one point a name (exchange/same_name_points.h).

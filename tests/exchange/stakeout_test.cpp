@@ -98,6 +98,7 @@ TEST(Stakeout, Sdr33AndCsvHoldThePointsInTheirColumns) {
   run.computeAll();
   run.session.command([&] { run.w.exportStakeout("sdr33", "s.sdr", "control"); });
   run.session.command([&] { run.w.exportStakeout("csv-nez", "s.csv", "survey"); });
+  run.session.command([&] { run.w.exportStakeout("csv-nez", "all.csv", ""); });
   run.ui.take();
   const files::Lines sdr = files::splitLines(files::readAll("s.sdr"));
   ASSERT_EQ(sdr.size(), 2u + 7);
@@ -175,6 +176,7 @@ TEST(Stakeout, FieldCodesGoOutInLatinLettersWhereTheFormatWantsThem) {
   run.session.command([&] { run.w.exportStakeout("gsi16", "s.gsi", "survey"); });
   run.session.command([&] { run.w.exportStakeout("sdr33", "s.sdr", "survey"); });
   run.session.command([&] { run.w.exportStakeout("csv-nez", "s.csv", "survey"); });
+  run.session.command([&] { run.w.exportStakeout("csv-nez", "all.csv", ""); });
   const std::vector<std::string> events = run.ui.take();
   const auto latinNote = [](const char* format) {
     return std::string("message: Формат ") + format +
@@ -205,6 +207,9 @@ TEST(Stakeout, FieldCodesGoOutInLatinLettersWhereTheFormatWantsThem) {
     EXPECT_EQ(codes->at("HelenJKT"), "survey");  // a point without a field code: its kind
   }
   EXPECT_NE(files::readAll("s.csv").find("\r\n2,593550.010,2325398.486,239.967,ЗД\r\n"), std::string::npos);
+  // T1, a station that was also surveyed with the code ОТМ, keeps the code.
+  EXPECT_NE(files::readAll("all.csv").find("\r\nT1,593613.775,2325403.518,215.685,ОТМ\r\n"), std::string::npos)
+      << files::readAll("all.csv");
 }
 
 // A code is written as it is when the field takes it, else in Latin
