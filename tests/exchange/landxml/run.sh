@@ -6,7 +6,8 @@
 # valid against the schema (xmllint), their points read back (Python's XML
 # reader) in LandXML's order north east elevation, and the coordinate system
 # named in the file taking a point where cs2cs takes it with the one given;
-# then a coded survey's line work as PlanFeatures.
+# then a coded survey's line work as PlanFeatures, and a job with a station
+# set up twice (its repeats written once, a name with two positions refused).
 set -u
 batch=$1
 here=$(cd "$(dirname "$0")" && pwd)
