@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libeigen3-dev
   libgdal-dev gdal-bin proj-bin python3-ezdxf
   libcgal-dev libgmp-dev libmpfr-dev
-  python3-gdal libxml2-dev libxml2-utils
+  python3-gdal libxml2-dev libxml2-utils libicu-dev
   qt6-svg-dev poppler-utils
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth

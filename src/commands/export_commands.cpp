@@ -14,22 +14,23 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/staging.h"
-#include "commands/main_commands.h"
-#include "commands/replace_policy.h"
 #include "base/ui.h"
 #include "base/working_files.h"
 #include "commands/line_work_step.h"
-#include "exchange/export_line_work.h"
+#include "commands/main_commands.h"
+#include "commands/replace_policy.h"
 #include "exchange/exchange_messages.h"
 #include "exchange/export_crs.h"
 #include "exchange/export_formats.h"
 #include "exchange/export_layers.h"
+#include "exchange/export_line_work.h"
 #include "exchange/export_request.h"
 #include "exchange/export_target.h"
 #include "exchange/export_writer.h"
 #include "exchange/relief_export.h"
-#include "map/results.h"
+#include "exchange/same_name_points.h"
 #include "formats/words.h"
+#include "map/results.h"
 
 namespace tessarel {
 
@@ -145,9 +146,20 @@ void MainCommands::exportResults(const ExportRequest& request) {
       crs ? msg::exportCrsLine(crs->title.empty() ? crs->given : crs->title + " (" + crs->given + ")")
           : std::string(msg::kExportNoCrs)};
   if (crs && row.crs == CrsHolding::None) report.push_back(std::string(msg::kExportDxfHoldsNoCrs));
-  for (const ExportLayer& layer : layers)
-    report.push_back(layer.points ? msg::exportPointLayerLine(layer.name, layer.features.size())
-                                  : msg::exportLineLayerLine(layer.name, layer.features.size()));
+  for (const ExportLayer& layer : layers) {
+    if (!layer.points) {
+      report.push_back(msg::exportLineLayerLine(layer.name, layer.features.size()));
+      continue;
+    }
+    // LandXML holds a point of a group once (see writeLandXmlFile).
+    if (request.format != ExportFormat::LandXml) {
+      report.push_back(msg::exportPointLayerLine(layer.name, layer.features.size()));
+      continue;
+    }
+    const PointsOncePerName once = oncePerName(layer);
+    report.push_back(msg::exportPointLayerLine(layer.name, once.kept.size()));
+    if (!once.repeated.empty()) report.push_back(msg::landXmlRepeatsOnce(layer.name, once.repeated));
+  }
   if (relief)
     for (const std::string& line : reliefReportLines(request.format, *relief)) report.push_back(line);
   for (const std::string& file : written) report.push_back(msg::exportFileLine(file));

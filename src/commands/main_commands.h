@@ -83,7 +83,7 @@ class MainCommands : public TfMain {
   // (or one layer's: control, stations, survey) as a stake-out file for the
   // instrument (exchange/stakeout.h; stakeout_commands.cpp).
   void exportStakeout(const std::string& format, const std::string& path, const std::string& layer);
-  // "import-points PATH [--order NEZ|ENZ]": coordinates of a CSV, GSI or
+  // "import-points PATH [--order NEZ|ENZ]": coordinates of a CSV, raw (GSI, SDR33…) or
   // LandXML file into a catalog beside it, <stem>_catalog.txt
   // (exchange/points_in.h; points_in_commands.cpp); an existing one is
   // replaced only after yes.

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
-// Coordinates read in: the points of a CSV, GSI or LandXML file become a
+// Coordinates read in: the points of a CSV, raw (GSI, SDR33…) or LandXML file become a
 // catalog file beside it, in the catalog's own layout, which the user then
 // picks as any catalog. Nothing is written when a point cannot be kept as
-// it is.
+// it is; the catalog is checked and an existing one replaced only when the
+// user agrees, as every file the user names (commands/replace_policy.h).
 
 #include <filesystem>
 #include <string>
@@ -12,10 +13,9 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/ui.h"
-#include "base/working_files.h"
 #include "commands/main_commands.h"
+#include "commands/replace_policy.h"
 #include "exchange/exchange_messages.h"
-#include "exchange/export_target.h"
 #include "exchange/points_in.h"
 
 namespace tessarel {
@@ -26,8 +26,8 @@ namespace {
 
 std::string sourceText(const PointsIn& in) {
   switch (in.source) {
-    case PointsSource::Gsi:
-      return "GSI";
+    case PointsSource::Raw:
+      return in.format;
     case PointsSource::LandXml:
       return "LandXML";
     case PointsSource::Csv:
@@ -52,11 +52,10 @@ void MainCommands::importPoints(const std::string& path, bool eastFirst) {
 
   const std::string target =
       (fs::path(path).parent_path() / (fs::path(path).stem().string() + "_catalog.txt")).string();
-  working::refuseAsUserFile(target);
-  if (fs::exists(fs::symlink_status(target)) && !ui.question(caption, msg::exportOverwrite(target))) return;
-  StagingFolder staging(target);
-  files::writeAll(staging.staged("catalog"), catalog);
-  staging.commit("catalog", target);
+  if (!agreeToReplace(ui, caption, {target}, pickedInputs(*this))) return;
+  StagedTarget staged(target);
+  staged.write(catalog);
+  staged.commit();
   ui.report(caption,
             {msg::pointsInRead(sourceText(in), in.points.size(), path), msg::pointsInCatalogWritten(target)});
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/quote.h"
 
@@ -21,10 +22,39 @@ inline std::string exportCrsLost(std::string_view file, std::string_view format)
   return "Из записанного файла \"" + quoted(file, Cut::Middle) + "\" система координат не читается: формат " +
          std::string(format) + " её не передаёт. Выберите GeoPackage. Файлы не записаны.";
 }
-inline std::string landXmlNameTwice(std::string_view file, std::string_view layer, std::string_view name) {
+// The items of a list, ", " between them, at most ten, then how many more.
+inline std::string listOfAtMostTen(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size() && i < 10; ++i) text += (i ? ", " : "") + items[i];
+  return items.size() > 10 ? text + " и ещё " + std::to_string(items.size() - 10) : text;
+}
+// One name with the positions it came with (exchange/same_name_points.h):
+// "\"ST1\" (X 1.000, Y 2.000, H 3.000 и X 1.250, Y 2.000, H 3.000)".
+inline std::string namePositions(std::string_view name, const std::vector<std::string>& positions) {
+  std::string text;
+  for (std::size_t i = 0; i < positions.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == positions.size() ? " и " : "; ") + positions[i];
+  return "\"" + quoted(name) + "\" (" + text + ")";
+}
+// The names of namePositions, "; " between them, and how many more there are.
+inline std::string namesWithPositions(const std::vector<std::string>& names, std::size_t unlisted) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : "; ") + name;
+  return unlisted ? text + " и ещё " + std::to_string(unlisted) : text;
+}
+inline std::string landXmlNamesDiffer(std::string_view file, std::string_view layer,
+                                      const std::vector<std::string>& names, std::size_t unlisted) {
   return "Не удалось записать файл \"" + quoted(file, Cut::Middle) + "\": в LandXML имена точек слоя " +
-         std::string(layer) + " должны быть разными, а \"" + quoted(name) +
-         "\" встречается дважды. Файлы не записаны.";
+         std::string(layer) + " должны быть разными, а под одним именем там точки с разными координатами " +
+         "(дальше 1 мм): " + namesWithPositions(names, unlisted) + ". Переименуйте эти точки. Файлы не записаны.";
+}
+// A report line of LandXML: the names of a layer that came more than once at
+// the same position, each written once.
+inline std::string landXmlRepeatsOnce(std::string_view layer, const std::vector<std::string>& names) {
+  std::vector<std::string> quotedNames;
+  for (const std::string& name : names) quotedNames.push_back("\"" + quoted(std::string_view(name)) + "\"");
+  return "Слой " + std::string(layer) + ": повторённые точки с теми же координатами (в пределах 1 мм) " +
+         "записаны по одному разу: " + listOfAtMostTen(quotedNames);
 }
 // --- Reasons of GDAL and PROJ (exchange/library_reasons.h) -----------------------
 // A coordinate system's text with a control byte: the library would read
@@ -51,18 +81,32 @@ inline std::string stakeoutUnknownFormat(std::string_view name, std::string_view
 inline std::string stakeoutUnknownLayer(std::string_view name) {
   return "Неизвестный слой \"" + quoted(name) + "\": control, stations или survey";
 }
-inline std::string stakeoutNameTwice(std::string_view name) {
-  return "Точка \"" + quoted(name) + "\" встречается дважды с разными координатами: в файл разбивки имя " +
-         "передаётся один раз. Файл не записан.";
+inline std::string stakeoutNamesDiffer(const std::vector<std::string>& names, std::size_t unlisted) {
+  return "Под одним именем точки с разными координатами (дальше 1 мм): " + namesWithPositions(names, unlisted) +
+         ". В файл разбивки имя передаётся один раз: переименуйте эти точки. Файл не записан.";
 }
 inline std::string stakeoutNameNotFit(std::string_view name, std::string_view format) {
   return "Имя точки \"" + quoted(name) + "\" не может быть передано в формате " + std::string(format) +
          " без искажения (латинские буквы и цифры без пробелов, не длиннее 16 знаков, без ведущего нуля). "
          "Файл не записан.";
 }
-inline std::string stakeoutCodeNotFit(std::string_view name, std::string_view code, std::string_view format) {
-  return "Код \"" + quoted(code) + "\" точки \"" + quoted(name) + "\" не может быть передан в формате " +
-         std::string(format) + " без искажения. Файл не записан.";
+// A code written otherwise: "ЗД → ZD".
+inline std::string codeAs(std::string_view code, std::string_view written) {
+  return quoted(code) + " → " + std::string(written);
+}
+// A point whose code is left out: "\"2\" (код \"ЗД 1\")".
+inline std::string pointWithCode(std::string_view name, std::string_view code) {
+  return "\"" + quoted(name) + "\" (код \"" + quoted(code) + "\")";
+}
+inline std::string stakeoutCodesInLatin(std::string_view format, const std::vector<std::string>& codes) {
+  return "Формат " + std::string(format) +
+         " не передаёт кириллицу: коды записаны латиницей: " + listOfAtMostTen(codes);
+}
+inline std::string stakeoutCodesLeftOut(std::string_view format, const std::vector<std::string>& points) {
+  return "Формат " + std::string(format) + " не передаёт эти коды и латиницей (" +
+         (format == "GSI-16" ? "латинские буквы и цифры без пробелов, не длиннее 16 знаков, не с нуля"
+                             : "латинские буквы и цифры, не длиннее 16 знаков") +
+         "): точки записаны без кода: " + listOfAtMostTen(points);
 }
 inline std::string stakeoutWritten(std::string_view format, std::size_t count, std::string_view file) {
   return "Формат " + std::string(format) + ": точек " + std::to_string(count) + ", записан файл \"" +
@@ -81,9 +125,9 @@ inline std::string pointsInBadRow(std::string_view file, std::size_t line, std::
   return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) + ": \"" + quoted(text) +
          "\" - ожидается имя, две координаты и высота";
 }
-inline std::string pointsInBadBlock(std::string_view file, std::size_t line) {
-  return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) +
-         ": в блоке координат GSI нет слова 81, 82 или 83";
+inline std::string pointsInBadRecord(std::string_view file, std::size_t line, std::string_view format) {
+  return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) + ": в записи координат " +
+         std::string(format) + (format == "GSI" ? " нет слова 81, 82 или 83" : " нет X, Y или высоты H");
 }
 inline std::string pointsInBadCgPoint(std::string_view file, std::size_t line, std::string_view name) {
   return "Файл \"" + quoted(file, Cut::Middle) + "\", строка " + std::to_string(line) + ": у точки CgPoint \"" +

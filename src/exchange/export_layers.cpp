@@ -161,4 +161,10 @@ std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& cho
   return layers;
 }
 
+std::string pointCode(const ExportFeature& point) {
+  for (const Attribute& a : point.texts)
+    if (a.field == "code" && !a.text.empty()) return a.text;
+  return point.texts.empty() ? std::string() : point.texts.front().text;
+}
+
 }  // namespace tessarel::exchange

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/point.h"
 #include "exchange/export_request.h"
+#include "formats/point.h"
 #include "map/results.h"
 
 namespace tessarel::exchange {
@@ -43,7 +43,7 @@ struct ExportFeature {
   std::string name;                // UTF-8; the label of a point
   std::vector<Attribute> texts;    // text attributes, in the layer's field order
   double height = 0;               // the H attribute of a point
-  std::vector<double> numbers{};     // number attributes, in the layer's field order
+  std::vector<double> numbers{};   // number attributes, in the layer's field order
   bool closed = false;             // a line whose last vertex joins its first
   // DXF: the layer a point is drawn on when it is not the export layer's
   // (a surveyed point goes on the code table's layer of its field code).
@@ -56,8 +56,8 @@ struct ExportLayer {
   std::vector<std::string> textFields;  // names of the text attributes
   std::vector<ExportFeature> features;
   std::vector<std::string> numberFields{};  // names of the number attributes (after the texts)
-  bool areas = false;  // lines: the features are areas (polygons in the GIS formats)
-  bool flat = false;   // lines: plane geometry, without heights
+  bool areas = false;                       // lines: the features are areas (polygons in the GIS formats)
+  bool flat = false;                        // lines: plane geometry, without heights
   // The lines of a code-table layer (exchange/export_line_work.h).
   bool lineWork = false;
 };
@@ -85,6 +85,10 @@ std::vector<ExportLayer> buildLayers(const Results& results, const LayerSet& cho
 
 // The kind attribute of a point.
 std::string kindName(PointKind kind);
+
+// The code a point is given in the files that carry one (LandXML, stake-out):
+// its field code where it has one, else its kind (control, station, survey…).
+std::string pointCode(const ExportFeature& point);
 
 // The kind attribute of a free station and of its lines to known points.
 inline constexpr const char* kFreeStationKind = "free";

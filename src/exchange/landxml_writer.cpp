@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <memory>
-#include <set>
 
 #include "base/errors.h"
 #include "base/files.h"
@@ -17,6 +16,7 @@
 #include "base/staging.h"
 #include "base/version.h"
 #include "exchange/exchange_messages.h"
+#include "exchange/same_name_points.h"
 #include "formats/fields.h"
 
 namespace tessarel::exchange {
@@ -94,24 +94,27 @@ void writeUnits(Writer& w) {
   w.end();
 }
 
-// The field code of a surveyed point that has one, else the point's kind.
-std::string codeOf(const ExportFeature& f) {
-  for (const Attribute& a : f.texts)
-    if (a.field == "code" && !a.text.empty()) return a.text;
-  return f.texts.empty() ? std::string() : f.texts.front().text;
+// A group holds each name once (the schema's uPntName): repeats of a point
+// are written once, a name with two positions refuses the file.
+void refuseDifferingNames(const LandXmlContent& content, const std::string& target) {
+  for (const ExportLayer& layer : content.pointLayers) {
+    if (!layer.points) continue;
+    const PointsOncePerName once = oncePerName(layer);
+    if (once.differing.empty()) continue;
+    std::size_t unlisted = 0;
+    const std::vector<std::string> names = differingNamesText(once.differing, unlisted);
+    throw CommandError(msg::landXmlNamesDiffer(target, layer.name, names, unlisted));
+  }
 }
 
-void writeCgPoints(Writer& w, const ExportLayer& layer, const std::string& target) {
-  std::set<std::string> names;
-  for (const ExportFeature& f : layer.features)
-    if (!names.insert(f.name).second) throw CommandError(msg::landXmlNameTwice(target, layer.name, f.name));
+void writeCgPoints(Writer& w, const ExportLayer& layer) {
   w.start("CgPoints");
   w.attribute("name", layer.name);
-  for (const ExportFeature& f : layer.features) {
+  for (const ExportFeature* f : oncePerName(layer).kept) {
     w.start("CgPoint");
-    w.attribute("name", f.name);
-    if (const std::string code = codeOf(f); !code.empty()) w.attribute("code", code);
-    w.text(northEastElevation(f.vertices.front()));
+    w.attribute("name", f->name);
+    if (const std::string code = pointCode(*f); !code.empty()) w.attribute("code", code);
+    w.text(northEastElevation(f->vertices.front()));
     w.end();
   }
   w.end();
@@ -197,6 +200,7 @@ struct DocFree {
 }  // namespace
 
 void writeLandXmlFile(const std::string& path, const LandXmlContent& content, const std::string& target) {
+  refuseDifferingNames(content, target);
   Writer w(path, target);
   w.startDocument();
   w.start("LandXML");
@@ -217,7 +221,7 @@ void writeLandXmlFile(const std::string& path, const LandXmlContent& content, co
   w.attribute("version", std::string(kVersion));
   w.end();
   for (const ExportLayer& layer : content.pointLayers)
-    if (layer.points && !layer.features.empty()) writeCgPoints(w, layer, target);
+    if (layer.points && !layer.features.empty()) writeCgPoints(w, layer);
   for (const LandXmlPlanFeatures& group : content.planFeatures)
     if (!group.features.empty()) writePlanFeatures(w, group);
   if (content.terrain && !content.terrain->triangles.empty()) writeSurface(w, *content.terrain);

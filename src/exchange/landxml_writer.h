@@ -54,9 +54,11 @@ struct LandXmlContent {
 
 // Writes `content` to `path` with libxml2's writer (UTF-8). A point's code
 // is its field code where it has one, else its kind (control, station,
-// survey, resected). Throws CommandError
-// naming `target` when a group holds one name twice (LandXML requires them
-// unique in a group) or the file cannot be written.
+// survey, resected). A group holds each name once, as LandXML requires: a
+// point that comes again within 1 mm is written once; a name whose repeats
+// lie farther apart throws CommandError naming `target`, each such name and
+// its positions, before anything is written (exchange/same_name_points.h).
+// CommandError naming `target` too when the file cannot be written.
 void writeLandXmlFile(const std::string& path, const LandXmlContent& content, const std::string& target);
 
 // The CoordinateSystem of the LandXML file at `path` as WKT (its ogcWktCode,

@@ -18,7 +18,7 @@
 #include "formats/catalog.h"
 #include "formats/fields.h"
 #include "formats/numbers.h"
-#include "formats/raw/gsi_reader.h"
+#include "formats/raw/raw_registry.h"
 
 namespace tessarel::exchange {
 namespace {
@@ -106,13 +106,15 @@ PointsIn readCsv(std::string_view bytes, std::string_view fileName, ColumnOrder 
   return in;
 }
 
-PointsIn readGsi(std::string_view bytes, std::string_view fileName) {
+PointsIn readRawCoordinates(const raw::FormatRow& format, std::string_view bytes, std::string_view fileName) {
   PointsIn in;
-  in.source = PointsSource::Gsi;
-  for (const raw::Record& record : gsi::read(bytes, fileName).records) {
+  in.source = PointsSource::Raw;
+  in.format = std::string(format.name);
+  for (const raw::Record& record : format.read(bytes, fileName).records) {
     const auto* p = std::get_if<raw::CoordinateRecord>(&record);
     if (!p) continue;
-    if (!p->northX || !p->eastY || !p->heightH) throw ReadError(msg::pointsInBadBlock(fileName, p->line));
+    if (!p->northX || !p->eastY || !p->heightH)
+      throw ReadError(msg::pointsInBadRecord(fileName, p->line, format.name));
     in.points.push_back(NamedPoint{p->point, Point{*p->northX, *p->eastY, *p->heightH}, p->line});
   }
   return in;
@@ -162,19 +164,14 @@ PointsIn readLandXml(std::string_view bytes, std::string_view fileName) {
   return in;
 }
 
-bool looksLikeGsi(std::string_view bytes) {
-  const std::string_view start = trimmed(bytes.substr(0, bytes.find_first_of("\r\n")));
-  std::string_view word = start.substr(start.empty() || start.front() != '*' ? 0 : 1);
-  return word.size() >= 7 && word.substr(0, 2) == "11" && (word[6] == '+' || word[6] == '-');
-}
-
 }  // namespace
 
 PointsIn readPointsIn(std::string_view bytes, std::string_view fileName, ColumnOrder order) {
   const std::string_view head = trimmed(bytes.substr(0, 256));
   if (head.substr(0, 5) == "<?xml" || head.find("<LandXML") != std::string_view::npos)
     return readLandXml(bytes, fileName);
-  if (looksLikeGsi(bytes)) return readGsi(bytes, fileName);
+  if (const std::vector<const raw::FormatRow*> raws = raw::accepting(bytes); raws.size() == 1)
+    return readRawCoordinates(*raws.front(), bytes, fileName);
   return readCsv(bytes, fileName, order);
 }
 

@@ -3,12 +3,18 @@
 
 #include "exchange/stakeout.h"
 
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "base/errors.h"
 #include "exchange/exchange_messages.h"
+#include "exchange/same_name_points.h"
 #include "formats/fields.h"
 
 namespace tessarel::exchange {
@@ -39,6 +45,56 @@ std::string field16(const std::string& text) {
   return text.size() >= 16 ? text : text + std::string(16 - text.size(), ' ');
 }
 
+// ICU's transliteration of Russian letters (BGN/PCGN), then of what is left
+// to ASCII; the text as it is when the library lacks the transliterator
+// (it then fails to fit as before and is left out with a note).
+std::string latinLetters(std::string_view utf8) {
+  static const std::unique_ptr<icu::Transliterator> transliterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> t(
+        icu::Transliterator::createInstance("Russian-Latin/BGN; Latin-ASCII", UTRANS_FORWARD, status));
+    return U_FAILURE(status) ? nullptr : std::move(t);
+  }();
+  if (!transliterator) return std::string(utf8);
+  icu::UnicodeString text =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+  transliterator->transliterate(text);
+  std::string out;
+  text.toUTF8String(out);
+  return out;
+}
+
+bool fitsField(std::string_view code, CodeField field) {
+  if (code.empty() || code.size() > 16) return false;
+  for (unsigned char c : code)
+    if (c < ' ' || c > '~' || (c == ' ' && field == CodeField::Gsi)) return false;
+  return field != CodeField::Gsi || code.front() != '0';
+}
+
+// The codes of the points as `field` takes them, and the notes on the ones
+// it changed or left out.
+struct FieldCodes {
+  std::vector<std::string> codes;  // a point's code, "" for none
+  std::vector<std::string> notes;
+};
+FieldCodes fieldCodes(const std::vector<StakeoutPoint>& points, CodeField field, std::string_view format) {
+  FieldCodes out;
+  std::vector<std::string> latin, leftOut;
+  for (const StakeoutPoint& p : points) {
+    const std::optional<std::string> code = p.code.empty() ? std::string() : codeForInstrument(p.code, field);
+    out.codes.push_back(code.value_or(""));
+    if (!code)
+      leftOut.push_back(msg::pointWithCode(p.name, p.code));
+    else if (*code != p.code) {
+      const std::string pair = msg::codeAs(p.code, *code);
+      if (std::find(latin.begin(), latin.end(), pair) == latin.end()) latin.push_back(pair);
+    }
+  }
+  if (!latin.empty()) out.notes.push_back(msg::stakeoutCodesInLatin(format, latin));
+  if (!leftOut.empty()) out.notes.push_back(msg::stakeoutCodesLeftOut(format, leftOut));
+  return out;
+}
+
 constexpr StakeoutFormatRow kFormats[] = {
     {"gsi16", "GSI-16", ".gsi", gsi16Layout},
     {"sdr33", "SDR33", ".sdr", sdr33Layout},
@@ -48,24 +104,28 @@ constexpr StakeoutFormatRow kFormats[] = {
 }  // namespace
 
 std::vector<StakeoutPoint> stakeoutPoints(const std::vector<ExportLayer>& layers) {
+  std::vector<const ExportFeature*> features;
+  for (const ExportLayer& layer : layers)
+    if (layer.points)
+      for (const ExportFeature& f : layer.features) features.push_back(&f);
+  const PointsOncePerName once = oncePerName(features);
+  if (!once.differing.empty()) {
+    std::size_t unlisted = 0;
+    const std::vector<std::string> names = differingNamesText(once.differing, unlisted);
+    throw CommandError(msg::stakeoutNamesDiffer(names, unlisted));
+  }
+  // A point met in two layers (a station that was also surveyed) keeps the
+  // field code that one of its repeats has, rather than its first kind.
+  std::map<std::string, std::string> fieldCode;
+  for (const ExportFeature* f : features)
+    for (const Attribute& a : f->texts)
+      if (a.field == "code" && !a.text.empty()) fieldCode.emplace(f->name, a.text);
   std::vector<StakeoutPoint> points;
-  std::map<std::string, std::size_t> byName;
-  for (const ExportLayer& layer : layers) {
-    if (!layer.points) continue;
-    for (const ExportFeature& f : layer.features) {
-      const GisPoint& p = f.vertices.front();
-      StakeoutPoint point{f.name, f.texts.empty() ? std::string() : f.texts.front().text, p.north, p.east,
-                          p.height};
-      const auto [it, added] = byName.emplace(point.name, points.size());
-      if (added) {
-        points.push_back(point);
-        continue;
-      }
-      const StakeoutPoint& first = points[it->second];
-      if (std::abs(first.northX - point.northX) > 0.001 || std::abs(first.eastY - point.eastY) > 0.001 ||
-          std::abs(first.heightH - point.heightH) > 0.001)
-        throw CommandError(msg::stakeoutNameTwice(point.name));
-    }
+  for (const ExportFeature* f : once.kept) {
+    const GisPoint& p = f->vertices.front();
+    const auto coded = fieldCode.find(f->name);
+    points.push_back(
+        {f->name, coded != fieldCode.end() ? coded->second : pointCode(*f), p.north, p.east, p.height});
   }
   return points;
 }
@@ -88,24 +148,31 @@ std::string stakeoutFormatNames() {
   return list;
 }
 
-std::string gsi16Layout(const std::vector<StakeoutPoint>& points, const std::string&) {
+std::optional<std::string> codeForInstrument(std::string_view code, CodeField field) {
+  if (fitsField(code, field)) return std::string(code);
+  if (std::string latin = latinLetters(code); fitsField(latin, field)) return latin;
+  return std::nullopt;
+}
+
+StakeoutFile gsi16Layout(const std::vector<StakeoutPoint>& points, const std::string&) {
+  const FieldCodes codes = fieldCodes(points, CodeField::Gsi, "GSI-16");
   std::string out;
   std::size_t block = 0;
-  for (const StakeoutPoint& p : points) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const StakeoutPoint& p = points[i];
     if (p.name.empty() || p.name.size() > 16 || !printableAscii(p.name) || (p.name.size() > 1 && p.name[0] == '0'))
       throw CommandError(msg::stakeoutNameNotFit(p.name, "GSI-16"));
-    if (p.code.size() > 16 || (!p.code.empty() && (!printableAscii(p.code) || p.code[0] == '0')))
-      throw CommandError(msg::stakeoutCodeNotFit(p.name, p.code, "GSI-16"));
     const std::string number = fixedText(static_cast<double>(++block % 10000), 0);
     out += "*" + gsiWord("11", std::string(4 - number.size(), '0') + number, false, p.name);
-    if (!p.code.empty()) out += " " + gsiWord("71", "....", false, p.code);
+    if (!codes.codes[i].empty()) out += " " + gsiWord("71", "....", false, codes.codes[i]);
     out += " " + gsiLength("81", p.eastY) + " " + gsiLength("82", p.northX) + " " + gsiLength("83", p.heightH);
     out += kCrLf;
   }
-  return out;
+  return {out, codes.notes};
 }
 
-std::string sdr33Layout(const std::vector<StakeoutPoint>& points, const std::string& job) {
+StakeoutFile sdr33Layout(const std::vector<StakeoutPoint>& points, const std::string& job) {
+  const FieldCodes codes = fieldCodes(points, CodeField::Sdr, "SDR33");
   // Header: the format and version, then at column 41 the units: angles in
   // degrees, distances in metres, pressure, temperature, coordinates in the
   // order north east, angles clockwise.
@@ -114,19 +181,18 @@ std::string sdr33Layout(const std::vector<StakeoutPoint>& points, const std::str
   std::string jobName = printableAscii(job) ? job.substr(0, 16) : std::string("STAKEOUT");
   out += "10NM" + field16(jobName) + "121111";
   out += kCrLf;
-  for (const StakeoutPoint& p : points) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const StakeoutPoint& p = points[i];
     if (p.name.empty() || p.name.size() > 16 || !printableAscii(p.name))
       throw CommandError(msg::stakeoutNameNotFit(p.name, "SDR33"));
-    if (p.code.size() > 16 || (!p.code.empty() && !printableAscii(p.code)))
-      throw CommandError(msg::stakeoutCodeNotFit(p.name, p.code, "SDR33"));
     out += "08TP" + field16(p.name) + field16(fixedText(p.northX, 4)) + field16(fixedText(p.eastY, 4)) +
-           field16(fixedText(p.heightH, 4)) + field16(p.code);
+           field16(fixedText(p.heightH, 4)) + field16(codes.codes[i]);
     out += kCrLf;
   }
-  return out;
+  return {out, codes.notes};
 }
 
-std::string csvNezLayout(const std::vector<StakeoutPoint>& points, const std::string&) {
+StakeoutFile csvNezLayout(const std::vector<StakeoutPoint>& points, const std::string&) {
   std::string out;
   for (const StakeoutPoint& p : points) {
     if (p.name.find_first_of(",\r\n\"") != std::string::npos ||
@@ -136,7 +202,7 @@ std::string csvNezLayout(const std::vector<StakeoutPoint>& points, const std::st
            "," + p.code;
     out += kCrLf;
   }
-  return out;
+  return {out, {}};
 }
 
 }  // namespace tessarel::exchange

@@ -3,7 +3,8 @@
 
 // The LandXML writer: the line work's PlanFeatures valid against the schema
 // with the points, the terrain model as a TIN Surface with its neighbours
-// and breakline sides, and a group that would hold a name twice refused.
+// and breakline sides, a point met twice written once and a name with two
+// positions refused.
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -12,12 +13,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/errors.h"
 #include "base/files.h"
 #include "exchange/landxml_writer.h"
+#include "exchange/same_name_points.h"
 #include "support/temp_dir.h"
 
 namespace tessarel::exchange {
@@ -144,18 +147,73 @@ TEST(LandXml, TheTerrainModelIsATinSurfaceWithItsNeighboursAndBreaklines) {
   }
 }
 
-TEST(LandXml, ANameTwiceInAGroupIsRefused) {
+// A point written once per group: the repeats of a name within 1 mm (in
+// plan, as a distance, and in height) are the same point; a name whose
+// repeats lie farther apart refuses the file, every such name shown with
+// each of its positions, and nothing is written.
+TEST(LandXml, RepeatsOfAPointAreWrittenOnceAndNamesWithTwoPositionsRefused) {
   test::TempWorkDir dir;
+  auto at = [](const std::string& name, double north, double east, double height) {
+    ExportFeature f;
+    f.name = name;
+    f.vertices = {{east, north, height}};
+    f.texts = {{"kind", "station"}};
+    return f;
+  };
+  ExportLayer stations{"stations", true, {"kind"}, {}};
+  stations.features = {at("ST1", 100, 200, 50), at("ST2", 110, 200, 50),
+                       at("ST1", 100.0006, 200.0006, 50.001)};  // 0.85 mm in plan, 1 mm in height: the same
   LandXmlContent content;
   content.date = "2026-12-16";
   content.time = "17:40:00";
-  content.pointLayers = {points("survey", {"1", "2", "1"})};
-  try {
-    writeLandXmlFile("p.xml", content, "out/p.xml");
-    FAIL() << "written";
-  } catch (const CommandError& e) {
-    EXPECT_NE(std::string(e.what()).find("\"1\" встречается дважды"), std::string::npos) << e.what();
+  content.pointLayers = {stations};
+  writeLandXmlFile("once.xml", content, "once.xml");
+  EXPECT_TRUE(validLandXml("once.xml"));
+  const std::string text = files::readAll("once.xml");
+  EXPECT_EQ(text.find("name=\"ST1\""), text.rfind("name=\"ST1\"")) << text;
+  EXPECT_NE(text.find("<CgPoint name=\"ST1\" code=\"station\">100.000 200.000 50.000</CgPoint>"),
+            std::string::npos);  // the first of them
+  EXPECT_EQ(oncePerName(stations).repeated, std::vector<std::string>{"ST1"});
+
+  struct Case {
+    ExportFeature repeat;
+    const char* shown;
+  };
+  const Case cases[] = {
+      // 1.13 mm in plan though under 1 mm in north and in east each.
+      {at("ST1", 100.0008, 200.0008, 50),
+       "\"ST1\" (X 100.000, Y 200.000, H 50.000 и X 100.001, Y 200.001, H 50.000)"},
+      {at("ST2", 110, 200, 50.0015), "\"ST2\" (X 110.000, Y 200.000, H 50.000 и X 110.000, Y 200.000, H 50.002)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    ExportLayer layer = stations;
+    layer.features.push_back(c.repeat);
+    content.pointLayers = {layer};
+    try {
+      writeLandXmlFile("two.xml", content, "out/two.xml");
+      ADD_FAILURE() << "written";
+    } catch (const CommandError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("\"out/two.xml\""), std::string::npos) << what;
+      EXPECT_NE(what.find("слоя stations"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.shown), std::string::npos) << what;
+    }
+    EXPECT_FALSE(std::filesystem::exists("two.xml"));
   }
+
+  // Every differing name is named, with all its positions, a third one too.
+  ExportLayer both = stations;
+  both.features.push_back(at("ST2", 110.5, 200, 50));
+  both.features.push_back(at("ST2", 111, 200, 50));
+  both.features.push_back(at("ST1", 101, 200, 50));
+  size_t unlisted = 1;
+  const std::vector<std::string> names = differingNamesText(oncePerName(both).differing, unlisted);
+  EXPECT_EQ(unlisted, 0u);
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "\"ST2\" (X 110.000, Y 200.000, H 50.000; X 110.500, Y 200.000, H 50.000 и X 111.000, Y "
+                       "200.000, H 50.000)",
+                       "\"ST1\" (X 100.000, Y 200.000, H 50.000 и X 101.000, Y 200.000, H 50.000)"}));
 }
 
 }  // namespace

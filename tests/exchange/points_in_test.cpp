@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
-// Coordinates read in: CSV of each separator and column order, GSI
-// coordinate blocks and LandXML CgPoints into a catalog that the catalog's
+// Coordinates read in: CSV of each separator and column order, the
+// coordinate records of raw formats (GSI, SDR33) and LandXML CgPoints into a
+// catalog that the catalog's
 // normaliser takes as it is; rows and names that cannot be kept refused
 // with their line; mutated and binary files never crash the reader.
 
@@ -59,6 +60,14 @@ TEST(PointsIn, EachSeparatorAndOrderGivesACatalogTheNormaliserKeeps) {
        "name;north_X;east_Y;H;kind\r\nBazaJKT0;593500.000;2325500.000;215.700;control\r\n"
        "pp1111;593718.95;2324953.47;225.123;control\r\nРп1;593951.78;2325309.07;205.321;\r\n",
        false},
+      {"semicolon ENZ",
+       "BazaJKT0;2325500.000;593500.000;215.700\npp1111;2324953.47;593718.95;225.123\nРп1;2325309.07;593951.78;"
+       "205.321\n",
+       true},
+      {"comma NEZ with header",
+       "Name,X,Y,H\r\nBazaJKT0,593500,2325500,215.7\r\npp1111,593718.950,2324953.470,225.123\r\nРп1,593951.78,"
+       "2325309.07,205.321\r\n",
+       false},
       {"comma ENZ",
        "BazaJKT0,2325500,593500,215.7\npp1111,2324953.470,593718.950,225.123,x\n\nРп1,2325309.07,593951.78,205."
        "321\n",
@@ -89,24 +98,29 @@ TEST(PointsIn, EachSeparatorAndOrderGivesACatalogTheNormaliserKeeps) {
   }
 }
 
-TEST(PointsIn, GsiBlocksAndLandXmlOfTheProgramComeBackAsTheirPoints) {
+TEST(PointsIn, RawCoordinateRecordsAndLandXmlOfTheProgramComeBackAsTheirPoints) {
   test::ExampleRun run;
   run.computeAll();
   run.session.command([&] { run.w.exportStakeout("gsi16", "g.gsi", "control"); });
+  run.session.command([&] { run.w.exportStakeout("sdr33", "s.sdr", "control"); });
   run.session.command([&] {
     run.w.exportResults(
         ExportRequest{ExportFormat::LandXml, "l.xml", "", LayerSet{true, false, false, false, false}});
   });
   run.session.command([&] { run.w.importPoints("g.gsi", false); });
+  run.session.command([&] { run.w.importPoints("s.sdr", false); });
   run.session.command([&] { run.w.importPoints("l.xml", false); });
   const auto events = run.ui.take();
   EXPECT_NE(std::find(events.begin(), events.end(), "message: Прочитано точек: 7 (GSI) из файла \"g.gsi\""),
+            events.end());
+  EXPECT_NE(std::find(events.begin(), events.end(), "message: Прочитано точек: 7 (SDR33) из файла \"s.sdr\""),
             events.end());
   EXPECT_NE(std::find(events.begin(), events.end(), "message: Прочитано точек: 7 (LandXML) из файла \"l.xml\""),
             events.end());
   // The test catalog, normalised, is what both give back.
   const std::string catalog = normalised("ObCat.txt");
   EXPECT_EQ(files::readAll("g_catalog.txt"), catalog);
+  EXPECT_EQ(files::readAll("s_catalog.txt"), catalog);
   EXPECT_EQ(files::readAll("l_catalog.txt"), catalog);
 }
 
@@ -124,7 +138,7 @@ TEST(PointsIn, RowsAndNamesThatCannotBeKeptAreRefusedWithTheirLine) {
       {"A B;1;2;3\n", "имя \"A B\""},
       {";1;2;3\n", "строка 1: имя \"\""},
       {"Ѣ1;1;2;3\n", "имя \"Ѣ1\""},  // no Windows-1251 byte
-      {"*110001+0000000000000001 81..10+0000000000001000\n", "строка 1: в блоке координат GSI нет слова"},
+      {"*110001+0000000000000001 81..10+0000000000001000\n", "строка 1: в записи координат GSI нет слова 81, 82"},
       {"<?xml version=\"1.0\"?>\n<LandXML><CgPoints>\n<CgPoint name=\"A\">1 2</CgPoint></CgPoints></LandXML>",
        "строка 3: у точки CgPoint \"A\" нет трёх координат"},
       {"<?xml version=\"1.0\"?>\n<LandXML><CgPoints>", "не читается как XML"},
@@ -143,6 +157,10 @@ TEST(PointsIn, RowsAndNamesThatCannotBeKeptAreRefusedWithTheirLine) {
   }
 }
 
+// The catalog written beside the file is the target of the shared replace
+// step: asked once (in the words of export and plan), kept after No,
+// replaced whole after Yes, and refused when it is the catalog picked in the
+// window.
 TEST(PointsIn, AnExistingCatalogIsReplacedOnlyAfterYes) {
   test::TempWorkDir dir;
   files::writeAll("p.csv", "A;1;2;3\n");
@@ -151,18 +169,35 @@ TEST(PointsIn, AnExistingCatalogIsReplacedOnlyAfterYes) {
   Session session(ui);
   session.command([&] { session.fMain.importPoints("p.csv", false); });
   EXPECT_EQ(files::readAll("p_catalog.txt"), "the user's own");
+  EXPECT_EQ(ui.take(), std::vector<std::string>{
+                           "question [Импорт координат]: Файл \"p_catalog.txt\" существует. Перезаписать? -> no"});
+
+  ui.answers.push_back(true);
+  session.command([&] { session.fMain.importPoints("p.csv", false); });
   EXPECT_EQ(ui.take().front(),
-            "question [Импорт координат]: Файл \"p_catalog.txt\" существует. Перезаписать? -> no");
+            "question [Импорт координат]: Файл \"p_catalog.txt\" существует. Перезаписать? -> yes");
+  EXPECT_EQ(files::readAll("p_catalog.txt"), "     1\r\n       A      1.000       2.000   3.000\r\n");
+
+  session.fMain.FileNameEdit1.text = "p_catalog.txt";
+  ui.answers.push_back(true);
+  files::writeAll("p.csv", "B;4;5;6\n");
+  session.command([&] { session.fMain.importPoints("p.csv", false); });
+  const auto events = ui.take();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_NE(events[0].find("Файл \"p_catalog.txt\" не записан: это каталог"), std::string::npos) << events[0];
+  EXPECT_EQ(files::readAll("p_catalog.txt"), "     1\r\n       A      1.000       2.000   3.000\r\n");
 }
 
-// Truncated, mutated and binary inputs: the reader either reads or throws
-// one of the program's errors.
+// Truncated, mutated and binary inputs of each kind (CSV, GSI, LandXML,
+// SDR33): the reader either reads or throws one of the program's errors.
 TEST(PointsIn, MutatedAndBinaryFilesNeverCrashTheReader) {
   const std::string seeds[] = {
       "name;north_X;east_Y;H\nA;1;2;3\nB;4;5;6\n",
       "*110001+00000000BazaJKT0 71....+000000000control 81..10+0000002325500000 82..10+0000000593500000 "
       "83..10+0000000000215700\r\n",
       "<?xml version=\"1.0\"?><LandXML><CgPoints><CgPoint name=\"A\">1 2 3</CgPoint></CgPoints></LandXML>",
+      "00NMSDR33 V04-04.02                     111111\r\n10NMs               121111\r\n"
+      "08TPBazaJKT0        593500.0000     2325500.0000    215.7000        control         \r\n",
   };
   std::mt19937 random(28);
   for (const std::string& seed : seeds) {

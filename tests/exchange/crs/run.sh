@@ -49,11 +49,13 @@ refused() {  # FILE: the report refuses it, and no file of its set is left
 }
 
 # A datum given with its shift to WGS 84: the GeoPackage keeps it, MapInfo
-# keeps a three-parameter shift.
+# keeps a three-parameter shift; a Shapefile keeps a system without a shift.
 agree "GeoPackage, 7-parameter shift" "$(direct "$shift7")" "$(through shifted.gpkg control)" ||
   fail "GeoPackage moved the point"
 agree "MapInfo, 3-parameter shift" "$(direct "$shift3" 0)" "$(through m3_control.mif m3_control)" ||
   fail "MapInfo moved the point"
+agree "Shapefile, no shift" "$(direct "$krass")" "$(through krassshp_control.shp krassshp_control)" ||
+  fail "Shapefile moved the point"
 grep -q 'CoordSys Earth Projection 8, 9999, 3, 23.57, -140.95, -79.8' m3_control.mif ||
   fail "MapInfo: not the Krassovsky ellipsoid with its shift"
 

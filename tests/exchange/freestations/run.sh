@@ -58,7 +58,7 @@ printf '%s\r\n' FS3 ' 1.600     90  0  0' '*' \
   '      61   5 37 12    50.002  1.300  90 34 23' >PluzLeicaDat.txt
 printf 'set FileNameEdit1 ObCat.txt\nset FileNameEdit2 PluzLeicaDat.txt\nclick Button3\nexport landxml fs.xml\n' >landxml.batch
 "$batch" landxml.batch >out.txt 2>&1
-xmllint --noout --schema "$here/../landxml/LandXML-1.2-excerpt.xsd" fs.xml || fail "fs.xml is not valid LandXML 1.2"
+xmllint --noout --schema "$here/../landxml/LandXML-1.2.xsd" fs.xml || fail "fs.xml is not valid LandXML 1.2"
 [ "$(xmllint --xpath "string(//*[local-name()='CgPoints'][@name='freestations']/*[@name='FS3']/@code)" fs.xml)" = free ] ||
   fail "FS3 not in the LandXML group freestations"
 [ "$(xmllint --xpath "count(//*[local-name()='CgPoint'][@name='FS3'])" fs.xml)" = 1 ] || fail "FS3 in two groups"

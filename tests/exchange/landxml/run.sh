@@ -6,7 +6,8 @@
 # valid against the schema (xmllint), their points read back (Python's XML
 # reader) in LandXML's order north east elevation, and the coordinate system
 # named in the file taking a point where cs2cs takes it with the one given;
-# then a coded survey's line work as PlanFeatures.
+# then a coded survey's line work as PlanFeatures, and a job with a station
+# set up twice (its repeats written once, a name with two positions refused).
 set -u
 batch=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,7 +19,7 @@ failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
 for f in zone.xml local.xml; do
-  xmllint --noout --schema "$here/LandXML-1.2-excerpt.xsd" "$f" || fail "$f is not valid LandXML 1.2"
+  xmllint --noout --schema "$here/LandXML-1.2.xsd" "$f" || fail "$f is not valid LandXML 1.2"
 done
 grep -q 'Файл "local.xml" существует. Перезаписать? -> no' out.txt || fail "local.xml replaced without a question"
 
@@ -62,7 +63,7 @@ mkdir coded && cd coded
 cp "$here/../../e2e/linework_test_example/given/"* .
 "$batch" "$here/coded.batch" >coded.out 2>&1
 for f in plane.xml solid.xml; do
-  xmllint --noout --schema "$here/LandXML-1.2-excerpt.xsd" "$f" || fail "$f is not valid LandXML 1.2"
+  xmllint --noout --schema "$here/LandXML-1.2.xsd" "$f" || fail "$f is not valid LandXML 1.2"
 done
 /usr/bin/python3 - plane.xml solid.xml <<'PY' || fail "line work read back"
 import sys
@@ -91,6 +92,35 @@ for path, heights in (("plane.xml", False), ("solid.xml", True)):
               for p in g.findall("l:CgPoint", ns)}
     assert survey["2"] == "ЗД" and survey["49"] == "ЗАБ" and survey["HelenJKT"] == "survey", survey
 PY
+cd ..
+
+# A station set up twice and a point surveyed from it twice: written once a
+# group when the repeats agree (the report says which), refused with each
+# name and its positions when they do not, nothing written then.
+mkdir repeats && cd repeats
+block=$'BazaJKT0\r\n1.620     89 59 55\r\nHelen\r\nHelenJKT   0  0  0   500.000   0.000  89 59 55\r\n'
+cp "$here/../../../src/commands/data/PluzLeicaDat.txt" base.txt
+{ cat base.txt; printf '\r\n%s2         30 26 24   115.732   1.600  77 54 18\r\n' "$block"; } > twice.txt
+{ cat base.txt; printf '\r\n%s2         30 26 24   115.832   1.600  77 54 18\r\n' "$block"; } > apart.txt
+"$batch" "$here/repeats.batch" >repeats.out 2>&1
+xmllint --noout --schema "$here/LandXML-1.2.xsd" twice.xml || fail "twice.xml is not valid LandXML 1.2"
+grep -q 'Слой stations: повторённые точки с теми же координатами (в пределах 1 мм) записаны по одному разу: "BazaJKT0"' \
+  repeats.out || fail "the station set up twice not reported"
+grep -q 'под одним именем там точки с разными координатами (дальше 1 мм): "2" (X 593550.010, Y 2325398.486, H 239.967 и X 593550.053, Y 2325398.399, H 239.988)' \
+  repeats.out || fail "the point with two positions not refused with both"
+[ ! -e apart.xml ] || fail "apart.xml written"
+/usr/bin/python3 - twice.xml <<'PYX' || fail "repeats read back"
+import sys
+import xml.etree.ElementTree as ET
+ns = {"l": "http://www.landxml.org/schema/LandXML-1.2"}
+root = ET.parse(sys.argv[1]).getroot()
+for group in root.findall("l:CgPoints", ns):
+    names = [p.get("name") for p in group.findall("l:CgPoint", ns)]
+    assert len(names) == len(set(names)), (group.get("name"), names)
+stations = {p.get("name"): p.text for g in root.findall("l:CgPoints", ns) if g.get("name") == "stations"
+            for p in g.findall("l:CgPoint", ns)}
+assert stations["BazaJKT0"].split() == ["593500.000", "2325500.000", "215.700"], stations
+PYX
 cd ..
 
 [ $failed = 0 ] || { cat out.txt; exit 1; }

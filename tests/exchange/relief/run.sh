@@ -19,5 +19,5 @@ grep -qx "message: Слой tin: треугольников $triangles" out.txt 
 /usr/bin/python3 "$here/relief_audit.py" . "$triangles" "$contours"
 grep -qx "message: Рельеф в файл формата CSV не записан: формат его не принимает" out.txt ||
   { echo "the CSV's report does not say the relief was left out"; exit 1; }
-/usr/bin/python3 "$here/relief_formats_audit.py" . "$here/../landxml/LandXML-1.2-excerpt.xsd" \
+/usr/bin/python3 "$here/relief_formats_audit.py" . "$here/../landxml/LandXML-1.2.xsd" \
   "+proj=tmerc +lat_0=0 +lon_0=61 +k=1 +x_0=2300000 +y_0=-5400000 +ellps=krass +units=m +no_defs"
