@@ -37,6 +37,7 @@ click Button3
 click Button16
 plan plan.pdf 1:1000 A3-landscape
 plan plan500.pdf 1:500 A4
+plan plan1000l.pdf 1:1000 A4-landscape
 plan sheet.png 1:2000 A4 1
 plan many.png 1:2000
 plan sheet.svg fit A4-landscape
@@ -56,6 +57,7 @@ cat Taheo >computed.txt && tail -n +2 Oluz >>computed.txt
 # a sight or orientation line passing over it.
 /usr/bin/python3 "$here/check_pages.py" plan.pdf computed.txt 42.5 17.5 350 200 nonempty || fail "plan.pdf: labels"
 /usr/bin/python3 "$here/check_pages.py" plan500.pdf computed.txt 37.5 17.5 150 200 nonempty || fail "plan500.pdf: labels"
+/usr/bin/python3 "$here/check_pages.py" plan1000l.pdf computed.txt 31 24 250 100 nonempty || fail "plan1000l.pdf: labels"
 # Several sheets go into one PDF; a picture takes one sheet and says so.
 grep -qF 'в плане листов' out.txt || fail "a PNG of several sheets was not refused: $(cat out.txt)"
 [ -e many.png ] && fail "a PNG of several sheets was written"
@@ -111,7 +113,7 @@ assert "BazaJKT0" in "".join(group.itertext()), "the labels are not in the clipp
 assert "BazaJKT0" not in "".join(t for g in root if g is not group for t in g.itertext()), "a label outside the map"
 EOF
 
-# A generated job of 300 points at 1:500 and 1:1000: every point on a sheet,
+# A generated job of 300 points at 1:500 and 1:1000 on every paper: every point on a sheet,
 # labelled, nothing cut or overlapping, no label left unplaced.
 mkdir generated && cd generated || exit 1
 /usr/bin/python3 "$here/generated_job.py" 300 27 || fail "no generated job"
@@ -121,11 +123,15 @@ set FileNameEdit2 GenDat.txt
 click Button3
 plan gen500.pdf 1:500 A4
 plan gen1000.pdf 1:1000 A3-landscape
+plan gen500l.pdf 1:500 A4-landscape
+plan gen1000p.pdf 1:1000 A3
 EOF
 "$batch" script >out.txt 2>&1 || fail "the runner failed on the generated job: $(cat out.txt)"
 [ "$(head -n 1 Taheo | tr -d ' \r')" -ge 300 ] || fail "the generated job did not compute: $(head -n 1 Taheo)"
 /usr/bin/python3 "$here/check_pages.py" gen500.pdf Taheo 37.5 17.5 150 200 || fail "gen500.pdf: labels"
 /usr/bin/python3 "$here/check_pages.py" gen1000.pdf Taheo 42.5 17.5 350 200 || fail "gen1000.pdf: labels"
+/usr/bin/python3 "$here/check_pages.py" gen500l.pdf Taheo 31 24 250 100 || fail "gen500l.pdf: labels"
+/usr/bin/python3 "$here/check_pages.py" gen1000p.pdf Taheo 31 29 250 300 || fail "gen1000p.pdf: labels"
 grep -q 'Без подписи' out.txt && fail "labels left unplaced: $(grep 'Без подписи' out.txt)"
 if [ -n "${PLAN_PAGES_KEEP:-}" ]; then cp gen500.pdf gen1000.pdf "$PLAN_PAGES_KEEP/"; fi
 cd "$work" || exit 1
