@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,6 +113,14 @@ double gridStep(double metresPerPixel, double minimumPixels);
 // most `maximumPixels`.
 double scaleBarLength(double metresPerPixel, double maximumPixels);
 
+// A label of the plan window: its mark and its box, pixels.
+struct ShownLabel {
+  std::size_t mark = 0;
+  double left = 0, top = 0, width = 0, height = 0;
+};
+// The width of a mark's label, pixels.
+using LabelWidth = std::function<double(std::size_t mark)>;
+
 class PlanModel {
  public:
   PlanModel() = default;
@@ -155,13 +164,18 @@ class PlanModel {
   // that close.
   std::optional<std::size_t> hitTest(double x, double y, double radius) const;
 
-  // The marks whose labels the view shows: in the order of priority, each
-  // label a box of labelWidth x labelHeight pixels right of its mark (left
-  // of it where the view ends on the right) and centred on its row, wholly
+  // The marks whose labels the view shows, and where: in the order of
+  // priority, each label a box of its measured width (`width(mark)`, the
+  // toolkit's font metrics) by `height` pixels, right of its mark (left of
+  // it where there it would meet a label already taken or the view's edge)
+  // and centred on its row, `gap` pixels from the mark's centre, wholly
   // inside the view, no box overlapping one already taken; at most
-  // `maximum` labels.
-  std::vector<std::size_t> labelsFor(const PlanViewport& view, double labelWidth, double labelHeight,
-                                     std::size_t maximum) const;
+  // `maximum` labels. No label is narrower than `narrowest`: a mark with no
+  // room for that much on either side is passed over without measuring.
+  // A mark at the place of a labelled one with the same name and height is
+  // named by that label.
+  std::vector<ShownLabel> labelsFor(const PlanViewport& view, const LabelWidth& width, double height,
+                                    double narrowest, double gap, std::size_t maximum) const;
 
  private:
   void buildIndex();

@@ -389,32 +389,29 @@ void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& vi
   }
   painter.setRenderHint(QPainter::Antialiasing, true);
 
-  // Labels: name above the mark's row, height below, right of the mark.
+  // Labels: name above the mark's row, height below, right of the mark
+  // (left of it where there is no room), each as wide as its text.
   const QFont font = planFont(style.fontSize);
   const QFont small = planFont(style.fontSize * 0.85);
-  painter.setFont(font);
-  const double labelWidth = QFontMetricsF(font).horizontalAdvance(QStringLiteral("WWWWWWW")) + style.markSize;
+  const QFontMetricsF nameMetrics(font), heightMetrics(small);
+  const auto labelWidth = [&](std::size_t i) {
+    const PlanMark& m = model.marks()[i];
+    return std::max(nameMetrics.horizontalAdvance(fromUtf8(model.name(m))),
+                    heightMetrics.horizontalAdvance(QString::fromStdString(model.heightText(m))));
+  };
+  // The shortest height a label says is "0.000".
+  const double narrowest = heightMetrics.horizontalAdvance(QStringLiteral("0.000"));
   const double labelHeight = 2.1 * style.fontSize;
   const double gap = 0.6 * style.markSize;
-  const QFontMetricsF nameMetrics(font), heightMetrics(small);
   painter.setPen(Qt::black);
-  for (std::size_t i : model.labelsFor(view, labelWidth, labelHeight, style.maximumLabels)) {
-    const PlanMark& m = model.marks()[i];
-    double column = view.column(m.x, m.y) + gap;
-    const double row = view.row(m.x, m.y);
-    // Left of the mark where the view ends on the right (as labelsFor chose).
-    if (column - gap + 2 + labelWidth > view.left + view.width) column -= labelWidth + 2 * gap;
-    // A name wider than the box labelsFor reckoned with must not run out of
-    // the view: it goes left of its mark, or is not written at all.
-    const double textWidth =
-        std::max(nameMetrics.horizontalAdvance(fromUtf8(model.name(m))),
-                 heightMetrics.horizontalAdvance(QString::fromStdString(model.heightText(m))));
-    if (column + textWidth > view.left + view.width) column = view.column(m.x, m.y) - gap - textWidth;
-    if (column < view.left) continue;
+  for (const map::ShownLabel& l :
+       model.labelsFor(view, labelWidth, labelHeight, narrowest, gap, style.maximumLabels)) {
+    const PlanMark& m = model.marks()[l.mark];
+    const double row = l.top + labelHeight / 2;
     painter.setFont(font);
-    painter.drawText(QPointF(column, row - 0.15 * style.fontSize), fromUtf8(model.name(m)));
+    painter.drawText(QPointF(l.left, row - 0.15 * style.fontSize), fromUtf8(model.name(m)));
     painter.setFont(small);
-    painter.drawText(QPointF(column, row + 0.95 * style.fontSize), QString::fromStdString(model.heightText(m)));
+    painter.drawText(QPointF(l.left, row + 0.95 * style.fontSize), QString::fromStdString(model.heightText(m)));
   }
   painter.restore();
 }

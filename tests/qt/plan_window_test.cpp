@@ -109,6 +109,8 @@ class PlanWindowTest : public QObject {
 
     QTest::mouseClick(plan.findChild<QPushButton*>("fitAll"), Qt::LeftButton);
     QVERIFY(everyMarkInside(canvas));
+    if (const QByteArray keep = qgetenv("TESSAREL_PLAN_GRAB"); !keep.isEmpty())
+      canvas.grab().save(QString::fromUtf8(keep) + "/window_fit.png");
 
     // A click on Helen, the far orientation mark, reports its name,
     // coordinates and row; a click beside every mark reports nothing.
