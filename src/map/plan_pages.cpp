@@ -211,6 +211,20 @@ void splitByMap(const PlanModel& model, const PlanPage& page, std::vector<std::s
   }
 }
 
+// Keeps of marks at one place with the same name (a station on its catalog
+// point) the first: a list of what a page leaves out names points.
+void dropAlike(const PlanModel& model, std::vector<std::size_t>& marks) {
+  std::map<std::pair<double, double>, std::vector<std::size_t>> seen;
+  std::erase_if(marks, [&](std::size_t i) {
+    const PlanMark& m = model.marks()[i];
+    std::vector<std::size_t>& here = seen[{m.x, m.y}];
+    const bool alike = std::any_of(here.begin(), here.end(),
+                                   [&](std::size_t k) { return model.name(model.marks()[k]) == model.name(m); });
+    if (!alike) here.push_back(i);
+    return alike;
+  });
+}
+
 PlanPage alonePage(const PlanModel& model, const SheetLayout& layout, const SheetOptions& options,
                    const TextWidth& width) {
   PlanPage page;
@@ -218,6 +232,7 @@ PlanPage alonePage(const PlanModel& model, const SheetLayout& layout, const Shee
   frameTheMap(page, width);
   std::vector<std::size_t> inside;
   splitByMap(model, page, inside, page.leftOut);
+  dropAlike(model, page.leftOut);
   labelTheMarks(page, model, inside, options.heightDecimals, width);
   return page;
 }
@@ -272,6 +287,7 @@ std::vector<PlanPage> planPages(const PlanModel& model, const SheetOptions& opti
       for (std::size_t i : sheet.marks) on[i] = true;
       for (std::size_t i = 0; i < on.size(); ++i)
         if (!on[i]) page.leftOut.push_back(i);
+      dropAlike(model, page.leftOut);
     }
     return page;
   };

@@ -63,7 +63,8 @@ struct PlanPage {
   std::vector<PageLabel> labels;
   std::vector<std::size_t> unplaced;  // marks of the page whose label found no place (and those alike)
   // Marks of the plan that a page standing alone leaves out (fit, one sheet,
-  // a centred page); empty when the pages are the whole grid.
+  // a centred page), one of marks at one place with the same name; empty
+  // when the pages are the whole grid.
   std::vector<std::size_t> leftOut;
 };
 

@@ -267,6 +267,16 @@ TEST(PlanPages, TheTestExampleAndAGeneratedJobEveryPointLabelledOnItsSheet) {
       }
     }
   }
+  // A sheet printed alone names each point it leaves out once, a station
+  // on its catalog point too.
+  SheetOptions one = atScale(1000);
+  one.choice = SheetChoice::Number;
+  one.sheet = 1;
+  const PlanPage alone = planPages(example, one, estimatedWidth).front();
+  std::set<std::string> names;
+  for (std::size_t i : alone.leftOut) names.insert(example.name(example.marks()[i]));
+  EXPECT_EQ(names.size(), alone.leftOut.size()) << namesOf(example, alone.leftOut);
+  EXPECT_EQ(names.count("BazaJKT0"), 1u);
   // The label's height has two decimals, rounded: 186.238 reads 186.24.
   EXPECT_EQ(labelHeight(186.238, 2), "186.24");
   EXPECT_EQ(labelHeight(-0.005, 2), "-0.01");
