@@ -13,9 +13,9 @@
 
 #include "base/errors.h"
 #include "base/messages.h"
+#include "base/ui.h"
 #include "commands/plan_content.h"
 #include "commands/session.h"
-#include "base/ui.h"
 #include "map/plan_sheet.h"
 #include "map/results_stamp.h"
 #include "qt/file_dialogs.h"
@@ -77,6 +77,12 @@ PlanWindow::PlanWindow(Session& session, QWidget* mainWindow)
     }
     map::SheetOptions options = map::parsePaper(sheetPaper->currentData().toString().toStdString());
     options.scale = map::parseScale(sheetScale->currentData().toString().toStdString());
+    // The grid of the sheets "Печать плана…" writes: from the origin last set
+    // (checked when it was).
+    try {
+      options.corner = map::parseGridOrigin(session_.fMain.planGridOrigin);
+    } catch (const CommandError&) {
+    }
     canvas_->setSheetGrid(options);
   };
   connect(sheets, &QCheckBox::toggled, this, showSheets);

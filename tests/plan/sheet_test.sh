@@ -43,6 +43,8 @@ plan many.png 1:2000
 plan sheet.svg fit A4-landscape
 plan one.pdf 1:1000 A4 1
 plan none.pdf 1:1000 A4 99
+plan origin.pdf 1:1000 A4 --origin "593450 2325420" --decimals 3
+plan bad.pdf 1:1000 --origin 593450
 EOF
 today=$(date +%d.%m.%Y)
 "$batch" script >out.txt 2>&1 || fail "the runner failed: $(cat out.txt)"
@@ -65,6 +67,21 @@ grep -qF 'Листа 99 нет' out.txt || fail "no message for a sheet beyond t
 # What a fitted sheet and a single sheet leave out is named.
 grep -qF 'message: Не показаны на плане точки (1): Helen' out.txt || fail "the fit does not name Helen: $(cat out.txt)"
 [ "$(grep -c 'message: Не показаны на плане точки' out.txt)" = 3 ] || fail "a single sheet names nothing: $(cat out.txt)"
+
+# A grid origin the user sets moves the sheets: the one of BazaJKT0 (593500,
+# 2325500) then spans the east from 2325420, so the grid line 2325500 lies
+# 80 mm from the map's left edge (at 37.5 mm); the heights have 3 decimals.
+/usr/bin/python3 - <<'EOF' || fail "the grid origin or the decimals were not taken"
+import re, subprocess
+text = subprocess.run(["pdftotext", "-bbox", "origin.pdf", "-"], check=True, capture_output=True).stdout.decode()
+word = re.compile(r'<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>')
+page = next(p for p in text.split("<page ")[1:] if ">BazaJKT0<" in p)
+middles = [(float(a) + float(b)) / 2 * 25.4 / 72 for a, b, w in word.findall(page) if w == "2325500"]
+assert middles and all(abs(m - 117.5) < 0.5 for m in middles), middles
+assert ">186.238<" in text, "no height with 3 decimals"
+EOF
+grep -qF 'Начало разграфки "593450" не распознано' out.txt || fail "a bad origin was taken: $(cat out.txt)"
+[ -e bad.pdf ] && fail "a plan with a bad origin was written"
 
 text=$(pdftotext plan.pdf -) || fail "pdftotext cannot read the sheet"
 for expected in BazaJKT0 T1 "Масштаб 1:1000" "План съемки" "Условные обозначения" "станция съемки" \
