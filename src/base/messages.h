@@ -716,8 +716,6 @@ inline constexpr const char* kInstrument = "Прибор:";
 inline constexpr const char* kCoordinateSystem = "Система координат:";
 inline constexpr const char* kHeightSystem = "Система высот:";
 inline constexpr const char* kSheet = "Лист:";
-inline constexpr const char* kLeftOutCaption = "Не показаны:";
-inline constexpr const char* kUnplacedCaption = "Без подписи:";
 inline std::string scaleCaption(std::string_view scale) { return "Масштаб " + std::string(scale); }
 inline std::string neighbourSheet(int number) { return "лист " + std::to_string(number); }
 inline std::string sheetOf(int number, int count) {

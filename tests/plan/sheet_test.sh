@@ -67,6 +67,9 @@ grep -qF 'Листа 99 нет' out.txt || fail "no message for a sheet beyond t
 # What a fitted sheet and a single sheet leave out is named.
 grep -qF 'message: Не показаны на плане точки (1): Helen' out.txt || fail "the fit does not name Helen: $(cat out.txt)"
 [ "$(grep -c 'message: Не показаны на плане точки' out.txt)" = 3 ] || fail "a single sheet names nothing: $(cat out.txt)"
+# The sheet itself says the same, whole, beside its scale bar.
+note=$(grep -A1 'План записан в файл "one.pdf"' out.txt | sed -n 's/^message: \(Не показаны на плане точки .*\)/\1/p')
+[ -n "$note" ] && pdftotext one.pdf - | tr -s ' \n' '  ' | grep -qF -- "$note" || fail "one.pdf does not say: $note"
 
 # A grid origin the user sets moves the sheets: the one of BazaJKT0 (593500,
 # 2325500) then spans the east from 2325420, so the grid line 2325500 lies
@@ -164,6 +167,7 @@ cat >script <<'EOF'
 set FileNameEdit1 ObCat.txt
 set FileNameEdit2 PluzLeicaDat.txt
 set FileNameEdit3 OluzLeicaDat.txt
+set Edit6 Многоэтажный многоквартирный жилой дом с подземной автопарковкой на улице Водной
 click Button3
 click Button16
 relief 0.5 100
@@ -180,6 +184,18 @@ coded=$(pdftotext coded.pdf -)
 for expected in "МСК-74, зона 1" "Балтийская 1977"; do
   grep -qF -- "$expected" <<<"$coded" || fail "not in the coded PDF: $expected"
 done
+# A long object name is wrapped in the title block at the size of the
+# other rows, not made smaller.
+/usr/bin/python3 - <<'EOF' || fail "the object's name is not wrapped at the rows' size"
+import re, subprocess
+text = subprocess.run(["pdftotext", "-bbox", "-f", "1", "-l", "1", "coded1000.pdf", "-"], check=True,
+                      capture_output=True).stdout.decode()
+words = re.findall(r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>', text)
+size = {w: float(b) - float(a) for a, b, w in words}
+rows = {round(float(a)) for a, b, w in words if w in ("Многоэтажный", "Водной")}
+assert len(rows) == 2, rows
+assert abs(size["Водной"] - size["Ividudezo"]) < 0.05 * size["Ividudezo"], (size["Водной"], size["Ividudezo"])
+EOF
 grep -qF 'После --heights нужен текст' out.txt || fail "--heights without a text was taken: $(cat out.txt)"
 # The refusal of a picture of several sheets names the user's file.
 grep -qF 'В файл "sheet.png" (PNG или SVG) пишется один лист' out.txt || fail "the refusal does not name sheet.png: $(cat out.txt)"
