@@ -115,19 +115,11 @@ void placesAt(const LabelRequest& r, int ring, double gap, std::vector<Candidate
   for (int place = 0; place < 8; ++place) out.push_back({around(r, place, d), ring, ringCost + 0.1 * place});
   for (int step = 1; step <= kSlides; ++step) {
     const double t = static_cast<double>(step) / kSlides, cost = ringCost + 0.8 + 0.4 * t;
-    for (const int place : {6, 7}) {
-      PageBox box = around(r, place, d);
+    for (const int place : {6, 7, 0, 3}) {
+      const bool sideways = place == 6 || place == 7;  // above or below
       for (const double side : {-1.0, 1.0}) {
-        PageBox slid = box;
-        slid.left += side * t * r.width / 2;
-        out.push_back({slid, ring, cost});
-      }
-    }
-    for (const int place : {0, 3}) {
-      PageBox box = around(r, place, d);
-      for (const double side : {-1.0, 1.0}) {
-        PageBox slid = box;
-        slid.top += side * t * r.height / 2;
+        PageBox slid = around(r, place, d);
+        (sideways ? slid.left : slid.top) += side * t * (sideways ? r.width : r.height) / 2;
         out.push_back({slid, ring, cost});
       }
     }

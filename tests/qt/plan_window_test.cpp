@@ -54,6 +54,17 @@ bool everyMarkInside(const PlanCanvas& canvas) {
   return true;
 }
 
+// The test example's three files written and picked in the main window.
+void pickTheTestExample(tessarel::test::Windows& run) {
+  using namespace tessarel;
+  files::saveLines("ObCat.txt", guide::testCatalog());
+  files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
+  files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
+  run.session.fMain.FileNameEdit1.text = "ObCat.txt";
+  run.session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
+  run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
+}
+
 // Opens the plan through the menu bar's item "План".
 PlanWindow& openPlanFromTheMenu(tessarel::test::Windows& run) {
   auto* bar = run.window.findChild<QMenuBar*>("menuBar");
@@ -110,12 +121,7 @@ class PlanWindowTest : public QObject {
     canvas.grab();
 
     using namespace tessarel;
-    files::saveLines("ObCat.txt", guide::testCatalog());
-    files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
-    files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
-    run.session.fMain.FileNameEdit1.text = "ObCat.txt";
-    run.session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
-    run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
+    pickTheTestExample(run);
     run.window.render();
     // Through the real button: the window redraws the plan after the command.
     QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
@@ -187,13 +193,8 @@ class PlanWindowTest : public QObject {
   void theWindowDrawsLineWorkContoursSignsAndSheetsOnRequest() {
     using namespace tessarel;
     test::Windows run;
-    files::saveLines("ObCat.txt", guide::testCatalog());
-    files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
-    files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
+    pickTheTestExample(run);
     test::spit("PluzLeicaCodes.txt", "2 ЗД П\n3 ЗД\n4 ЗД\n5 ЗАБ Н\n6 ЗАБ\n8 ЗАБ\n48 ДЕР\n");
-    run.session.fMain.FileNameEdit1.text = "ObCat.txt";
-    run.session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
-    run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
     QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
     QTest::mouseClick(run.widget("Button16"), Qt::LeftButton);
     run.session.fMain.computeRelief(ReliefRequest{"2", "100", false});
@@ -248,12 +249,7 @@ class PlanWindowTest : public QObject {
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     test::Windows run;
-    files::saveLines("ObCat.txt", guide::testCatalog());
-    files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
-    files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
-    run.session.fMain.FileNameEdit1.text = "ObCat.txt";
-    run.session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
-    run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
+    pickTheTestExample(run);
     QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
     QTest::mouseClick(run.widget("Button16"), Qt::LeftButton);
     PlanWindow& plan = openPlanFromTheMenu(run);
