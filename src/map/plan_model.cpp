@@ -330,7 +330,8 @@ std::optional<std::size_t> PlanModel::hitTest(double x, double y, double radius)
 }
 
 std::vector<ShownLabel> PlanModel::labelsFor(const PlanViewport& view, const LabelWidth& width, double height,
-                                             double narrowest, double gap, std::size_t maximum) const {
+                                             double narrowest, double gap, std::size_t maximum,
+                                             const std::vector<PageBox>& keepOff) const {
   std::vector<ShownLabel> shown;
   if (marks_.empty() || maximum == 0 || !(height > 0)) return shown;
   narrowest = std::max(narrowest, 1.0);
@@ -354,6 +355,9 @@ std::vector<ShownLabel> PlanModel::labelsFor(const PlanViewport& view, const Lab
   const auto fits = [&](const ShownLabel& b) {
     if (b.left < view.left || b.top < view.top || b.left + b.width > view.left + view.width ||
         b.top + b.height > view.top + view.height)
+      return false;
+    const PageBox box{b.left, b.top, b.width, b.height};
+    if (std::any_of(keepOff.begin(), keepOff.end(), [&](const PageBox& k) { return overlaps(box, k); }))
       return false;
     bool free = true;
     cells(b, [&](std::uint64_t key) {

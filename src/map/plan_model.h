@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "map/conventional_signs.h"
+#include "map/label_placer.h"
 #include "map/linework/line_work.h"
 #include "map/results.h"
 
@@ -173,9 +174,11 @@ class PlanModel {
   // `maximum` labels. No label is narrower than `narrowest`: a mark with no
   // room for that much on either side is passed over without measuring.
   // A mark at the place of a labelled one with the same name and height is
-  // named by that label.
+  // named by that label. No label meets a box of `keepOff` (what the view
+  // draws over the plan: its scale bar, its north arrow).
   std::vector<ShownLabel> labelsFor(const PlanViewport& view, const LabelWidth& width, double height,
-                                    double narrowest, double gap, std::size_t maximum) const;
+                                    double narrowest, double gap, std::size_t maximum,
+                                    const std::vector<PageBox>& keepOff = {}) const;
 
  private:
   void buildIndex();

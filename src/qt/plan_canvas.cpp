@@ -104,7 +104,8 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
 
 void PlanCanvas::paintPicture(QPainter& painter) {
   painter.fillRect(rect(), Qt::white);
-  const PlanStyle style = PlanStyle::screen();
+  PlanStyle style = PlanStyle::screen();
+  style.keepOff = viewFurniture(view_);
   const QString notice = !problem_.isEmpty() ? problem_
                          : model_->empty()   ? fromUtf8(msg::plan::kNothingComputed)
                                              : QString();
@@ -118,14 +119,7 @@ void PlanCanvas::paintPicture(QPainter& painter) {
   paintDrawing(painter, map::planDrawing(*model_, view_, style.dotsPerMm, sheetTextWidth), 1);
   paintPlan(painter, *model_, view_, style);
   paintSheetGrid(painter);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(255, 255, 255, 220));
-  painter.drawRect(QRectF(4, height() - 36, 230, 32));
-  paintScaleBar(painter, view_, style, QPointF(14, height() - 12), 160);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(255, 255, 255, 220));
-  painter.drawRect(QRectF(width() - 44, 4, 40, 58));
-  paintNorthArrow(painter, QPointF(width() - 24, 10), 30, style);
+  paintViewFurniture(painter, view_, style);
 }
 
 void PlanCanvas::setSheetGrid(std::optional<map::SheetOptions> sheets) {

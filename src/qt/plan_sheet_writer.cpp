@@ -282,7 +282,8 @@ void paintNothingComputed(QPainter& painter, const QRectF& box, double fontSize)
 }
 
 void paintView(QPainter& painter, const PlanModel& model, const PlanViewport& view) {
-  const PlanStyle style = PlanStyle::screen();
+  PlanStyle style = PlanStyle::screen();
+  style.keepOff = viewFurniture(view);
   painter.fillRect(QRectF(view.left, view.top, view.width, view.height), Qt::white);
   if (model.empty()) {
     paintNothingComputed(painter, QRectF(view.left, view.top, view.width, view.height), style.fontSize * 1.2);
@@ -291,8 +292,7 @@ void paintView(QPainter& painter, const PlanModel& model, const PlanViewport& vi
   paintGrid(painter, view, style);
   paintDrawing(painter, map::planDrawing(model, view, style.dotsPerMm, sheetTextWidth), 1);
   paintPlan(painter, model, view, style);
-  paintScaleBar(painter, view, style, QPointF(view.left + 12, view.top + view.height - 12), 160);
-  paintNorthArrow(painter, QPointF(view.left + view.width - 24, view.top + 10), 30, style);
+  paintViewFurniture(painter, view, style);
 }
 
 [[noreturn]] void throwNotDrawn(const std::string& path) {

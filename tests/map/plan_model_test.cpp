@@ -281,6 +281,15 @@ TEST(PlanModel, WindowLabelsAreAsWideAsTheirTextAndMoveLeftAtTheEdge) {
   EXPECT_DOUBLE_EQ(labels[0].left, 12);
   EXPECT_DOUBLE_EQ(labels[4].width, 70);
   EXPECT_DOUBLE_EQ(labels[5].left, 280 - 2 - 24);
+  // What the view draws over the plan (its scale bar) keeps the labels off:
+  // p0's, under it at the right and cut by the edge at the left, is not
+  // shown; p1's just clears it.
+  labels = model.labelsFor(view, width, 20, 10, 2, 100, {PageBox{11, 0, 30, 100}});
+  expectApartAndInView(labels, view);
+  ASSERT_FALSE(labels.empty());
+  EXPECT_EQ(model.name(model.marks()[labels[0].mark]), "p1");
+  EXPECT_DOUBLE_EQ(labels[0].left, 42);
+  for (const ShownLabel& l : labels) EXPECT_TRUE(l.left >= 41 || l.left + l.width <= 11) << l.mark;
   // In a view 20 px wide round one mark, a 24 px label fits at neither side.
   view.width = 20;
   view.centreY = 0;
