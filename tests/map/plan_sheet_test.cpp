@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "base/errors.h"
@@ -79,6 +80,20 @@ TEST(PlanSheet, ScaleAndPaperAsTheUserNamesThem) {
   for (const char* bad : {"593450", "593450,5 2325420", "1 2 3", "x 2", "1e9 0", "nan 0"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(parseGridOrigin(bad), CommandError);
+  }
+  // Random texts of digits, signs, points, blanks and other bytes: a point
+  // within range, nothing, or the error, never anything else.
+  std::mt19937 random(11);
+  const std::string alphabet = "0123456789 .-+eE,\t\x01\xd0\xb0nNaI";
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(random() % 24, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    try {
+      if (const std::optional<PlanPoint> p = parseGridOrigin(text)) {
+        EXPECT_TRUE(std::abs(p->x) <= 1e8 && std::abs(p->y) <= 1e8) << text;
+      }
+    } catch (const CommandError&) {
+    }
   }
   EXPECT_EQ(parseHeightDecimals("2"), 2);
   EXPECT_EQ(parseHeightDecimals("3"), 3);
