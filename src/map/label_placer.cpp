@@ -72,6 +72,7 @@ constexpr int kRings = 6;            // the places at 1 to 6 gaps from the mark
 constexpr double kCellMm = 8;        // cell of the page index
 constexpr double kCrossingCost = 4;  // a line crossed costs more than moving out by one ring
 constexpr int kSlides = 4;           // steps of a label slid along its side of the mark, each way
+constexpr int kRepairRings = 2;      // rings whose places a stuck label may take from another
 
 // A place of a label: its box, how far out (ring 1: next to the mark) and
 // what it costs besides lines crossed.
@@ -209,8 +210,9 @@ Placement placeLabels(const std::vector<LabelRequest>& requests, const LabelSpac
   };
 
   // The labels with the fewest free places among the marks go first, so
-  // that one with room to spare does not take the only place of another;
-  // the caller's order stands among equals.
+  // that one with room to spare does not take the only place of another
+  // (counted over the eight places of each ring); the caller's order stands
+  // among equals.
   std::vector<std::size_t> order(requests.size());
   std::vector<int> freedom(requests.size(), 0);
   for (std::size_t i = 0; i < requests.size(); ++i) {
@@ -218,7 +220,7 @@ Placement placeLabels(const std::vector<LabelRequest>& requests, const LabelSpac
     for (int ring = 1; ring <= kRings; ++ring) {
       places.clear();
       placesAt(requests[i], ring, space.gap, places);
-      for (const Candidate& c : places) freedom[i] += isFree(requests[i], c) ? (ring == 1 ? 8 : 1) : 0;
+      for (std::size_t k = 0; k < 8; ++k) freedom[i] += isFree(requests[i], places[k]) ? (ring == 1 ? 8 : 1) : 0;
     }
   }
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -273,12 +275,13 @@ Placement placeLabels(const std::vector<LabelRequest>& requests, const LabelSpac
     placement.placed.push_back(*best);
   }
 
-  // A label with no free place takes a place held by one other label, when
-  // that label finds another place; the nearer places are tried first.
+  // A label with no free place takes a place of the two nearest rings held
+  // by one other label, when that label finds another place; the nearer
+  // places are tried first.
   for (std::size_t index : stuck) {
     const LabelRequest& r = requests[index];
     bool done = false;
-    for (int ring = 1; ring <= kRings && !done; ++ring) {
+    for (int ring = 1; ring <= kRepairRings && !done; ++ring) {
       std::vector<Candidate> mine;
       placesAt(r, ring, space.gap, mine);
       for (const Candidate& c : mine) {

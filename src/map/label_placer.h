@@ -13,9 +13,9 @@
 // its leader crosses no label or obstacle; of those, the one crossing the
 // fewest lines and nearest to the mark wins. Labels go in the order of their
 // rank, and within a rank those with the fewest free places first. A label
-// that then finds no free place takes one held by a single other label when
-// that label can move to another; one that still has none is not drawn and
-// is reported as unplaced.
+// that then finds no free place takes one near its mark held by a single
+// other label when that label can move to another; one that still has none
+// is not drawn and is reported as unplaced.
 
 #include <cstddef>
 #include <vector>
