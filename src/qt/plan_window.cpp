@@ -89,7 +89,10 @@ PlanWindow::PlanWindow(Session& session, QWidget* mainWindow)
   connect(sheetScale, &QComboBox::currentIndexChanged, this, showSheets);
   connect(sheetPaper, &QComboBox::currentIndexChanged, this, showSheets);
   connect(fit, &QPushButton::clicked, canvas_, &PlanCanvas::fitAll);
-  connect(print, &QPushButton::clicked, this, [this] { printPlanDialog(session_, this, &canvas_->view()); });
+  connect(print, &QPushButton::clicked, this, [this, showSheets] {
+    printPlanDialog(session_, this, &canvas_->view());
+    showSheets();  // from the origin the dialog may have set
+  });
   connect(save, &QPushButton::clicked, this, &PlanWindow::saveView);
   connect(canvas_, &PlanCanvas::markClicked, this, [this](std::optional<std::size_t> mark) {
     report_->setText(mark ? fromUtf8(canvas_->model().describe(*mark)) : QString());

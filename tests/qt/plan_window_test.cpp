@@ -277,11 +277,16 @@ class PlanWindowTest : public QObject {
     const std::vector<map::GridSheet> grid = map::sheetGrid(canvas.model(), 1000, size.width, size.height, origin);
     const map::GridSheet under = map::sheetAt(grid, centre, 1000, size.width, size.height, origin);
     QVERIFY(under.number > 0);
+    plan.findChild<QCheckBox*>("sheetGrid")->setChecked(true);
+    QVERIFY(canvas.sheetGrid() && !canvas.sheetGrid()->corner);
     printFromTheWindow(plan, 1, "593437.5 2325412.5", 3, dir + "/centre.pdf");
     const QString sheet = pdfText("centre.pdf");
     QVERIFY2(sheet.contains(QString::fromUtf8("%1 из %2").arg(under.number).arg(grid.size())), qPrintable(sheet));
     QVERIFY(sheet.contains("215.700"));
     QCOMPARE(run.session.fMain.planGridOrigin, std::string("593437.5 2325412.5"));
+    // The window's "Листы" draws the same grid.
+    QVERIFY(canvas.sheetGrid() && canvas.sheetGrid()->corner);
+    QCOMPARE(canvas.sheetGrid()->corner->y, 2325412.5);
 
     // A page centred on the view: no sheet number, the far points named.
     run.ui.events.clear();
