@@ -7,7 +7,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -329,6 +331,17 @@ std::optional<std::size_t> PlanModel::hitTest(double x, double y, double radius)
   return best;
 }
 
+namespace {
+
+// The places of a window's label round its mark, in the order tried.
+struct Place {
+  bool right;    // of the mark
+  int vertical;  // 0: centred on the mark's row, -1 above it, 1 below
+};
+constexpr Place kPlaces[] = {{true, 0}, {false, 0}, {true, -1}, {true, 1}, {false, -1}, {false, 1}};
+
+}  // namespace
+
 std::vector<ShownLabel> PlanModel::labelsFor(const PlanViewport& view, const LabelWidth& width, double height,
                                              double narrowest, double gap, std::size_t maximum,
                                              const std::vector<PageBox>& keepOff) const {
@@ -387,22 +400,27 @@ std::vector<ShownLabel> PlanModel::labelsFor(const PlanViewport& view, const Lab
   };
   for (const auto& group : byPriority) {
     for (std::size_t i : group) {
-      const double column = view.column(marks_[i].x, marks_[i].y),
-                   top = view.row(marks_[i].x, marks_[i].y) - height / 2;
-      // The narrowest label at either side first: most marks of a crowded
-      // view end here, before their text is measured.
-      const ShownLabel rightProbe{i, column + gap, top, narrowest, height};
-      const ShownLabel leftProbe{i, column - gap - narrowest, top, narrowest, height};
-      const bool right = fits(rightProbe), left = fits(leftProbe);
-      if ((!right && !left) || namedAlready(i)) continue;
+      const double column = view.column(marks_[i].x, marks_[i].y), row = view.row(marks_[i].x, marks_[i].y);
+      // Right of the mark, left of it, then above or below on either side.
+      const auto at = [&](const Place& p, double w) {
+        const double off = p.vertical == 0 ? gap : 0.7071 * gap;
+        const double top = p.vertical == 0 ? row - height / 2 : p.vertical < 0 ? row - off - height : row + off;
+        return ShownLabel{i, p.right ? column + off : column - off - w, top, w, height};
+      };
+      // The narrowest label at each place first (it lies within the real
+      // one): most marks of a crowded view end here, before their text is
+      // measured.
+      std::array<bool, std::size(kPlaces)> open{};
+      bool any = false;
+      for (std::size_t k = 0; k < open.size(); ++k) any |= open[k] = fits(at(kPlaces[k], narrowest));
+      if (!any || namedAlready(i)) continue;
       const double w = std::max(width(i), narrowest);
-      // Right of the mark, else left of it; a label that fits at neither
-      // side is not shown (never cut by the edge of the view).
-      ShownLabel box{i, column + gap, top, w, height};
-      if (!right || !fits(box)) {
-        box.left = column - gap - w;
-        if (!left || !fits(box)) continue;
-      }
+      // A label that fits nowhere is not shown (never cut by the view's edge).
+      std::optional<ShownLabel> chosen;
+      for (std::size_t k = 0; k < open.size() && !chosen; ++k)
+        if (open[k] && fits(at(kPlaces[k], w))) chosen = at(kPlaces[k], w);
+      if (!chosen) continue;
+      const ShownLabel box = *chosen;
       const std::size_t k = shown.size();
       shown.push_back(box);
       labelledAt[{marks_[i].x, marks_[i].y}].push_back(i);

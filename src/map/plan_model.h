@@ -167,12 +167,12 @@ class PlanModel {
 
   // The marks whose labels the view shows, and where: in the order of
   // priority, each label a box of its measured width (`width(mark)`, the
-  // toolkit's font metrics) by `height` pixels, right of its mark (left of
-  // it where there it would meet a label already taken or the view's edge)
-  // and centred on its row, `gap` pixels from the mark's centre, wholly
-  // inside the view, no box overlapping one already taken; at most
-  // `maximum` labels. No label is narrower than `narrowest`: a mark with no
-  // room for that much on either side is passed over without measuring.
+  // toolkit's font metrics) by `height` pixels, `gap` pixels from the mark's
+  // centre: right of its mark centred on its row, else left of it, else
+  // above or below it at the right, then at the left; wholly inside the
+  // view, no box overlapping one already taken; at most `maximum` labels.
+  // No label is narrower than `narrowest`: a mark with no room for that
+  // much at any place is passed over without measuring.
   // A mark at the place of a labelled one with the same name and height is
   // named by that label. No label meets a box of `keepOff` (what the view
   // draws over the plan: its scale bar, its north arrow).

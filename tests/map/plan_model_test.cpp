@@ -304,6 +304,13 @@ TEST(PlanModel, WindowLabelsAreAsWideAsTheirTextAndMoveLeftAtTheEdge) {
   EXPECT_EQ(PlanModel(station).labelsFor(view, width, 20, 10, 2, 100).size(), 1u);
   station.points[1].name = "S_2";
   EXPECT_EQ(PlanModel(station).labelsFor(view, width, 20, 10, 2, 100).size(), 2u);
+  // With the mark's row taken at both sides and below (a strip of the
+  // view's furniture), the label goes above it at the right.
+  station.points.resize(1);
+  labels = PlanModel(station).labelsFor(view, width, 20, 10, 2, 100, {PageBox{0, 50, 290, 5}});
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_GT(labels[0].left, 145);
+  EXPECT_LE(labels[0].top + labels[0].height, 50);
 }
 
 TEST(PlanModel, GridStepAndScaleBarAreRoundNumbers) {
