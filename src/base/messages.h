@@ -716,8 +716,6 @@ inline constexpr const char* kInstrument = "Прибор:";
 inline constexpr const char* kCoordinateSystem = "Система координат:";
 inline constexpr const char* kHeightSystem = "Система высот:";
 inline constexpr const char* kSheet = "Лист:";
-inline constexpr const char* kLeftOutCaption = "Не показаны:";
-inline constexpr const char* kUnplacedCaption = "Без подписи:";
 inline std::string scaleCaption(std::string_view scale) { return "Масштаб " + std::string(scale); }
 inline std::string neighbourSheet(int number) { return "лист " + std::to_string(number); }
 inline std::string sheetOf(int number, int count) {
@@ -726,6 +724,16 @@ inline std::string sheetOf(int number, int count) {
 inline std::string badSheet(std::string_view text) {
   return "Номер листа \"" + quoted(text) + "\" не распознан: ожидается 1, 2, 3, ...";
 }
+inline std::string badGridOrigin(std::string_view text) {
+  return "Начало разграфки \"" + quoted(text) + "\" не распознано: ожидаются X и Y юго-западного угла листа, м";
+}
+inline std::string badHeightDecimals(std::string_view text) {
+  return "Число знаков высот \"" + quoted(text) + "\" не распознано: ожидается 2 или 3";
+}
+inline constexpr const char* kGridOrigin = "Начало разграфки (X Y):";
+inline constexpr const char* kGridOriginTip =
+    "X и Y юго-западного угла одного из листов, м; пусто: углы листов в круглых координатах";
+inline constexpr const char* kHeightDecimals = "Знаков в высотах:";
 inline std::string noSuchSheet(int number, int count) {
   return "Листа " + std::to_string(number) + " нет: в плане листов " + std::to_string(count);
 }

@@ -5,12 +5,12 @@
 
 #include "base/errors.h"
 #include "base/messages.h"
+#include "base/ui.h"
 #include "batch/plan_verb_messages.h"
 #include "commands/session.h"
 #include "map/plan_model.h"
 #include "map/plan_pages.h"
 #include "map/plan_sheet.h"
-#include "base/ui.h"
 
 #if TESSAREL_PLAN_SHEET
 #include "qt/plan_sheet_writer.h"
@@ -22,14 +22,25 @@ void runPlanVerb(Session& session, const std::vector<std::string>& given) {
   // The options first, wherever they stand after PATH; the rest by place.
   std::vector<std::string> arguments;
   for (std::size_t i = 0; i < given.size(); ++i) {
-    const bool coordinates = i > 0 && given[i] == "--coordinates";
-    const bool heights = i > 0 && given[i] == "--heights";
-    if (!coordinates && !heights) {
-      arguments.push_back(given[i]);
+    const std::string& option = given[i];
+    const bool known = i > 0 && (option == "--coordinates" || option == "--heights" || option == "--origin" ||
+                                 option == "--decimals");
+    if (!known) {
+      arguments.push_back(option);
       continue;
     }
-    if (i + 1 == given.size()) throw CommandError(msg::plan::planOptionWithoutText(given[i]));
-    (coordinates ? session.fMain.planCoordinateSystem : session.fMain.planHeightSystem) = given[++i];
+    if (i + 1 == given.size()) throw CommandError(msg::plan::planOptionWithoutText(option));
+    const std::string& text = given[++i];
+    if (option == "--coordinates") {
+      session.fMain.planCoordinateSystem = text;
+    } else if (option == "--heights") {
+      session.fMain.planHeightSystem = text;
+    } else if (option == "--origin") {
+      map::parseGridOrigin(text);  // refused here, before anything is drawn
+      session.fMain.planGridOrigin = text;
+    } else {
+      session.fMain.planHeightDecimals = map::parseHeightDecimals(text);
+    }
   }
   if (arguments.size() > 4) throw CommandError(msg::plan::planExtraArgument(arguments[4]));
   const std::string scale = arguments.size() > 1 ? arguments[1] : std::string();

@@ -10,7 +10,8 @@
 namespace tessarel::msg::plan {
 
 inline constexpr const char* kPlanVerbUsage =
-    "plan PATH [SCALE [PAPER [SHEET]]] [--coordinates ТЕКСТ] [--heights ТЕКСТ]";
+    "plan PATH [SCALE [PAPER [SHEET]]] [--coordinates ТЕКСТ] [--heights ТЕКСТ] [--origin \"X Y\"] "
+    "[--decimals 2|3]";
 inline std::string planOptionWithoutText(std::string_view option) {
   return "После " + std::string(option) + " нужен текст: " + kPlanVerbUsage;
 }

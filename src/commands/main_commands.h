@@ -109,7 +109,8 @@ class MainCommands : public TfMain {
   // front end's painter, which returns the pages it drew and puts the file's
   // bytes into `bytes` (it writes no file: the command writes them, checked,
   // into a staging file renamed over `path`); then what they leave out is
-  // told by name.
+  // told by name. The grid's origin and the heights' decimals are
+  // planGridOrigin's and planHeightDecimals.
   using SheetWriter = std::function<std::vector<map::PlanPage>(
       const std::string& path, const map::PlanModel& model, const map::SheetOptions& options,
       const map::Particulars& particulars, std::string& bytes)>;
@@ -123,6 +124,11 @@ class MainCommands : public TfMain {
   // The plan's title block fields that no window field holds, as the user
   // last typed them in "Печать плана…".
   std::string planCoordinateSystem, planHeightSystem;
+  // The plan's sheet grid origin as typed ("X Y" of a sheet's south-west
+  // corner; empty: corners at round coordinates) and the decimals of the
+  // heights in its labels (2 or 3), as the user last set them.
+  std::string planGridOrigin;
+  int planHeightDecimals = 2;
   // Shows the window "Контроль".
   void showControlReport();
   // "Рельеф…" and the runner's relief verb: the terrain model and contours

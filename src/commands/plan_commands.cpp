@@ -30,6 +30,8 @@ void MainCommands::writePlan(const std::string& path, const std::string& scale, 
   map::planFileKind(path);
   map::SheetOptions options = paper.empty() ? map::SheetOptions{} : map::parsePaper(paper);
   options.scale = scale.empty() ? std::nullopt : map::parseScale(scale);
+  options.corner = map::parseGridOrigin(planGridOrigin);
+  options.heightDecimals = planHeightDecimals;
   if (!sheet.empty()) {
     options.choice = map::SheetChoice::Number;
     options.sheet = map::parseSheetNumber(sheet);

@@ -68,22 +68,62 @@ PageSegment leaderTo(const PageBox& box, double column, double row) {
   return {column, row, std::clamp(column, box.left, box.right()), std::clamp(row, box.top, box.bottom())};
 }
 
-constexpr int kRings = 6;            // the eight places at 1 to 6 gaps from the mark
+constexpr int kRings = 6;            // the places at 1 to 6 gaps from the mark
 constexpr double kCellMm = 8;        // cell of the page index
 constexpr double kCrossingCost = 4;  // a line crossed costs more than moving out by one ring
+constexpr int kSlides = 4;           // steps of a label slid along its side of the mark, each way
+constexpr int kRepairRings = 2;      // rings whose places a stuck label may take from another
+
+// A place of a label: its box, how far out (ring 1: next to the mark) and
+// what it costs besides lines crossed.
+struct Candidate {
+  PageBox box;
+  int ring = 1;
+  double cost = 0;
+};
 
 // The eight places around the mark at `d` from its centre.
 PageBox around(const LabelRequest& r, int place, double d) {
   const double w = r.width, h = r.height, diagonal = d * 0.7071;
   switch (place) {
-    case 0: return {r.column + d, r.row - h / 2, w, h};
-    case 1: return {r.column + diagonal, r.row - diagonal - h, w, h};
-    case 2: return {r.column + diagonal, r.row + diagonal, w, h};
-    case 3: return {r.column - d - w, r.row - h / 2, w, h};
-    case 4: return {r.column - diagonal - w, r.row - diagonal - h, w, h};
-    case 5: return {r.column - diagonal - w, r.row + diagonal, w, h};
-    case 6: return {r.column - w / 2, r.row - d - h, w, h};
-    default: return {r.column - w / 2, r.row + d, w, h};
+    case 0:
+      return {r.column + d, r.row - h / 2, w, h};
+    case 1:
+      return {r.column + diagonal, r.row - diagonal - h, w, h};
+    case 2:
+      return {r.column + diagonal, r.row + diagonal, w, h};
+    case 3:
+      return {r.column - d - w, r.row - h / 2, w, h};
+    case 4:
+      return {r.column - diagonal - w, r.row - diagonal - h, w, h};
+    case 5:
+      return {r.column - diagonal - w, r.row + diagonal, w, h};
+    case 6:
+      return {r.column - w / 2, r.row - d - h, w, h};
+    default:
+      return {r.column - w / 2, r.row + d, w, h};
+  }
+}
+
+// The places of a label at `ring`: the eight around the mark, then the
+// label above and below slid sideways (until its edge is over the mark)
+// and those left and right slid up and down (until its edge is level with
+// the mark): in a corner of the map or between marks a slid place is often
+// the only free one. The eight come first and cost least, in the order of
+// preference; a slid place costs more the further it is slid.
+void placesAt(const LabelRequest& r, int ring, double gap, std::vector<Candidate>& out) {
+  const double d = gap * ring, ringCost = 3.0 * (ring - 1);
+  for (int place = 0; place < 8; ++place) out.push_back({around(r, place, d), ring, ringCost + 0.1 * place});
+  for (int step = 1; step <= kSlides; ++step) {
+    const double t = static_cast<double>(step) / kSlides, cost = ringCost + 0.8 + 0.4 * t;
+    for (const int place : {6, 7, 0, 3}) {
+      const bool sideways = place == 6 || place == 7;  // above or below
+      for (const double side : {-1.0, 1.0}) {
+        PageBox slid = around(r, place, d);
+        (sideways ? slid.left : slid.top) += side * t * (sideways ? r.width : r.height) / 2;
+        out.push_back({slid, ring, cost});
+      }
+    }
   }
 }
 
@@ -131,29 +171,56 @@ Placement placeLabels(const std::vector<LabelRequest>& requests, const LabelSpac
   std::vector<PageBox> boxes(space.marks);
   boxes.insert(boxes.end(), space.obstacles.begin(), space.obstacles.end());
   const std::size_t markBoxes = space.marks.size();
+  const std::size_t fixedBoxes = boxes.size();
   PageIndex taken(space.area, kCellMm);
   for (std::size_t i = 0; i < boxes.size(); ++i) taken.add(boxes[i], i);
   PageIndex lines(space.area, kCellMm);
   for (std::size_t i = 0; i < space.lines.size(); ++i) lines.add(boxOf(space.lines[i]), i);
 
+  std::vector<Candidate> places;
+  // The boxes a candidate meets: `blockers` gets the placed labels among
+  // them; false when a fixed box (a mark, an obstacle) is met, or a leader
+  // would cross a label or an obstacle.
+  std::vector<std::size_t> blockers;
+  const auto blockedBy = [&](const LabelRequest& r, const Candidate& c) {
+    blockers.clear();
+    const bool leader = c.ring > 1;
+    const PageBox& box = c.box;
+    const PageSegment lead = leaderTo(box, r.column, r.row);
+    const PageBox reach = leader ? PageBox{std::min(box.left, r.column), std::min(box.top, r.row),
+                                           std::max(box.right(), r.column) - std::min(box.left, r.column),
+                                           std::max(box.bottom(), r.row) - std::min(box.top, r.row)}
+                                 : box;
+    bool fixed = false;
+    taken.visit(reach, [&](std::size_t k) {
+      if (fixed) return;
+      const PageBox& other = boxes[k];
+      if (k < markBoxes && isOwn(other, r)) return;
+      if (!overlaps(box, other) && !(leader && k >= markBoxes && crosses(lead, other))) return;
+      if (k < fixedBoxes) {
+        fixed = true;
+      } else if (std::find(blockers.begin(), blockers.end(), k) == blockers.end()) {
+        blockers.push_back(k);
+      }
+    });
+    return !fixed;
+  };
+  const auto isFree = [&](const LabelRequest& r, const Candidate& c) {
+    return within(c.box, space.area) && blockedBy(r, c) && blockers.empty();
+  };
+
   // The labels with the fewest free places among the marks go first, so
-  // that one with room to spare does not take the only place of another;
-  // the caller's order stands among equals.
+  // that one with room to spare does not take the only place of another
+  // (counted over the eight places of each ring); the caller's order stands
+  // among equals.
   std::vector<std::size_t> order(requests.size());
   std::vector<int> freedom(requests.size(), 0);
   for (std::size_t i = 0; i < requests.size(); ++i) {
     order[i] = i;
-    const LabelRequest& r = requests[i];
     for (int ring = 1; ring <= kRings; ++ring) {
-      for (int place = 0; place < 8; ++place) {
-        const PageBox box = around(r, place, space.gap * ring);
-        if (!within(box, space.area)) continue;
-        bool free = true;
-        taken.visit(box, [&](std::size_t k) {
-          if (free && overlaps(box, boxes[k]) && !(k < markBoxes && isOwn(boxes[k], r))) free = false;
-        });
-        freedom[i] += free ? (ring == 1 ? 8 : 1) : 0;
-      }
+      places.clear();
+      placesAt(requests[i], ring, space.gap, places);
+      for (std::size_t k = 0; k < 8; ++k) freedom[i] += isFree(requests[i], places[k]) ? (ring == 1 ? 8 : 1) : 0;
     }
   }
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -168,40 +235,26 @@ Placement placeLabels(const std::vector<LabelRequest>& requests, const LabelSpac
     for (int ring = 1; ring <= kRings; ++ring) {
       // A crossing-free place of an inner ring beats any of an outer one.
       if (bestCost < kCrossingCost) break;
-      for (int place = 0; place < 8; ++place) {
-        const PageBox box = around(r, place, space.gap * ring);
-        if (!within(box, space.area)) continue;
-        const bool leader = ring > 1;
-        const PageSegment lead = leaderTo(box, r.column, r.row);
-        bool free = true;
-        taken.visit(leader ? PageBox{std::min(box.left, r.column), std::min(box.top, r.row),
-                                     std::max(box.right(), r.column) - std::min(box.left, r.column),
-                                     std::max(box.bottom(), r.row) - std::min(box.top, r.row)}
-                           : box,
-                    [&](std::size_t k) {
-                      if (!free) return;
-                      const PageBox& other = boxes[k];
-                      if (k < markBoxes && isOwn(other, r)) return;
-                      if (overlaps(box, other) || (leader && k >= markBoxes && crosses(lead, other))) free = false;
-                    });
-        if (!free) continue;
+      places.clear();
+      placesAt(r, ring, space.gap, places);
+      for (const Candidate& c : places) {
+        if (c.cost >= bestCost || !isFree(r, c)) continue;
         seen.clear();
-        lines.visit(box, [&](std::size_t k) {
-          if (crosses(space.lines[k], box)) seen.push_back(k);
+        lines.visit(c.box, [&](std::size_t k) {
+          if (crosses(space.lines[k], c.box)) seen.push_back(k);
         });
         std::sort(seen.begin(), seen.end());
         const auto crossings = static_cast<double>(std::unique(seen.begin(), seen.end()) - seen.begin());
-        const double cost = kCrossingCost * crossings + 3.0 * (ring - 1) + 0.1 * place;
+        const double cost = kCrossingCost * crossings + c.cost;
         if (cost < bestCost) {
           bestCost = cost;
-          best = PlacedLabel{r.mark, box, leader, r.column, r.row};
+          best = PlacedLabel{r.mark, c.box, c.ring > 1, r.column, r.row};
         }
       }
     }
     if (!std::isfinite(bestCost)) return std::nullopt;
     return best;
   };
-  const std::size_t fixedBoxes = boxes.size();
   std::vector<std::size_t> boxOfLabel, requestOfLabel;  // per placed label
   const auto take = [&](const PlacedLabel& label) {
     boxes.push_back(label.box);
@@ -222,43 +275,38 @@ Placement placeLabels(const std::vector<LabelRequest>& requests, const LabelSpac
     placement.placed.push_back(*best);
   }
 
-  // A label with no free place takes a place of the first ring held by one
-  // other label, when that label finds another place.
+  // A label with no free place takes a place of the two nearest rings held
+  // by one other label, when that label finds another place; the nearer
+  // places are tried first.
   for (std::size_t index : stuck) {
     const LabelRequest& r = requests[index];
     bool done = false;
-    for (int place = 0; place < 8 && !done; ++place) {
-      const PageBox box = around(r, place, space.gap);
-      if (!within(box, space.area)) continue;
-      std::vector<std::size_t> blockers;
-      bool fixed = false;
-      taken.visit(box, [&](std::size_t k) {
-        if (!overlaps(box, boxes[k]) || (k < markBoxes && isOwn(boxes[k], r))) return;
-        if (k < fixedBoxes) {
-          fixed = true;
-        } else if (std::find(blockers.begin(), blockers.end(), k) == blockers.end()) {
-          blockers.push_back(k);
+    for (int ring = 1; ring <= kRepairRings && !done; ++ring) {
+      std::vector<Candidate> mine;
+      placesAt(r, ring, space.gap, mine);
+      for (const Candidate& c : mine) {
+        if (!within(c.box, space.area) || !blockedBy(r, c) || blockers.size() != 1) continue;
+        const std::size_t held = blockers[0];
+        const auto label =
+            static_cast<std::size_t>(std::find(boxOfLabel.begin(), boxOfLabel.end(), held) - boxOfLabel.begin());
+        const PageBox was = boxes[held];
+        boxes[held] = kGone;
+        const PlacedLabel placed{r.mark, c.box, c.ring > 1, r.column, r.row};
+        const std::size_t placedBox = take(placed);
+        const std::optional<PlacedLabel> moved = search(requests[requestOfLabel[label]]);
+        if (!moved) {
+          boxes[placedBox] = kGone;
+          boxes[held] = was;
+          continue;
         }
-      });
-      if (fixed || blockers.size() != 1) continue;
-      const auto label = static_cast<std::size_t>(
-          std::find(boxOfLabel.begin(), boxOfLabel.end(), blockers[0]) - boxOfLabel.begin());
-      const PageBox was = boxes[blockers[0]];
-      boxes[blockers[0]] = kGone;
-      const PlacedLabel mine{r.mark, box, false, r.column, r.row};
-      const std::size_t mineBox = take(mine);
-      const std::optional<PlacedLabel> moved = search(requests[requestOfLabel[label]]);
-      if (!moved) {
-        boxes[mineBox] = kGone;
-        boxes[blockers[0]] = was;
-        continue;
+        boxOfLabel[label] = take(*moved);
+        placement.placed[label] = *moved;
+        boxOfLabel.push_back(placedBox);
+        requestOfLabel.push_back(index);
+        placement.placed.push_back(placed);
+        done = true;
+        break;
       }
-      boxOfLabel[label] = take(*moved);
-      placement.placed[label] = *moved;
-      boxOfLabel.push_back(mineBox);
-      requestOfLabel.push_back(index);
-      placement.placed.push_back(mine);
-      done = true;
     }
     if (!done) placement.unplaced.push_back(r.mark);
   }

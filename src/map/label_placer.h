@@ -5,13 +5,17 @@
 // Where the labels of the marks go on a sheet, in millimetres of the page
 // (column to the right, row downwards). Each label is tried at eight places
 // around its mark (right, upper right, lower right, left, upper left, lower
-// left, above, below), then at the same eight further out, where a short
-// leader joins it to its mark. A place is taken only when the label lies
-// wholly inside the map (never cut by the frame) and meets no label placed
-// before it, no mark and no obstacle (furniture); of those, the one crossing
-// the fewest lines and nearest to the mark wins. A label with no such place
-// is not drawn and is reported as unplaced. Labels go in the order of their
-// rank, and within a rank those with the fewest free places first.
+// left, above, below), then slid along the mark's sides (above and below
+// sideways, left and right up and down), then at the same places further
+// out, where a short leader joins it to its mark. A place is taken only
+// when the label lies wholly inside the map (never cut by the frame) and
+// meets no label placed before it, no mark and no obstacle (furniture), and
+// its leader crosses no label or obstacle; of those, the one crossing the
+// fewest lines and nearest to the mark wins. Labels go in the order of their
+// rank, and within a rank those with the fewest free places first. A label
+// that then finds no free place takes one near its mark held by a single
+// other label when that label can move to another; one that still has none
+// is not drawn and is reported as unplaced.
 
 #include <cstddef>
 #include <vector>
@@ -37,8 +41,8 @@ struct PageSegment {
 bool crosses(const PageSegment& segment, const PageBox& box);
 
 struct LabelRequest {
-  std::size_t mark = 0;        // whose label (an index the caller knows)
-  double column = 0, row = 0;  // the mark's position, mm
+  std::size_t mark = 0;          // whose label (an index the caller knows)
+  double column = 0, row = 0;    // the mark's position, mm
   double width = 0, height = 0;  // the label's size, mm (> 0)
   int rank = 0;                  // lower ranks are placed first (stations before the points they shot)
 };
@@ -46,16 +50,16 @@ struct LabelRequest {
 struct PlacedLabel {
   std::size_t mark = 0;
   PageBox box;
-  bool leader = false;  // drawn with a leader from the mark to the box
+  bool leader = false;         // drawn with a leader from the mark to the box
   double column = 0, row = 0;  // the mark's position, mm
 };
 
 struct LabelSpace {
-  PageBox area;                       // the map: labels lie wholly inside it
-  std::vector<PageBox> marks;         // the symbols of all marks on the map
-  std::vector<PageBox> obstacles;     // furniture and anything else labels keep off
-  std::vector<PageSegment> lines;     // lines labels had better not cross
-  double gap = 1.5;                   // mark centre to label, mm
+  PageBox area;                    // the map: labels lie wholly inside it
+  std::vector<PageBox> marks;      // the symbols of all marks on the map
+  std::vector<PageBox> obstacles;  // furniture and anything else labels keep off
+  std::vector<PageSegment> lines;  // lines labels had better not cross
+  double gap = 1.5;                // mark centre to label, mm
 };
 
 struct Placement {

@@ -7,7 +7,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <map>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "base/messages.h"
 #include "base/working_files.h"
@@ -327,51 +331,103 @@ std::optional<std::size_t> PlanModel::hitTest(double x, double y, double radius)
   return best;
 }
 
-std::vector<std::size_t> PlanModel::labelsFor(const PlanViewport& view, double labelWidth, double labelHeight,
-                                              std::size_t maximum) const {
-  std::vector<std::size_t> shown;
-  if (marks_.empty() || maximum == 0 || !(labelWidth > 0) || !(labelHeight > 0)) return shown;
+namespace {
+
+// The places of a window's label round its mark, in the order tried.
+struct Place {
+  bool right;    // of the mark
+  int vertical;  // 0: centred on the mark's row, -1 above it, 1 below
+};
+constexpr Place kPlaces[] = {{true, 0}, {false, 0}, {true, -1}, {true, 1}, {false, -1}, {false, 1}};
+
+}  // namespace
+
+std::vector<ShownLabel> PlanModel::labelsFor(const PlanViewport& view, const LabelWidth& width, double height,
+                                             double narrowest, double gap, std::size_t maximum,
+                                             const std::vector<PageBox>& keepOff) const {
+  std::vector<ShownLabel> shown;
+  if (marks_.empty() || maximum == 0 || !(height > 0)) return shown;
+  narrowest = std::max(narrowest, 1.0);
 
   std::array<std::vector<std::size_t>, kPriorities> byPriority;
   for (std::size_t i : marksIn(view.visible()))
     byPriority[std::clamp(marks_[i].priority, 0, kPriorities - 1)].push_back(i);
 
-  // Taken boxes by the cell (of one label's size) of their top-left corner:
-  // a new box can only meet boxes of its own and the eight cells around.
-  struct Box {
-    double left, top;
+  // Taken boxes by the cells (a label's height square) they cover: a new
+  // box is checked against the boxes of its own cells only.
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> taken;
+  const auto cells = [&](const ShownLabel& b, auto&& f) {
+    const auto c0 = static_cast<std::int64_t>(std::floor((b.left - view.left) / height));
+    const auto c1 = static_cast<std::int64_t>(std::floor((b.left + b.width - view.left) / height));
+    const auto r0 = static_cast<std::int64_t>(std::floor((b.top - view.top) / height));
+    const auto r1 = static_cast<std::int64_t>(std::floor((b.top + b.height - view.top) / height));
+    for (std::int64_t r = r0; r <= r1; ++r)
+      for (std::int64_t c = c0; c <= c1; ++c)
+        if (!f((static_cast<std::uint64_t>(c) << 32) ^ static_cast<std::uint64_t>(r & 0xffffffff))) return;
   };
-  std::unordered_map<std::uint64_t, std::vector<Box>> taken;
-  const auto key = [](std::int64_t column, std::int64_t row) {
-    return (static_cast<std::uint64_t>(column) << 32) ^ static_cast<std::uint64_t>(row & 0xffffffff);
-  };
-  const double gap = 2;  // pixels between a mark and its label
-  for (const auto& group : byPriority) {
-    for (std::size_t i : group) {
-      Box box{view.column(marks_[i].x, marks_[i].y) + gap, view.row(marks_[i].x, marks_[i].y) - labelHeight / 2};
-      // A label is never cut by the edge of the view: one that would run
-      // out at the right goes left of its mark; one that still does not
-      // fit is not shown.
-      if (box.left + labelWidth > view.left + view.width) box.left -= labelWidth + 2 * gap;
-      if (box.left < view.left || box.top < view.top || box.top + labelHeight > view.top + view.height) continue;
-      const auto column = static_cast<std::int64_t>(std::floor(box.left / labelWidth));
-      const auto row = static_cast<std::int64_t>(std::floor(box.top / labelHeight));
-      bool free = true;
-      for (std::int64_t dc = -1; dc <= 1 && free; ++dc) {
-        for (std::int64_t dr = -1; dr <= 1 && free; ++dr) {
-          const auto found = taken.find(key(column + dc, row + dr));
-          if (found == taken.end()) continue;
-          for (const Box& other : found->second) {
-            if (std::abs(other.left - box.left) < labelWidth && std::abs(other.top - box.top) < labelHeight) {
-              free = false;
-              break;
-            }
-          }
+  const auto fits = [&](const ShownLabel& b) {
+    if (b.left < view.left || b.top < view.top || b.left + b.width > view.left + view.width ||
+        b.top + b.height > view.top + view.height)
+      return false;
+    const PageBox box{b.left, b.top, b.width, b.height};
+    if (std::any_of(keepOff.begin(), keepOff.end(), [&](const PageBox& k) { return overlaps(box, k); }))
+      return false;
+    bool free = true;
+    cells(b, [&](std::uint64_t key) {
+      const auto found = taken.find(key);
+      if (found == taken.end()) return true;
+      for (std::size_t k : found->second) {
+        const ShownLabel& o = shown[k];
+        if (b.left < o.left + o.width && o.left < b.left + b.width && b.top < o.top + o.height &&
+            o.top < b.top + b.height) {
+          free = false;
+          return false;
         }
       }
-      if (!free) continue;
-      taken[key(column, row)].push_back(box);
-      shown.push_back(i);
+      return true;
+    });
+    return free;
+  };
+  // A mark at the place of a labelled one with the same name and height (a
+  // station set up on a catalog point) is named by that label.
+  std::map<std::pair<double, double>, std::vector<std::size_t>> labelledAt;
+  const auto namedAlready = [&](std::size_t i) {
+    const auto found = labelledAt.find({marks_[i].x, marks_[i].y});
+    if (found == labelledAt.end()) return false;
+    return std::any_of(found->second.begin(), found->second.end(), [&](std::size_t k) {
+      return name(marks_[k]) == name(marks_[i]) && heightText(marks_[k]) == heightText(marks_[i]);
+    });
+  };
+  for (const auto& group : byPriority) {
+    for (std::size_t i : group) {
+      const double column = view.column(marks_[i].x, marks_[i].y), row = view.row(marks_[i].x, marks_[i].y);
+      // Right of the mark, left of it, then above or below on either side.
+      const auto at = [&](const Place& p, double w) {
+        const double off = p.vertical == 0 ? gap : 0.7071 * gap;
+        const double top = p.vertical == 0 ? row - height / 2 : p.vertical < 0 ? row - off - height : row + off;
+        return ShownLabel{i, p.right ? column + off : column - off - w, top, w, height};
+      };
+      // The narrowest label at each place first (it lies within the real
+      // one): most marks of a crowded view end here, before their text is
+      // measured.
+      std::array<bool, std::size(kPlaces)> open{};
+      bool any = false;
+      for (std::size_t k = 0; k < open.size(); ++k) any |= open[k] = fits(at(kPlaces[k], narrowest));
+      if (!any || namedAlready(i)) continue;
+      const double w = std::max(width(i), narrowest);
+      // A label that fits nowhere is not shown (never cut by the view's edge).
+      std::optional<ShownLabel> chosen;
+      for (std::size_t k = 0; k < open.size() && !chosen; ++k)
+        if (open[k] && fits(at(kPlaces[k], w))) chosen = at(kPlaces[k], w);
+      if (!chosen) continue;
+      const ShownLabel box = *chosen;
+      const std::size_t k = shown.size();
+      shown.push_back(box);
+      labelledAt[{marks_[i].x, marks_[i].y}].push_back(i);
+      cells(box, [&](std::uint64_t key) {
+        taken[key].push_back(k);
+        return true;
+      });
       if (shown.size() >= maximum) return shown;
     }
   }

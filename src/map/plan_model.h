@@ -15,12 +15,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "map/conventional_signs.h"
+#include "map/label_placer.h"
 #include "map/linework/line_work.h"
 #include "map/results.h"
 
@@ -112,6 +114,14 @@ double gridStep(double metresPerPixel, double minimumPixels);
 // most `maximumPixels`.
 double scaleBarLength(double metresPerPixel, double maximumPixels);
 
+// A label of the plan window: its mark and its box, pixels.
+struct ShownLabel {
+  std::size_t mark = 0;
+  double left = 0, top = 0, width = 0, height = 0;
+};
+// The width of a mark's label, pixels.
+using LabelWidth = std::function<double(std::size_t mark)>;
+
 class PlanModel {
  public:
   PlanModel() = default;
@@ -155,13 +165,20 @@ class PlanModel {
   // that close.
   std::optional<std::size_t> hitTest(double x, double y, double radius) const;
 
-  // The marks whose labels the view shows: in the order of priority, each
-  // label a box of labelWidth x labelHeight pixels right of its mark (left
-  // of it where the view ends on the right) and centred on its row, wholly
-  // inside the view, no box overlapping one already taken; at most
-  // `maximum` labels.
-  std::vector<std::size_t> labelsFor(const PlanViewport& view, double labelWidth, double labelHeight,
-                                     std::size_t maximum) const;
+  // The marks whose labels the view shows, and where: in the order of
+  // priority, each label a box of its measured width (`width(mark)`, the
+  // toolkit's font metrics) by `height` pixels, `gap` pixels from the mark's
+  // centre: right of its mark centred on its row, else left of it, else
+  // above or below it at the right, then at the left; wholly inside the
+  // view, no box overlapping one already taken; at most `maximum` labels.
+  // No label is narrower than `narrowest`: a mark with no room for that
+  // much at any place is passed over without measuring.
+  // A mark at the place of a labelled one with the same name and height is
+  // named by that label. No label meets a box of `keepOff` (what the view
+  // draws over the plan: its scale bar, its north arrow).
+  std::vector<ShownLabel> labelsFor(const PlanViewport& view, const LabelWidth& width, double height,
+                                    double narrowest, double gap, std::size_t maximum,
+                                    const std::vector<PageBox>& keepOff = {}) const;
 
  private:
   void buildIndex();

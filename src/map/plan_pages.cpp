@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <utility>
 
 #include "base/errors.h"
 #include "base/messages.h"
@@ -16,8 +18,8 @@
 namespace tessarel::map {
 namespace {
 
-constexpr double kLabelPad = 0.3;     // around a label's text, mm
-constexpr double kMarginGap = 0.8;    // frame to a grid coordinate, mm
+constexpr double kLabelPad = 0.3;   // around a label's text, mm
+constexpr double kMarginGap = 0.8;  // frame to a grid coordinate, mm
 
 PageBox mapBox(const SheetLayout& layout) {
   return {layout.map.left, layout.map.top, layout.map.width, layout.map.height};
@@ -104,11 +106,15 @@ void numberTheNeighbours(PlanPage& page, const GridSheet& sheet, const TextWidth
   const auto w = [&](int n) { return width(text(n), size) + 2 * kLabelPad; };
   const double midColumn = map.left + map.width / 2, midRow = map.top + map.height / 2;
   if (sheet.north)
-    page.neighbours.push_back(
-        {text(sheet.north), {midColumn - w(sheet.north) / 2, map.top - outer - h, w(sheet.north), h}, size, false});
+    page.neighbours.push_back({text(sheet.north),
+                               {midColumn - w(sheet.north) / 2, map.top - outer - h, w(sheet.north), h},
+                               size,
+                               false});
   if (sheet.south)
-    page.neighbours.push_back(
-        {text(sheet.south), {midColumn - w(sheet.south) / 2, map.bottom() + outer, w(sheet.south), h}, size, false});
+    page.neighbours.push_back({text(sheet.south),
+                               {midColumn - w(sheet.south) / 2, map.bottom() + outer, w(sheet.south), h},
+                               size,
+                               false});
   if (sheet.west)
     page.neighbours.push_back(
         {text(sheet.west), {map.left - outer - h, midRow - w(sheet.west) / 2, h, w(sheet.west)}, size, true});
@@ -132,8 +138,8 @@ void labelTheMarks(PlanPage& page, const PlanModel& model, const std::vector<std
   around.include(around.maxX + grow, around.maxY + grow);
   for (std::size_t i : model.marksIn(around)) {
     const PlanMark& m = model.marks()[i];
-    space.marks.push_back({view.column(m.x, m.y) - kMarkSize / 2, view.row(m.x, m.y) - kMarkSize / 2, kMarkSize,
-                           kMarkSize});
+    space.marks.push_back(
+        {view.column(m.x, m.y) - kMarkSize / 2, view.row(m.x, m.y) - kMarkSize / 2, kMarkSize, kMarkSize});
   }
   const PlanBounds ground = view.visible();
   for (const PlanStroke& s : model.strokes()) {
@@ -148,14 +154,27 @@ void labelTheMarks(PlanPage& page, const PlanModel& model, const std::vector<std
   for (const PageSegment& s : page.drawing.segments()) space.lines.push_back(s);
 
   std::vector<std::size_t> order(own);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return model.marks()[a].priority < model.marks()[b].priority; });
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return model.marks()[a].priority < model.marks()[b].priority;
+  });
   std::vector<LabelRequest> requests;
   requests.reserve(order.size());
+  std::vector<std::vector<std::size_t>> alike(model.marks().size());
+  std::map<std::pair<double, double>, std::vector<std::size_t>> labelledAt;  // marks heading a request, by place
   for (std::size_t i : order) {
     const PlanMark& m = model.marks()[i];
     const std::string name = model.name(m);
     const std::string height = labelHeight(model.pointOf(m).position.h, decimals);
+    std::vector<std::size_t>& here = labelledAt[{m.x, m.y}];
+    const auto same = std::find_if(here.begin(), here.end(), [&](std::size_t k) {
+      const PlanMark& o = model.marks()[k];
+      return model.name(o) == name && labelHeight(model.pointOf(o).position.h, decimals) == height;
+    });
+    if (same != here.end()) {
+      alike[*same].push_back(i);
+      continue;
+    }
+    here.push_back(i);
     const double w = std::max(width(name, kNameSize), width(height, kHeightSize)) + 2 * kLabelPad;
     const double h = kNameSize + kHeightSize + 3 * kLabelPad;
     requests.push_back({i, view.column(m.x, m.y), view.row(m.x, m.y), w, h, m.priority});
@@ -163,9 +182,13 @@ void labelTheMarks(PlanPage& page, const PlanModel& model, const std::vector<std
   const Placement placement = placeLabels(requests, space);
   for (const PlacedLabel& p : placement.placed) {
     const PlanMark& m = model.marks()[p.mark];
-    page.labels.push_back({p.mark, model.name(m), labelHeight(model.pointOf(m).position.h, decimals), p});
+    page.labels.push_back(
+        {p.mark, model.name(m), labelHeight(model.pointOf(m).position.h, decimals), p, alike[p.mark]});
   }
-  page.unplaced = placement.unplaced;
+  for (std::size_t mark : placement.unplaced) {
+    page.unplaced.push_back(mark);
+    page.unplaced.insert(page.unplaced.end(), alike[mark].begin(), alike[mark].end());
+  }
 
   // The marks' labels and symbols come first: a contour's height under one
   // of them is left out (the contour has others).
@@ -188,6 +211,20 @@ void splitByMap(const PlanModel& model, const PlanPage& page, std::vector<std::s
   }
 }
 
+// Keeps of marks at one place with the same name (a station on its catalog
+// point) the first: a list of what a page leaves out names points.
+void dropAlike(const PlanModel& model, std::vector<std::size_t>& marks) {
+  std::map<std::pair<double, double>, std::vector<std::size_t>> seen;
+  std::erase_if(marks, [&](std::size_t i) {
+    const PlanMark& m = model.marks()[i];
+    std::vector<std::size_t>& here = seen[{m.x, m.y}];
+    const bool alike = std::any_of(here.begin(), here.end(),
+                                   [&](std::size_t k) { return model.name(model.marks()[k]) == model.name(m); });
+    if (!alike) here.push_back(i);
+    return alike;
+  });
+}
+
 PlanPage alonePage(const PlanModel& model, const SheetLayout& layout, const SheetOptions& options,
                    const TextWidth& width) {
   PlanPage page;
@@ -195,6 +232,7 @@ PlanPage alonePage(const PlanModel& model, const SheetLayout& layout, const Shee
   frameTheMap(page, width);
   std::vector<std::size_t> inside;
   splitByMap(model, page, inside, page.leftOut);
+  dropAlike(model, page.leftOut);
   labelTheMarks(page, model, inside, options.heightDecimals, width);
   return page;
 }
@@ -249,6 +287,7 @@ std::vector<PlanPage> planPages(const PlanModel& model, const SheetOptions& opti
       for (std::size_t i : sheet.marks) on[i] = true;
       for (std::size_t i = 0; i < on.size(); ++i)
         if (!on[i]) page.leftOut.push_back(i);
+      dropAlike(model, page.leftOut);
     }
     return page;
   };

@@ -41,10 +41,13 @@ struct MarginText {
 };
 
 // A mark's label: the name on the first line, the height on the second.
+// Marks at one place with the same name and height (a station set up on a
+// catalog point) share one label: `alike` are the others it names.
 struct PageLabel {
   std::size_t mark = 0;
   std::string name, height;
   PlacedLabel at;
+  std::vector<std::size_t> alike;
 };
 
 struct PlanPage {
@@ -58,9 +61,10 @@ struct PlanPage {
   // label that a mark's label or symbol would cover is left out.
   PlanDrawing drawing;
   std::vector<PageLabel> labels;
-  std::vector<std::size_t> unplaced;  // marks of the page whose label found no place
+  std::vector<std::size_t> unplaced;  // marks of the page whose label found no place (and those alike)
   // Marks of the plan that a page standing alone leaves out (fit, one sheet,
-  // a centred page); empty when the pages are the whole grid.
+  // a centred page), one of marks at one place with the same name; empty
+  // when the pages are the whole grid.
   std::vector<std::size_t> leftOut;
 };
 

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/messages.h"
+#include "formats/numbers.h"
 
 namespace tessarel::map {
 namespace {
@@ -67,6 +69,33 @@ int parseSheetNumber(std::string_view text) {
       std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::stoi(std::string(text));
   throw CommandError(msg::plan::badSheet(text));
+}
+
+std::optional<PlanPoint> parseGridOrigin(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  std::vector<std::string_view> words;
+  for (std::size_t i = 0; i < text.size();) {
+    if (blank(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !blank(text[end])) ++end;
+    words.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  if (words.empty()) return std::nullopt;
+  if (words.size() == 2) {
+    const std::optional<double> x = parseNumberToken(words[0]), y = parseNumberToken(words[1]);
+    constexpr double kFarthest = 1e8;
+    if (x && y && std::abs(*x) <= kFarthest && std::abs(*y) <= kFarthest) return PlanPoint{*x, *y};
+  }
+  throw CommandError(msg::plan::badGridOrigin(text));
+}
+
+int parseHeightDecimals(std::string_view text) {
+  if (text == "2" || text == "3") return text[0] - '0';
+  throw CommandError(msg::plan::badHeightDecimals(text));
 }
 
 PlanFileKind planFileKind(std::string_view path) {

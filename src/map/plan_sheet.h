@@ -27,10 +27,10 @@ enum class Paper { A4, A3 };
 
 // Which part of the plan the sheets show.
 enum class SheetChoice {
-  All,     // at a scale: every sheet of the grid that holds something
-  Number,  // at a scale: the sheet `sheet` of that grid
-  At,      // at a scale: the sheet of the grid that holds `at`
-  Centred, // at a scale: one page centred on `at` (what a window shows)
+  All,      // at a scale: every sheet of the grid that holds something
+  Number,   // at a scale: the sheet `sheet` of that grid
+  At,       // at a scale: the sheet of the grid that holds `at`
+  Centred,  // at a scale: one page centred on `at` (what a window shows)
 };
 
 struct SheetOptions {
@@ -40,8 +40,8 @@ struct SheetOptions {
   // standard scale that holds the work (far points left off and named).
   std::optional<double> scale;
   SheetChoice choice = SheetChoice::All;
-  int sheet = 0;           // SheetChoice::Number: 1..
-  PlanPoint at;            // SheetChoice::At, Centred
+  int sheet = 0;  // SheetChoice::Number: 1..
+  PlanPoint at;   // SheetChoice::At, Centred
   // The south-west corner of one sheet of the grid; nothing: corners at
   // multiples of a sheet's ground size.
   std::optional<PlanPoint> corner;
@@ -57,6 +57,16 @@ SheetOptions parsePaper(std::string_view text);
 // A sheet number "1", "2", ... (at most 999999). Anything else is a
 // CommandError naming it.
 int parseSheetNumber(std::string_view text);
+
+// The origin of the sheet grid as the user types it: "X Y", the north and
+// the east of one sheet's south-west corner, m (blanks around and between;
+// a point as the decimal separator); an empty text: none (corners at round
+// coordinates). Anything else, or a coordinate beyond 10^8 m, is a
+// CommandError naming it.
+std::optional<PlanPoint> parseGridOrigin(std::string_view text);
+// The decimals of the heights in the labels: "2" or "3". Anything else is a
+// CommandError naming it.
+int parseHeightDecimals(std::string_view text);
 
 enum class PlanFileKind { Pdf, Png, Svg };
 // The kind of a plan file by the ending of its name (any letter case); a

@@ -3,6 +3,7 @@
 
 #include "qt/plan_canvas.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -104,7 +105,10 @@ void PlanCanvas::paintEvent(QPaintEvent*) {
 
 void PlanCanvas::paintPicture(QPainter& painter) {
   painter.fillRect(rect(), Qt::white);
-  const PlanStyle style = PlanStyle::screen();
+  PlanStyle style = PlanStyle::screen();
+  style.keepOff = viewFurniture(view_);
+  const std::vector<ShownSheet> sheets = sheetsInView();
+  for (const ShownSheet& s : sheets) style.keepOff.push_back(s.number);
   const QString notice = !problem_.isEmpty() ? problem_
                          : model_->empty()   ? fromUtf8(msg::plan::kNothingComputed)
                                              : QString();
@@ -117,15 +121,8 @@ void PlanCanvas::paintPicture(QPainter& painter) {
   paintGrid(painter, view_, style);
   paintDrawing(painter, map::planDrawing(*model_, view_, style.dotsPerMm, sheetTextWidth), 1);
   paintPlan(painter, *model_, view_, style);
-  paintSheetGrid(painter);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(255, 255, 255, 220));
-  painter.drawRect(QRectF(4, height() - 36, 230, 32));
-  paintScaleBar(painter, view_, style, QPointF(14, height() - 12), 160);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(255, 255, 255, 220));
-  painter.drawRect(QRectF(width() - 44, 4, 40, 58));
-  paintNorthArrow(painter, QPointF(width() - 24, 10), 30, style);
+  paintSheetGrid(painter, sheets);
+  paintViewFurniture(painter, view_, style);
 }
 
 void PlanCanvas::setSheetGrid(std::optional<map::SheetOptions> sheets) {
@@ -134,28 +131,45 @@ void PlanCanvas::setSheetGrid(std::optional<map::SheetOptions> sheets) {
   update();
 }
 
-void PlanCanvas::paintSheetGrid(QPainter& painter) {
-  if (!sheetGrid_ || !sheetGrid_->scale) return;
+namespace {
+const QColor kSheetColour(0, 110, 190);
+QFont sheetNumberFont() { return planFont(13, true); }
+}  // namespace
+
+std::vector<PlanCanvas::ShownSheet> PlanCanvas::sheetsInView() const {
+  std::vector<ShownSheet> shown;
+  if (!sheetGrid_ || !sheetGrid_->scale) return shown;
   const map::MapSize size = map::mapSize(*sheetGrid_);
   const map::PlanBounds seen = view_.visible();
-  painter.save();
-  painter.setClipRect(rect());
-  QPen pen(QColor(0, 110, 190), 1.2);
-  pen.setStyle(Qt::DashLine);
-  painter.setFont(planFont(13, true));
+  const QFontMetricsF metrics(sheetNumberFont());
   for (const map::GridSheet& sheet :
        map::sheetGrid(*model_, *sheetGrid_->scale, size.width, size.height, sheetGrid_->corner)) {
     if (!sheet.extent.intersects(seen)) continue;
     const map::PlanBounds& e = sheet.extent;
-    const QRectF frame(QPointF(view_.column(e.maxX, e.minY), view_.row(e.maxX, e.minY)),
-                       QPointF(view_.column(e.minX, e.maxY), view_.row(e.minX, e.maxY)));
+    ShownSheet s;
+    s.frame = QRectF(QPointF(view_.column(e.maxX, e.minY), view_.row(e.maxX, e.minY)),
+                     QPointF(view_.column(e.minX, e.maxY), view_.row(e.minX, e.maxY)));
+    s.text = fromUtf8(msg::plan::gridSheetLabel(sheet.number));
+    // The number inside the sheet's north-west corner, where the view shows it.
+    const QRectF inView = s.frame.intersected(QRectF(rect())).adjusted(6, 4, -6, -4);
+    s.number = QRectF(inView.topLeft(), QSizeF(metrics.horizontalAdvance(s.text), metrics.height()));
+    shown.push_back(s);
+  }
+  return shown;
+}
+
+void PlanCanvas::paintSheetGrid(QPainter& painter, const std::vector<ShownSheet>& sheets) {
+  painter.save();
+  painter.setClipRect(rect());
+  QPen pen(kSheetColour, 1.2);
+  pen.setStyle(Qt::DashLine);
+  painter.setFont(sheetNumberFont());
+  for (const ShownSheet& s : sheets) {
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame);
-    // The number inside the sheet's north-west corner, where the view shows it.
-    const QRectF shown = frame.intersected(QRectF(rect())).adjusted(6, 4, -6, -4);
-    painter.setPen(QColor(0, 110, 190));
-    painter.drawText(shown, Qt::AlignLeft | Qt::AlignTop, fromUtf8(msg::plan::gridSheetLabel(sheet.number)));
+    painter.drawRect(s.frame);
+    painter.setPen(kSheetColour);
+    painter.drawText(s.number, Qt::AlignLeft | Qt::AlignTop, s.text);
   }
   painter.restore();
 }

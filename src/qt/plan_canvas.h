@@ -4,16 +4,18 @@
 #pragma once
 // The drawing surface of the plan window: paints the plan model through the
 // shared painter (the relief's contours, the line work, the survey's lines
-// and marks, the labels that fit, and on request the sheets), zooms with the wheel around the pointer, pans by dragging,
-// fits all on request, and reports a click on a mark.
+// and marks, the labels that fit, and on request the sheets), zooms with the wheel around the pointer, pans by
+// dragging, fits all on request, and reports a click on a mark.
 
 #include <QImage>
 #include <QPoint>
+#include <QRectF>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "map/plan_model.h"
 #include "map/plan_sheet.h"
@@ -58,8 +60,15 @@ class PlanCanvas : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // A sheet of the grid "Листы" shows, in widget units: its frame, and the
+  // box of its number inside the frame's part in view.
+  struct ShownSheet {
+    QRectF frame, number;
+    QString text;
+  };
+  std::vector<ShownSheet> sheetsInView() const;
   void paintPicture(QPainter& painter);
-  void paintSheetGrid(QPainter& painter);
+  void paintSheetGrid(QPainter& painter, const std::vector<ShownSheet>& sheets);
 
   std::shared_ptr<const map::PlanModel> model_;
   map::PlanViewport view_;

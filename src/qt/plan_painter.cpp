@@ -140,24 +140,35 @@ void paintGrid(QPainter& painter, const PlanViewport& view, const PlanStyle& sty
   painter.setFont(planFont(style.fontSize * 0.95));
   const QFontMetricsF metrics(painter.font());
   QPen pen(kGridColour, style.thinWidth);
+  // A grid label under the view's furniture is left out: the next line has one.
+  const auto clear = [&](const QRectF& box) {
+    return std::none_of(style.keepOff.begin(), style.keepOff.end(),
+                        [&](const QRectF& k) { return k.intersects(box); });
+  };
   for (double north = std::ceil(area.minX / step) * step; north <= area.maxX; north += step) {
     const double row = view.row(north, 0);
     painter.setPen(pen);
     painter.drawLine(QPointF(view.left, row), QPointF(view.left + view.width, row));
-    painter.setPen(kGridTextColour);
-    painter.drawText(QPointF(view.left + 2, row - 2), QString::number(north, 'f', decimals));
+    const QString text = QString::number(north, 'f', decimals);
+    if (clear(QRectF(view.left + 2, row - 2 - metrics.ascent(), metrics.horizontalAdvance(text),
+                     metrics.height()))) {
+      painter.setPen(kGridTextColour);
+      painter.drawText(QPointF(view.left + 2, row - 2), text);
+    }
   }
   for (double east = std::ceil(area.minY / step) * step; east <= area.maxY; east += step) {
     const double column = view.column(0, east);
     painter.setPen(pen);
     painter.drawLine(QPointF(column, view.top), QPointF(column, view.top + view.height));
+    // Along the line, reading upwards, from the top edge.
+    const QString text = QString::number(east, 'f', decimals);
+    const double length = metrics.horizontalAdvance(text);
+    if (!clear(QRectF(column - 2 - metrics.ascent(), view.top + 2, metrics.height(), length))) continue;
     painter.setPen(kGridTextColour);
     painter.save();
-    // Along the line, reading upwards, from the top edge.
     painter.translate(column - 2, view.top + 2);
     painter.rotate(-90);
-    const QString text = QString::number(east, 'f', decimals);
-    painter.drawText(QPointF(-metrics.horizontalAdvance(text), 0), text);
+    painter.drawText(QPointF(-length, 0), text);
     painter.restore();
   }
   painter.restore();
@@ -389,34 +400,49 @@ void paintPlan(QPainter& painter, const PlanModel& model, const PlanViewport& vi
   }
   painter.setRenderHint(QPainter::Antialiasing, true);
 
-  // Labels: name above the mark's row, height below, right of the mark.
+  // Labels: name above the mark's row, height below, right of the mark
+  // (left of it where there is no room), each as wide as its text.
   const QFont font = planFont(style.fontSize);
   const QFont small = planFont(style.fontSize * 0.85);
-  painter.setFont(font);
-  const double labelWidth = QFontMetricsF(font).horizontalAdvance(QStringLiteral("WWWWWWW")) + style.markSize;
+  const QFontMetricsF nameMetrics(font), heightMetrics(small);
+  const auto labelWidth = [&](std::size_t i) {
+    const PlanMark& m = model.marks()[i];
+    return std::max(nameMetrics.horizontalAdvance(fromUtf8(model.name(m))),
+                    heightMetrics.horizontalAdvance(QString::fromStdString(model.heightText(m))));
+  };
+  // The shortest height a label says is "0.000".
+  const double narrowest = heightMetrics.horizontalAdvance(QStringLiteral("0.000"));
   const double labelHeight = 2.1 * style.fontSize;
   const double gap = 0.6 * style.markSize;
-  const QFontMetricsF nameMetrics(font), heightMetrics(small);
   painter.setPen(Qt::black);
-  for (std::size_t i : model.labelsFor(view, labelWidth, labelHeight, style.maximumLabels)) {
-    const PlanMark& m = model.marks()[i];
-    double column = view.column(m.x, m.y) + gap;
-    const double row = view.row(m.x, m.y);
-    // Left of the mark where the view ends on the right (as labelsFor chose).
-    if (column - gap + 2 + labelWidth > view.left + view.width) column -= labelWidth + 2 * gap;
-    // A name wider than the box labelsFor reckoned with must not run out of
-    // the view: it goes left of its mark, or is not written at all.
-    const double textWidth =
-        std::max(nameMetrics.horizontalAdvance(fromUtf8(model.name(m))),
-                 heightMetrics.horizontalAdvance(QString::fromStdString(model.heightText(m))));
-    if (column + textWidth > view.left + view.width) column = view.column(m.x, m.y) - gap - textWidth;
-    if (column < view.left) continue;
+  std::vector<map::PageBox> keepOff;
+  for (const QRectF& k : style.keepOff) keepOff.push_back({k.left(), k.top(), k.width(), k.height()});
+  for (const map::ShownLabel& l :
+       model.labelsFor(view, labelWidth, labelHeight, narrowest, gap, style.maximumLabels, keepOff)) {
+    const PlanMark& m = model.marks()[l.mark];
+    const double row = l.top + labelHeight / 2;
     painter.setFont(font);
-    painter.drawText(QPointF(column, row - 0.15 * style.fontSize), fromUtf8(model.name(m)));
+    painter.drawText(QPointF(l.left, row - 0.15 * style.fontSize), fromUtf8(model.name(m)));
     painter.setFont(small);
-    painter.drawText(QPointF(column, row + 0.95 * style.fontSize), QString::fromStdString(model.heightText(m)));
+    painter.drawText(QPointF(l.left, row + 0.95 * style.fontSize), QString::fromStdString(model.heightText(m)));
   }
   painter.restore();
+}
+
+std::vector<QRectF> viewFurniture(const PlanViewport& view) {
+  return {QRectF(view.left + 4, view.top + view.height - 36, 230, 32),
+          QRectF(view.left + view.width - 44, view.top + 4, 40, 58)};
+}
+
+void paintViewFurniture(QPainter& painter, const PlanViewport& view, const PlanStyle& style) {
+  const std::vector<QRectF> boxes = viewFurniture(view);
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 255, 255, 220));
+  for (const QRectF& box : boxes) painter.drawRect(box);
+  painter.restore();
+  paintScaleBar(painter, view, style, QPointF(boxes[0].left() + 10, boxes[0].bottom() - 8), 160);
+  paintNorthArrow(painter, QPointF(boxes[1].center().x(), boxes[1].top() + 6), 30, style);
 }
 
 void paintScaleBar(QPainter& painter, const PlanViewport& view, const PlanStyle& style, QPointF at,

@@ -9,6 +9,8 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
+#include <vector>
 
 #include "map/plan_drawing.h"
 #include "map/plan_model.h"
@@ -25,6 +27,9 @@ struct PlanStyle {
   double thinWidth = 0.6;  // sight lines, grid
   double dotsPerMm = 3.6;  // device units a millimetre of paper takes (conventional signs)
   std::size_t maximumLabels = 1500;
+  // What is drawn over the plan (a view's scale bar and north arrow): the
+  // labels of the marks and of the grid keep off it.
+  std::vector<QRectF> keepOff;
 
   static PlanStyle screen();
   // Sizes for paper at `dotsPerMillimetre`: a 2.2 mm mark, 2 mm label text.
@@ -60,10 +65,14 @@ void paintScaleBar(QPainter& painter, const map::PlanViewport& view, const PlanS
 // A north arrow `size` units high whose tip is at `tip`, "С" under it.
 void paintNorthArrow(QPainter& painter, QPointF tip, double size, const PlanStyle& style);
 
+// The boxes of a view's scale bar (bottom left) and north arrow (top right).
+std::vector<QRectF> viewFurniture(const map::PlanViewport& view);
+// The scale bar and the north arrow of a view, each on a light box.
+void paintViewFurniture(QPainter& painter, const map::PlanViewport& view, const PlanStyle& style);
+
 // One mark's symbol centred at `at` (also the legend's samples).
 void paintMarkSymbol(QPainter& painter, map::MarkKind kind, QPointF at, const PlanStyle& style);
 // One line's pen sample from `from` to `to` (the legend's samples).
-void paintStrokeSample(QPainter& painter, map::StrokeKind kind, QPointF from, QPointF to,
-                       const PlanStyle& style);
+void paintStrokeSample(QPainter& painter, map::StrokeKind kind, QPointF from, QPointF to, const PlanStyle& style);
 
 }  // namespace tessarel::qt

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "base/messages.h"
-#include "commands/session.h"
 #include "base/ui.h"
+#include "commands/session.h"
 #include "map/plan_sheet.h"
 #include "qt/file_dialogs.h"
 #include "qt/plan_sheet_writer.h"
@@ -24,6 +24,8 @@ namespace {
 
 const QString kCoordinateSystemKey = QStringLiteral("plan/coordinateSystem");
 const QString kHeightSystemKey = QStringLiteral("plan/heightSystem");
+const QString kGridOriginKey = QStringLiteral("plan/gridOrigin");
+const QString kHeightDecimalsKey = QStringLiteral("plan/heightDecimals");
 
 }  // namespace
 
@@ -60,8 +62,20 @@ void printPlanDialog(Session& session, QWidget* parent, const map::PlanViewport*
   }
   form->addRow(fromUtf8(m::kSheets), sheets);
 
-  // The title block's coordinate and height systems, kept for the next run.
+  // The sheet grid's origin and the heights' decimals, kept for the next run.
   QSettings settings;
+  auto* origin = new QLineEdit(settings.value(kGridOriginKey).toString(), &dialog);
+  origin->setObjectName("gridOrigin");
+  origin->setToolTip(fromUtf8(m::kGridOriginTip));
+  form->addRow(fromUtf8(m::kGridOrigin), origin);
+  auto* decimals = new QComboBox(&dialog);
+  decimals->setObjectName("heightDecimals");
+  decimals->addItem(QStringLiteral("2"), 2);
+  decimals->addItem(QStringLiteral("3"), 3);
+  decimals->setCurrentIndex(settings.value(kHeightDecimalsKey, 2).toInt() == 3 ? 1 : 0);
+  form->addRow(fromUtf8(m::kHeightDecimals), decimals);
+
+  // The title block's coordinate and height systems, kept for the next run.
   auto* coordinates = new QLineEdit(settings.value(kCoordinateSystemKey).toString(), &dialog);
   coordinates->setObjectName("coordinateSystem");
   form->addRow(fromUtf8(m::kCoordinateSystem), coordinates);
@@ -83,12 +97,19 @@ void printPlanDialog(Session& session, QWidget* parent, const map::PlanViewport*
   const std::string scaleText = scale->currentData().toString().toStdString();
   settings.setValue(kCoordinateSystemKey, coordinates->text());
   settings.setValue(kHeightSystemKey, heights->text());
+  settings.setValue(kGridOriginKey, origin->text());
+  settings.setValue(kHeightDecimalsKey, decimals->currentData().toInt());
   session.fMain.planCoordinateSystem = coordinates->text().toStdString();
   session.fMain.planHeightSystem = heights->text().toStdString();
+  session.fMain.planHeightDecimals = decimals->currentData().toInt();
   const auto choice = static_cast<map::SheetChoice>(sheets->currentData().toInt());
+  const std::string originText = origin->text().toStdString();
   session.command([&] {
     map::SheetOptions options = map::parsePaper(paperText);
     options.scale = map::parseScale(scaleText);
+    options.corner = map::parseGridOrigin(originText);
+    session.fMain.planGridOrigin = originText;
+    options.heightDecimals = session.fMain.planHeightDecimals;
     options.choice = choice;
     if (view) options.at = {view->centreX, view->centreY};
     session.fMain.writePlan(file, options, writePlanSheet);

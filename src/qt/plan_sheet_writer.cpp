@@ -3,10 +3,10 @@
 
 #include "qt/plan_sheet_writer.h"
 
-#include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -161,6 +161,9 @@ void paintTitleBlock(QPainter& painter, const QRectF& box, double d, const std::
 // "Масштаб 1:500" centred under the map's margin, the scale bar under it:
 // five centimetres in centimetre parts, black and white, the end of each
 // part with its metres.
+// From the middle of the scale line to either side of its bar and numbers, mm.
+constexpr double kScaleBarHalfRoom = 32;
+
 void paintScaleLine(QPainter& painter, const QRectF& box, double d, double scale) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -215,8 +218,9 @@ void paintLabels(QPainter& painter, const map::PlanPage& page, double d) {
     const map::PageBox& b = l.at.box;
     if (l.at.leader) {
       painter.setPen(QPen(Qt::black, 0.1 * d));
-      painter.drawLine(QPointF(l.at.column * d, l.at.row * d), QPointF(std::clamp(l.at.column, b.left, b.right()) * d,
-                                                                      std::clamp(l.at.row, b.top, b.bottom()) * d));
+      painter.drawLine(
+          QPointF(l.at.column * d, l.at.row * d),
+          QPointF(std::clamp(l.at.column, b.left, b.right()) * d, std::clamp(l.at.row, b.top, b.bottom()) * d));
     }
     painter.setPen(Qt::black);
     const double pad = (b.height - map::kNameSize - map::kHeightSize) / 3;
@@ -231,6 +235,45 @@ void paintLabels(QPainter& painter, const map::PlanPage& page, double d) {
   painter.restore();
 }
 
+// What the page leaves out, beside the scale line at the right, over the
+// title block: the texts one after the other, wrapped at whole words at
+// one size; where the room ends, the last line ends with "…" (each text
+// begins with its count).
+void paintPageNote(QPainter& painter, const QRectF& box, double d, const std::vector<std::string>& texts) {
+  if (texts.empty()) return;
+  const QFont font = planFont(1.8 * d);
+  const QFontMetricsF metrics(font);
+  const double lineHeight = metrics.lineSpacing();
+  const auto rows = static_cast<std::size_t>(std::max(1.0, std::floor(box.height() / lineHeight)));
+  std::vector<QString> lines;
+  bool cut = false;
+  for (const std::string& text : texts) {
+    QString line;
+    for (const QString& word : fromUtf8(text).split(' ', Qt::SkipEmptyParts)) {
+      const QString longer = line.isEmpty() ? word : line + ' ' + word;
+      if (line.isEmpty() || metrics.horizontalAdvance(longer) <= box.width()) {
+        line = longer;
+        continue;
+      }
+      lines.push_back(line);
+      line = word;
+    }
+    if (!line.isEmpty()) lines.push_back(line);
+  }
+  if (lines.size() > rows) {
+    lines.resize(rows);
+    cut = true;
+  }
+  if (cut) lines.back() = metrics.elidedText(lines.back() + QStringLiteral(" …"), Qt::ElideRight, box.width());
+  painter.save();
+  painter.setPen(Qt::black);
+  painter.setFont(font);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    painter.drawText(QRectF(box.left(), box.top() + static_cast<double>(i) * lineHeight, box.width(), lineHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+  painter.restore();
+}
+
 void paintNothingComputed(QPainter& painter, const QRectF& box, double fontSize) {
   painter.setPen(Qt::black);
   painter.setFont(planFont(fontSize));
@@ -239,7 +282,8 @@ void paintNothingComputed(QPainter& painter, const QRectF& box, double fontSize)
 }
 
 void paintView(QPainter& painter, const PlanModel& model, const PlanViewport& view) {
-  const PlanStyle style = PlanStyle::screen();
+  PlanStyle style = PlanStyle::screen();
+  style.keepOff = viewFurniture(view);
   painter.fillRect(QRectF(view.left, view.top, view.width, view.height), Qt::white);
   if (model.empty()) {
     paintNothingComputed(painter, QRectF(view.left, view.top, view.width, view.height), style.fontSize * 1.2);
@@ -248,8 +292,7 @@ void paintView(QPainter& painter, const PlanModel& model, const PlanViewport& vi
   paintGrid(painter, view, style);
   paintDrawing(painter, map::planDrawing(model, view, style.dotsPerMm, sheetTextWidth), 1);
   paintPlan(painter, model, view, style);
-  paintScaleBar(painter, view, style, QPointF(view.left + 12, view.top + view.height - 12), 160);
-  paintNorthArrow(painter, QPointF(view.left + view.width - 24, view.top + 10), 30, style);
+  paintViewFurniture(painter, view, style);
 }
 
 [[noreturn]] void throwNotDrawn(const std::string& path) {
@@ -309,14 +352,19 @@ void paintSheetSurround(QPainter& painter, double d, const map::PlanPage& page, 
   paintScaleLine(painter, toDevice(layout.scaleLine, d), d, layout.scale);
   paintLegend(painter, toDevice(layout.legend, d), d, PlanStyle::paper(d));
   paintDrawingLegend(painter, toDevice(layout.legend, d), d, PlanStyle::paper(d), map::drawingLegend(page, model));
-  std::vector<map::TitleRow> rows = map::titleRows(particulars, layout.scale, map::sheetNumberText(page));
-  namespace m = msg::plan;
+  paintTitleBlock(painter, toDevice(layout.title, d), d,
+                  map::titleRows(particulars, layout.scale, map::sheetNumberText(page)));
+  // The note of what the page leaves out, right of the scale bar.
+  std::vector<std::string> note;
   if (!page.leftOut.empty())
-    rows.push_back({m::kLeftOutCaption, std::to_string(page.leftOut.size()) + ": " + map::namesOf(model, page.leftOut)});
+    note.push_back(msg::plan::pointsLeftOut(page.leftOut.size(), map::namesOf(model, page.leftOut)));
   if (!page.unplaced.empty())
-    rows.push_back(
-        {m::kUnplacedCaption, std::to_string(page.unplaced.size()) + ": " + map::namesOf(model, page.unplaced)});
-  paintTitleBlock(painter, toDevice(layout.title, d), d, rows);
+    note.push_back(msg::plan::labelsUnplaced({}, page.unplaced.size(), map::namesOf(model, page.unplaced)));
+  const QRectF scaleLine = toDevice(layout.scaleLine, d);
+  const double noteLeft = scaleLine.center().x() + kScaleBarHalfRoom * d;
+  paintPageNote(painter,
+                QRectF(noteLeft, scaleLine.top(), scaleLine.right() - 2 * d - noteLeft, scaleLine.height()), d,
+                note);
 }
 
 // The SVG generator of this toolkit writes no clipping: the map is drawn
@@ -399,9 +447,9 @@ std::vector<map::PlanPage> writePlanSheet(const std::string& path, const PlanMod
       writer.setResolution(kDotsPerInch);
       writer.setCreator(QStringLiteral("Tessarel_Rezona"));
       writer.setTitle(fromUtf8(msg::plan::kSheetTitle));
-      writer.setPageLayout(
-          QPageLayout(QPageSize(options.paper == map::Paper::A4 ? QPageSize::A4 : QPageSize::A3),
-                      options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+      writer.setPageLayout(QPageLayout(QPageSize(options.paper == map::Paper::A4 ? QPageSize::A4 : QPageSize::A3),
+                                       options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                       QMarginsF(0, 0, 0, 0)));
       QPainter painter;
       if (!painter.begin(&writer)) throwNotDrawn(path);
       for (std::size_t i = 0; i < pages.size(); ++i) {

@@ -13,9 +13,9 @@
 
 #include "base/errors.h"
 #include "base/messages.h"
+#include "base/ui.h"
 #include "commands/plan_content.h"
 #include "commands/session.h"
-#include "base/ui.h"
 #include "map/plan_sheet.h"
 #include "map/results_stamp.h"
 #include "qt/file_dialogs.h"
@@ -77,13 +77,22 @@ PlanWindow::PlanWindow(Session& session, QWidget* mainWindow)
     }
     map::SheetOptions options = map::parsePaper(sheetPaper->currentData().toString().toStdString());
     options.scale = map::parseScale(sheetScale->currentData().toString().toStdString());
+    // The grid of the sheets "Печать плана…" writes: from the origin last set
+    // (checked when it was).
+    try {
+      options.corner = map::parseGridOrigin(session_.fMain.planGridOrigin);
+    } catch (const CommandError&) {
+    }
     canvas_->setSheetGrid(options);
   };
   connect(sheets, &QCheckBox::toggled, this, showSheets);
   connect(sheetScale, &QComboBox::currentIndexChanged, this, showSheets);
   connect(sheetPaper, &QComboBox::currentIndexChanged, this, showSheets);
   connect(fit, &QPushButton::clicked, canvas_, &PlanCanvas::fitAll);
-  connect(print, &QPushButton::clicked, this, [this] { printPlanDialog(session_, this, &canvas_->view()); });
+  connect(print, &QPushButton::clicked, this, [this, showSheets] {
+    printPlanDialog(session_, this, &canvas_->view());
+    showSheets();  // from the origin the dialog may have set
+  });
   connect(save, &QPushButton::clicked, this, &PlanWindow::saveView);
   connect(canvas_, &PlanCanvas::markClicked, this, [this](std::optional<std::size_t> mark) {
     report_->setText(mark ? fromUtf8(canvas_->model().describe(*mark)) : QString());

@@ -158,7 +158,11 @@ TEST(PlanModel, EmptyAndDegenerateInputsGiveASensibleView) {
       EXPECT_NEAR(view.eastAt(view.column(m.x, m.y), view.row(m.x, m.y)), m.y, 1e-6);
       EXPECT_TRUE(model.hitTest(m.x, m.y, view.metresPerPixel * 4).has_value());
     }
-    EXPECT_LE(model.labelsFor(view, 60, 24, 100).size(), c.points.size());
+    EXPECT_LE(model
+                  .labelsFor(
+                      view, [](std::size_t) { return 60.0; }, 24, 20, 4, 100)
+                  .size(),
+              c.points.size());
     EXPECT_GE(gridStep(view.metresPerPixel, 80), view.metresPerPixel * 80);
   }
 }
@@ -200,6 +204,22 @@ TEST(PlanModel, TheIndexFindsWhatAScanOfAllMarksFinds) {
   EXPECT_EQ(model.marksIn(model.bounds()).size(), model.marks().size());
 }
 
+// Labels of the window: none over another, none cut by the view's edge.
+void expectApartAndInView(const std::vector<ShownLabel>& labels, const PlanViewport& view) {
+  for (std::size_t a = 0; a < labels.size(); ++a) {
+    const ShownLabel& p = labels[a];
+    EXPECT_TRUE(p.left >= view.left && p.top >= view.top && p.left + p.width <= view.left + view.width &&
+                p.top + p.height <= view.top + view.height)
+        << p.mark << " cut by the edge";
+    for (std::size_t b = a + 1; b < labels.size(); ++b) {
+      const ShownLabel& q = labels[b];
+      const bool apart = p.left + p.width <= q.left || q.left + q.width <= p.left || p.top + p.height <= q.top ||
+                         q.top + q.height <= p.top;
+      EXPECT_TRUE(apart) << p.mark << " over " << q.mark;
+    }
+  }
+}
+
 TEST(PlanModel, LabelsThinOutByPriorityWhenZoomedOutAndNeverOverlap) {
   // A row of surveyed points 1 m apart, with a station in the middle.
   Results results;
@@ -207,6 +227,7 @@ TEST(PlanModel, LabelsThinOutByPriorityWhenZoomedOutAndNeverOverlap) {
   results.points.push_back(placed("S", 0, 100.2, PointKind::Station));
   const PlanModel model(results);
   const double width = 50, height = 20;
+  const auto fixed = [&](std::size_t) { return width; };
 
   for (const double metresPerPixel : {0.01, 0.1, 1.0, 100.0}) {
     SCOPED_TRACE(metresPerPixel);
@@ -216,29 +237,80 @@ TEST(PlanModel, LabelsThinOutByPriorityWhenZoomedOutAndNeverOverlap) {
     view.width = 1000;
     view.height = 400;
     view.metresPerPixel = metresPerPixel;
-    const auto labels = model.labelsFor(view, width, height, 10000);
+    const auto labels = model.labelsFor(view, fixed, height, 10, 2, 10000);
     ASSERT_FALSE(labels.empty());
     // The station is the first label whenever it is in view.
-    EXPECT_EQ(model.marks()[labels.front()].kind, MarkKind::Station);
+    EXPECT_EQ(model.marks()[labels.front().mark].kind, MarkKind::Station);
     const std::size_t inView = model.marksIn(view.visible()).size();
     const std::size_t room = static_cast<std::size_t>(view.width / width) + 1;
     EXPECT_LE(labels.size(), std::min(inView, room));
     if (metresPerPixel * width < 1) {
       // Room for all but the one beside the station and the one at the
-      // view's right edge, whose label would be cut there.
+      // view's right edge, whose label would be cut there and whose left
+      // side its neighbour's label takes.
       EXPECT_GE(labels.size() + 2, inView);
     }
-    for (std::size_t a = 0; a < labels.size(); ++a) {
-      for (std::size_t b = a + 1; b < labels.size(); ++b) {
-        const PlanMark &p = model.marks()[labels[a]], &q = model.marks()[labels[b]];
-        const bool apart = std::abs(view.column(p.x, p.y) - view.column(q.x, q.y)) >= width ||
-                           std::abs(view.row(p.x, p.y) - view.row(q.x, q.y)) >= height;
-        EXPECT_TRUE(apart);
-      }
-    }
+    expectApartAndInView(labels, view);
   }
   PlanViewport view = fitView(model.bounds(), 0, 0, 1000, 400, 0);
-  EXPECT_EQ(model.labelsFor(view, width, height, 3).size(), 3u);
+  EXPECT_EQ(model.labelsFor(view, fixed, height, 10, 2, 3).size(), 3u);
+}
+
+TEST(PlanModel, WindowLabelsAreAsWideAsTheirTextAndMoveLeftAtTheEdge) {
+  // Points 30 px apart in a row: short labels (24 px) all fit, a long one
+  // (70 px) takes the room of the next two, and at the view's right edge a
+  // label goes left of its mark, or is not shown when it fits at neither side.
+  Results results;
+  const char* names[] = {"p0", "p1", "p2", "p3", "long", "p5", "p6", "edge"};
+  const double easts[] = {0, 3, 6, 9, 12, 15, 18, 27};
+  for (int i = 0; i < 8; ++i) results.points.push_back(placed(names[i], 0, easts[i]));
+  const PlanModel model(results);
+  const auto width = [&](std::size_t i) { return model.name(model.marks()[i]) == "long" ? 70.0 : 24.0; };
+  PlanViewport view;
+  view.centreX = 0;
+  view.centreY = 13.5;
+  view.metresPerPixel = 0.1;  // the first point at 10 px, the last at 280 px
+  view.width = 290;
+  view.height = 100;
+  std::vector<ShownLabel> labels = model.labelsFor(view, width, 20, 10, 2, 100);
+  expectApartAndInView(labels, view);
+  std::vector<std::string> shown;
+  for (const ShownLabel& l : labels) shown.push_back(model.name(model.marks()[l.mark]));
+  EXPECT_EQ(shown, (std::vector<std::string>{"p0", "p1", "p2", "p3", "long", "edge"}));
+  ASSERT_EQ(labels.size(), 6u);
+  EXPECT_DOUBLE_EQ(labels[0].left, 12);
+  EXPECT_DOUBLE_EQ(labels[4].width, 70);
+  EXPECT_DOUBLE_EQ(labels[5].left, 280 - 2 - 24);
+  // What the view draws over the plan (its scale bar) keeps the labels off:
+  // p0's, under it at the right and cut by the edge at the left, is not
+  // shown; p1's just clears it.
+  labels = model.labelsFor(view, width, 20, 10, 2, 100, {PageBox{11, 0, 30, 100}});
+  expectApartAndInView(labels, view);
+  ASSERT_FALSE(labels.empty());
+  EXPECT_EQ(model.name(model.marks()[labels[0].mark]), "p1");
+  EXPECT_DOUBLE_EQ(labels[0].left, 42);
+  for (const ShownLabel& l : labels) EXPECT_TRUE(l.left >= 41 || l.left + l.width <= 11) << l.mark;
+  // In a view 20 px wide round one mark, a 24 px label fits at neither side.
+  view.width = 20;
+  view.centreY = 0;
+  EXPECT_TRUE(model.labelsFor(view, width, 20, 10, 2, 100).empty());
+
+  // A station set up on its catalog point (same name and height): one
+  // label names both, though there is room for two; another name at the
+  // same place has its own.
+  Results station;
+  station.points = {placed("S", 0, 0, PointKind::Control), placed("S", 0, 0, PointKind::Station)};
+  view.width = 290;
+  EXPECT_EQ(PlanModel(station).labelsFor(view, width, 20, 10, 2, 100).size(), 1u);
+  station.points[1].name = "S_2";
+  EXPECT_EQ(PlanModel(station).labelsFor(view, width, 20, 10, 2, 100).size(), 2u);
+  // With the mark's row taken at both sides and below (a strip of the
+  // view's furniture), the label goes above it at the right.
+  station.points.resize(1);
+  labels = PlanModel(station).labelsFor(view, width, 20, 10, 2, 100, {PageBox{0, 50, 290, 5}});
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_GT(labels[0].left, 145);
+  EXPECT_LE(labels[0].top + labels[0].height, 50);
 }
 
 TEST(PlanModel, GridStepAndScaleBarAreRoundNumbers) {

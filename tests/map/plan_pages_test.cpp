@@ -9,9 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 #include <cmath>
+#include <iostream>
 #include <random>
 #include <set>
 #include <string>
@@ -28,7 +27,8 @@
 namespace tessarel::map {
 namespace {
 
-PlacedPoint placed(std::string name, double x, double y, PointKind kind = PointKind::Surveyed, double h = 186.238) {
+PlacedPoint placed(std::string name, double x, double y, PointKind kind = PointKind::Surveyed,
+                   double h = 186.238) {
   PlacedPoint p;
   p.name = std::move(name);
   p.position = {x, y, h};
@@ -61,8 +61,8 @@ Results generatedJob(std::size_t points, unsigned seed) {
   r.points.push_back(placed("Far", 640000, 2375000, PointKind::Control, 300));
   const std::size_t side = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(points))));
   for (std::size_t s = 0; s < 4; ++s) {
-    r.points.push_back(placed("St" + std::to_string(s + 1), 593500 + 60.0 * (s / 2) + 30, 2325500 + 60.0 * (s % 2) + 30,
-                              PointKind::Station, height(random)));
+    r.points.push_back(placed("St" + std::to_string(s + 1), 593500 + 60.0 * (s / 2) + 30,
+                              2325500 + 60.0 * (s % 2) + 30, PointKind::Station, height(random)));
     r.lines.push_back({r.points.size() - 1, 0, LineKind::Orientation});
   }
   for (std::size_t i = 0; i < points; ++i) {
@@ -114,11 +114,9 @@ void expectSound(const PlanPage& page, const PlanModel& model) {
   }
 }
 
-// Every mark on exactly one page of the grid, and there either labelled or
-// listed as unplaced (never both, never neither); at most `unplacedAllowed`
-// marks of the whole job unplaced.
-void expectEveryMarkLabelledOnce(const std::vector<PlanPage>& pages, const PlanModel& model,
-                                 std::size_t unplacedAllowed = 0) {
+// Every mark on exactly one page of the grid, and there labelled: none
+// listed as unplaced, none labelled twice.
+void expectEveryMarkLabelledOnce(const std::vector<PlanPage>& pages, const PlanModel& model) {
   std::vector<int> labelled(model.marks().size(), 0);
   std::size_t unplaced = 0;
   for (const PlanPage& page : pages) {
@@ -127,12 +125,14 @@ void expectEveryMarkLabelledOnce(const std::vector<PlanPage>& pages, const PlanM
     unplaced += page.unplaced.size();
     EXPECT_TRUE(page.leftOut.empty());
     expectSound(page, model);
-    for (const PageLabel& l : page.labels) ++labelled[l.mark];
+    for (const PageLabel& l : page.labels) {
+      ++labelled[l.mark];
+      for (std::size_t same : l.alike) ++labelled[same];
+    }
     for (std::size_t mark : page.unplaced) ++labelled[mark];
   }
-  EXPECT_LE(unplaced, unplacedAllowed);
-  for (std::size_t i = 0; i < labelled.size(); ++i)
-    EXPECT_EQ(labelled[i], 1) << model.name(model.marks()[i]);
+  EXPECT_EQ(unplaced, 0u);
+  for (std::size_t i = 0; i < labelled.size(); ++i) EXPECT_EQ(labelled[i], 1) << model.name(model.marks()[i]);
 }
 
 TEST(PlanPages, SheetsOfAJobTwoRowsByThreeColumnsNumberedWithTheirNeighbours) {
@@ -204,7 +204,8 @@ TEST(PlanPages, FitLeavesTheFarMarkOffAndNamesIt) {
     std::vector<std::string> leftOff;
   };
   std::vector<PlacedPoint> site;
-  for (int i = 0; i < 12; ++i) site.push_back(placed("S" + std::to_string(i), 1000 + 7.0 * i, 500 + 13.0 * (i % 5)));
+  for (int i = 0; i < 12; ++i)
+    site.push_back(placed("S" + std::to_string(i), 1000 + 7.0 * i, 500 + 13.0 * (i % 5)));
   std::vector<PlacedPoint> withFar(site);
   withFar.push_back(placed("Helen", -70000, -60000, PointKind::Control));
   std::vector<PlacedPoint> twoSites(site);  // two groups 3 km apart: both are the work
@@ -244,19 +245,38 @@ TEST(PlanPages, TheTestExampleAndAGeneratedJobEveryPointLabelledOnItsSheet) {
   session.click(session.fMain.Button3);
   session.click(session.fMain.Button16);
   const PlanModel example(readResults());
-  const PlanModel generated(generatedJob(300, 27));
-  for (const PlanModel* model : {&example, &generated}) {
+  // Generated jobs of a few hundred points, 12 m apart round four stations.
+  const PlanModel generated[] = {PlanModel(generatedJob(300, 27)), PlanModel(generatedJob(400, 5)),
+                                 PlanModel(generatedJob(250, 91))};
+  std::vector<const PlanModel*> jobs{&example};
+  for (const PlanModel& m : generated) jobs.push_back(&m);
+  for (const PlanModel* model : jobs) {
     for (const double scale : {500.0, 1000.0}) {
-      for (const auto& [paper, landscape] : {std::pair{Paper::A4, false}, std::pair{Paper::A3, true}}) {
-        SCOPED_TRACE(std::to_string(model->marks().size()) + " marks at 1:" + std::to_string(scale));
-        // The test example is labelled whole; of the dense generated job
-        // (300 points on a few hundred metres) one label in a hundred may
-        // find no room, and is then listed, never cut or dropped.
-        expectEveryMarkLabelledOnce(planPages(*model, atScale(scale, paper, landscape), estimatedWidth), *model,
-                                    model == &example ? 0 : model->marks().size() / 100);
+      for (const auto& [paper, landscape] : {std::pair{Paper::A4, false}, std::pair{Paper::A4, true},
+                                             std::pair{Paper::A3, false}, std::pair{Paper::A3, true}}) {
+        SCOPED_TRACE(std::to_string(model->marks().size()) + " marks at 1:" + std::to_string(scale) +
+                     (paper == Paper::A4 ? " A4" : " A3") + (landscape ? " landscape" : ""));
+        const std::vector<PlanPage> pages = planPages(*model, atScale(scale, paper, landscape), estimatedWidth);
+        expectEveryMarkLabelledOnce(pages, *model);
+        if (model != &example) continue;
+        // The main station stands on its catalog point: one label names both.
+        std::size_t named = 0;
+        for (const PlanPage& page : pages)
+          for (const PageLabel& l : page.labels) named += l.name == "BazaJKT0";
+        EXPECT_EQ(named, 1u);
       }
     }
   }
+  // A sheet printed alone names each point it leaves out once, a station
+  // on its catalog point too.
+  SheetOptions one = atScale(1000);
+  one.choice = SheetChoice::Number;
+  one.sheet = 1;
+  const PlanPage alone = planPages(example, one, estimatedWidth).front();
+  std::set<std::string> names;
+  for (std::size_t i : alone.leftOut) names.insert(example.name(example.marks()[i]));
+  EXPECT_EQ(names.size(), alone.leftOut.size()) << namesOf(example, alone.leftOut);
+  EXPECT_EQ(names.count("BazaJKT0"), 1u);
   // The label's height has two decimals, rounded: 186.238 reads 186.24.
   EXPECT_EQ(labelHeight(186.238, 2), "186.24");
   EXPECT_EQ(labelHeight(-0.005, 2), "-0.01");
@@ -286,6 +306,16 @@ TEST(LabelPlacer, MovesALabelInsideAtTheFrameAndReportsOneWithNoRoom) {
   p = placeLabels({{0, 20, 20, 10, 4}}, space);
   ASSERT_EQ(p.placed.size(), 1u);
   EXPECT_FALSE(overlaps(p.placed[0].box, space.obstacles[0]));
+  // In the corner of the map, hemmed in by two marks: the label below slid
+  // sideways is free, and beats a place further out on a leader.
+  space.area = {0, 0, 50, 50};
+  space.marks = {{42.9, 3.9, 2.2, 2.2}, {38.9, 2.9, 2.2, 2.2}, {39.4, 7.9, 2.2, 2.2}};
+  space.obstacles = {{30, 11.5, 20, 20}};
+  p = placeLabels({{0, 44, 5, 8, 4.6}}, space);
+  ASSERT_EQ(p.placed.size(), 1u);
+  EXPECT_FALSE(p.placed[0].leader);
+  EXPECT_DOUBLE_EQ(p.placed[0].box.left, 42);
+  EXPECT_DOUBLE_EQ(p.placed[0].box.top, 6.5);
   space.area = {0, 0, 8, 8};
   space.obstacles.clear();
   space.marks = {{3, 3, 2, 2}};

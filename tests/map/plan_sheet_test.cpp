@@ -4,16 +4,17 @@
 // The plan sheet's choices: the scale, paper and sheet a user names, the
 // standard scale that fits, where the page's parts lie, and its title block.
 
-#include "commands/plan_particulars.h"
 #include "map/plan_sheet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "base/errors.h"
+#include "commands/plan_particulars.h"
 #include "commands/session.h"
 #include "support/recording_ui.h"
 
@@ -60,12 +61,43 @@ TEST(PlanSheet, ScaleAndPaperAsTheUserNamesThem) {
   for (const char* bad : {"A5", "A4-sideways", "A4landscape", ""}) EXPECT_THROW(parsePaper(bad), CommandError);
   EXPECT_EQ(parseSheetNumber("1"), 1);
   EXPECT_EQ(parseSheetNumber("42"), 42);
-  for (const char* bad : {"0", "01", "-1", "1.0", "", "a", "1234567"}) EXPECT_THROW(parseSheetNumber(bad), CommandError);
+  for (const char* bad : {"0", "01", "-1", "1.0", "", "a", "1234567"})
+    EXPECT_THROW(parseSheetNumber(bad), CommandError);
   try {
     parseScale("1:abc");
   } catch (const CommandError& e) {
     EXPECT_NE(std::string(e.what()).find("1:abc"), std::string::npos);
   }
+
+  // The grid's origin: north and east of a sheet's corner, or nothing.
+  EXPECT_EQ(parseGridOrigin(""), std::nullopt);
+  EXPECT_EQ(parseGridOrigin("  "), std::nullopt);
+  const std::optional<PlanPoint> origin = parseGridOrigin(" 593450.5\t2325420 ");
+  ASSERT_TRUE(origin);
+  EXPECT_EQ(origin->x, 593450.5);
+  EXPECT_EQ(origin->y, 2325420);
+  EXPECT_EQ(parseGridOrigin("-10 0")->x, -10);
+  for (const char* bad : {"593450", "593450,5 2325420", "1 2 3", "x 2", "1e9 0", "nan 0"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(parseGridOrigin(bad), CommandError);
+  }
+  // Random texts of digits, signs, points, blanks and other bytes: a point
+  // within range, nothing, or the error, never anything else.
+  std::mt19937 random(11);
+  const std::string alphabet = "0123456789 .-+eE,\t\x01\xd0\xb0nNaI";
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(random() % 24, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    try {
+      if (const std::optional<PlanPoint> p = parseGridOrigin(text)) {
+        EXPECT_TRUE(std::abs(p->x) <= 1e8 && std::abs(p->y) <= 1e8) << text;
+      }
+    } catch (const CommandError&) {
+    }
+  }
+  EXPECT_EQ(parseHeightDecimals("2"), 2);
+  EXPECT_EQ(parseHeightDecimals("3"), 3);
+  for (const char* bad : {"1", "4", "", "2 ", "02"}) EXPECT_THROW(parseHeightDecimals(bad), CommandError);
 }
 
 TEST(PlanSheet, FitTakesTheSmallestStandardScaleThatHoldsThePlan) {

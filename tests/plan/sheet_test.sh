@@ -37,11 +37,14 @@ click Button3
 click Button16
 plan plan.pdf 1:1000 A3-landscape
 plan plan500.pdf 1:500 A4
+plan plan1000l.pdf 1:1000 A4-landscape
 plan sheet.png 1:2000 A4 1
 plan many.png 1:2000
 plan sheet.svg fit A4-landscape
 plan one.pdf 1:1000 A4 1
 plan none.pdf 1:1000 A4 99
+plan origin.pdf 1:1000 A4 --origin "593450 2325420" --decimals 3
+plan bad.pdf 1:1000 --origin 593450
 EOF
 today=$(date +%d.%m.%Y)
 "$batch" script >out.txt 2>&1 || fail "the runner failed: $(cat out.txt)"
@@ -56,6 +59,7 @@ cat Taheo >computed.txt && tail -n +2 Oluz >>computed.txt
 # a sight or orientation line passing over it.
 /usr/bin/python3 "$here/check_pages.py" plan.pdf computed.txt 42.5 17.5 350 200 nonempty || fail "plan.pdf: labels"
 /usr/bin/python3 "$here/check_pages.py" plan500.pdf computed.txt 37.5 17.5 150 200 nonempty || fail "plan500.pdf: labels"
+/usr/bin/python3 "$here/check_pages.py" plan1000l.pdf computed.txt 31 24 250 100 nonempty || fail "plan1000l.pdf: labels"
 # Several sheets go into one PDF; a picture takes one sheet and says so.
 grep -qF 'в плане листов' out.txt || fail "a PNG of several sheets was not refused: $(cat out.txt)"
 [ -e many.png ] && fail "a PNG of several sheets was written"
@@ -63,6 +67,24 @@ grep -qF 'Листа 99 нет' out.txt || fail "no message for a sheet beyond t
 # What a fitted sheet and a single sheet leave out is named.
 grep -qF 'message: Не показаны на плане точки (1): Helen' out.txt || fail "the fit does not name Helen: $(cat out.txt)"
 [ "$(grep -c 'message: Не показаны на плане точки' out.txt)" = 3 ] || fail "a single sheet names nothing: $(cat out.txt)"
+# The sheet itself says the same, whole, beside its scale bar.
+note=$(grep -A1 'План записан в файл "one.pdf"' out.txt | sed -n 's/^message: \(Не показаны на плане точки .*\)/\1/p')
+[ -n "$note" ] && pdftotext one.pdf - | tr -s ' \n' '  ' | grep -qF -- "$note" || fail "one.pdf does not say: $note"
+
+# A grid origin the user sets moves the sheets: the one of BazaJKT0 (593500,
+# 2325500) then spans the east from 2325420, so the grid line 2325500 lies
+# 80 mm from the map's left edge (at 37.5 mm); the heights have 3 decimals.
+/usr/bin/python3 - <<'EOF' || fail "the grid origin or the decimals were not taken"
+import re, subprocess
+text = subprocess.run(["pdftotext", "-bbox", "origin.pdf", "-"], check=True, capture_output=True).stdout.decode()
+word = re.compile(r'<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>')
+page = next(p for p in text.split("<page ")[1:] if ">BazaJKT0<" in p)
+middles = [(float(a) + float(b)) / 2 * 25.4 / 72 for a, b, w in word.findall(page) if w == "2325500"]
+assert middles and all(abs(m - 117.5) < 0.5 for m in middles), middles
+assert ">186.238<" in text, "no height with 3 decimals"
+EOF
+grep -qF 'Начало разграфки "593450" не распознано' out.txt || fail "a bad origin was taken: $(cat out.txt)"
+[ -e bad.pdf ] && fail "a plan with a bad origin was written"
 
 text=$(pdftotext plan.pdf -) || fail "pdftotext cannot read the sheet"
 for expected in BazaJKT0 T1 "Масштаб 1:1000" "План съемки" "Условные обозначения" "станция съемки" \
@@ -111,7 +133,7 @@ assert "BazaJKT0" in "".join(group.itertext()), "the labels are not in the clipp
 assert "BazaJKT0" not in "".join(t for g in root if g is not group for t in g.itertext()), "a label outside the map"
 EOF
 
-# A generated job of 300 points at 1:500 and 1:1000: every point on a sheet,
+# A generated job of 300 points at 1:500 and 1:1000 on every paper: every point on a sheet,
 # labelled, nothing cut or overlapping, no label left unplaced.
 mkdir generated && cd generated || exit 1
 /usr/bin/python3 "$here/generated_job.py" 300 27 || fail "no generated job"
@@ -121,11 +143,15 @@ set FileNameEdit2 GenDat.txt
 click Button3
 plan gen500.pdf 1:500 A4
 plan gen1000.pdf 1:1000 A3-landscape
+plan gen500l.pdf 1:500 A4-landscape
+plan gen1000p.pdf 1:1000 A3
 EOF
 "$batch" script >out.txt 2>&1 || fail "the runner failed on the generated job: $(cat out.txt)"
 [ "$(head -n 1 Taheo | tr -d ' \r')" -ge 300 ] || fail "the generated job did not compute: $(head -n 1 Taheo)"
 /usr/bin/python3 "$here/check_pages.py" gen500.pdf Taheo 37.5 17.5 150 200 || fail "gen500.pdf: labels"
 /usr/bin/python3 "$here/check_pages.py" gen1000.pdf Taheo 42.5 17.5 350 200 || fail "gen1000.pdf: labels"
+/usr/bin/python3 "$here/check_pages.py" gen500l.pdf Taheo 31 24 250 100 || fail "gen500l.pdf: labels"
+/usr/bin/python3 "$here/check_pages.py" gen1000p.pdf Taheo 31 29 250 300 || fail "gen1000p.pdf: labels"
 grep -q 'Без подписи' out.txt && fail "labels left unplaced: $(grep 'Без подписи' out.txt)"
 if [ -n "${PLAN_PAGES_KEEP:-}" ]; then cp gen500.pdf gen1000.pdf "$PLAN_PAGES_KEEP/"; fi
 cd "$work" || exit 1
@@ -141,6 +167,7 @@ cat >script <<'EOF'
 set FileNameEdit1 ObCat.txt
 set FileNameEdit2 PluzLeicaDat.txt
 set FileNameEdit3 OluzLeicaDat.txt
+set Edit6 Многоэтажный многоквартирный жилой дом с подземной автопарковкой на улице Водной
 click Button3
 click Button16
 relief 0.5 100
@@ -157,6 +184,18 @@ coded=$(pdftotext coded.pdf -)
 for expected in "МСК-74, зона 1" "Балтийская 1977"; do
   grep -qF -- "$expected" <<<"$coded" || fail "not in the coded PDF: $expected"
 done
+# A long object name is wrapped in the title block at the size of the
+# other rows, not made smaller.
+/usr/bin/python3 - <<'EOF' || fail "the object's name is not wrapped at the rows' size"
+import re, subprocess
+text = subprocess.run(["pdftotext", "-bbox", "-f", "1", "-l", "1", "coded1000.pdf", "-"], check=True,
+                      capture_output=True).stdout.decode()
+words = re.findall(r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>', text)
+size = {w: float(b) - float(a) for a, b, w in words}
+rows = {round(float(a)) for a, b, w in words if w in ("Многоэтажный", "Водной")}
+assert len(rows) == 2, rows
+assert abs(size["Водной"] - size["Ividudezo"]) < 0.05 * size["Ividudezo"], (size["Водной"], size["Ividudezo"])
+EOF
 grep -qF 'После --heights нужен текст' out.txt || fail "--heights without a text was taken: $(cat out.txt)"
 # The refusal of a picture of several sheets names the user's file.
 grep -qF 'В файл "sheet.png" (PNG или SVG) пишется один лист' out.txt || fail "the refusal does not name sheet.png: $(cat out.txt)"

@@ -14,7 +14,10 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 #include <string>
@@ -24,6 +27,8 @@
 #include "base/files.h"
 #include "commands/relief_command.h"
 #include "commands/test_example.h"
+#include "map/plan_sheet.h"
+#include "map/sheet_grid.h"
 #include "map/terrain/relief.h"
 #include "qt/plan_canvas.h"
 #include "qt/plan_sheet_writer.h"
@@ -49,6 +54,17 @@ bool everyMarkInside(const PlanCanvas& canvas) {
   return true;
 }
 
+// The test example's three files written and picked in the main window.
+void pickTheTestExample(tessarel::test::Windows& run) {
+  using namespace tessarel;
+  files::saveLines("ObCat.txt", guide::testCatalog());
+  files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
+  files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
+  run.session.fMain.FileNameEdit1.text = "ObCat.txt";
+  run.session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
+  run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
+}
+
 // Opens the plan through the menu bar's item "План".
 PlanWindow& openPlanFromTheMenu(tessarel::test::Windows& run) {
   auto* bar = run.window.findChild<QMenuBar*>("menuBar");
@@ -59,6 +75,34 @@ PlanWindow& openPlanFromTheMenu(tessarel::test::Windows& run) {
   if (!item) qFatal("no menu item for the plan");
   item->trigger();
   return run.window.plan();
+}
+
+// "Печать плана…" from the window at 1:1000 A4: which sheets (the index
+// of the dialog's choice), the grid's origin and the heights' decimals,
+// written into `file`.
+void printFromTheWindow(PlanWindow& plan, int sheets, const QString& origin, int decimals, const QString& file) {
+  QTimer::singleShot(0, [=] {
+    QTRY_VERIFY(QApplication::activeModalWidget());
+    QWidget* dialog = QApplication::activeModalWidget();
+    dialog->findChild<QComboBox*>("scale")->setCurrentIndex(1);
+    dialog->findChild<QComboBox*>("sheets")->setCurrentIndex(sheets);
+    dialog->findChild<QLineEdit*>("gridOrigin")->setText(origin);
+    dialog->findChild<QComboBox*>("heightDecimals")->setCurrentIndex(decimals == 3 ? 1 : 0);
+    QTimer::singleShot(0, [=] {
+      QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
+      tessarel::test::chooseFile(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()), file);
+    });
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  QTest::mouseClick(plan.findChild<QPushButton*>("print"), Qt::LeftButton);
+}
+
+// The text of a PDF as poppler reads it.
+QString pdfText(const QString& file) {
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-layout", file, "-"});
+  pdftotext.waitForFinished();
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 }  // namespace
@@ -77,12 +121,7 @@ class PlanWindowTest : public QObject {
     canvas.grab();
 
     using namespace tessarel;
-    files::saveLines("ObCat.txt", guide::testCatalog());
-    files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
-    files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
-    run.session.fMain.FileNameEdit1.text = "ObCat.txt";
-    run.session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
-    run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
+    pickTheTestExample(run);
     run.window.render();
     // Through the real button: the window redraws the plan after the command.
     QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
@@ -109,6 +148,8 @@ class PlanWindowTest : public QObject {
 
     QTest::mouseClick(plan.findChild<QPushButton*>("fitAll"), Qt::LeftButton);
     QVERIFY(everyMarkInside(canvas));
+    if (const QByteArray keep = qgetenv("TESSAREL_PLAN_GRAB"); !keep.isEmpty())
+      canvas.grab().save(QString::fromUtf8(keep) + "/window_fit.png");
 
     // A click on Helen, the far orientation mark, reports its name,
     // coordinates and row; a click beside every mark reports nothing.
@@ -152,13 +193,8 @@ class PlanWindowTest : public QObject {
   void theWindowDrawsLineWorkContoursSignsAndSheetsOnRequest() {
     using namespace tessarel;
     test::Windows run;
-    files::saveLines("ObCat.txt", guide::testCatalog());
-    files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
-    files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
+    pickTheTestExample(run);
     test::spit("PluzLeicaCodes.txt", "2 ЗД П\n3 ЗД\n4 ЗД\n5 ЗАБ Н\n6 ЗАБ\n8 ЗАБ\n48 ДЕР\n");
-    run.session.fMain.FileNameEdit1.text = "ObCat.txt";
-    run.session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
-    run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
     QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
     QTest::mouseClick(run.widget("Button16"), Qt::LeftButton);
     run.session.fMain.computeRelief(ReliefRequest{"2", "100", false});
@@ -203,6 +239,77 @@ class PlanWindowTest : public QObject {
       drawn.save(QString::fromUtf8(keep) + "/window_relief.png");
       withSheets.save(QString::fromUtf8(keep) + "/window_sheets.png");
     }
+  }
+
+  // "Печать плана…" offers every sheet, the sheet under the view's centre,
+  // or a page centred where the view is; the grid's origin and the heights'
+  // decimals it was given are kept for the next time it opens.
+  void printingOffersAllSheetsTheSheetAtTheCentreOrTheView() {
+    using namespace tessarel;
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    test::Windows run;
+    pickTheTestExample(run);
+    QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
+    QTest::mouseClick(run.widget("Button16"), Qt::LeftButton);
+    PlanWindow& plan = openPlanFromTheMenu(run);
+    PlanCanvas& canvas = plan.canvas();
+    // Zoomed in round BazaJKT0.
+    const QPoint base = at(canvas, 593500, 2325500);
+    QWheelEvent wheel(QPointF(base), QPointF(canvas.mapToGlobal(base)), QPoint(), QPoint(0, 30 * 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&canvas, &wheel);
+    const map::PlanPoint centre{canvas.view().centreX, canvas.view().centreY};
+    const QString dir = QDir::currentPath();
+
+    run.ui.events.clear();
+    printFromTheWindow(plan, 0, "", 2, dir + "/all.pdf");
+    const QString all = pdfText("all.pdf");
+    QVERIFY2(all.contains(QString::fromUtf8("1 из 17")), qPrintable(all.left(200)));
+    QVERIFY(all.contains("215.70"));  // BazaJKT0's height with 2 decimals
+    QVERIFY(std::find(run.ui.events.begin(), run.ui.events.end(), "message: Листов в плане: 17") !=
+            run.ui.events.end());
+
+    // The sheet under the view's centre, of the grid from the origin typed.
+    map::SheetOptions a4;
+    const map::MapSize size = map::mapSize(a4);
+    const map::PlanPoint origin{593437.5, 2325412.5};
+    const std::vector<map::GridSheet> grid = map::sheetGrid(canvas.model(), 1000, size.width, size.height, origin);
+    const map::GridSheet under = map::sheetAt(grid, centre, 1000, size.width, size.height, origin);
+    QVERIFY(under.number > 0);
+    plan.findChild<QCheckBox*>("sheetGrid")->setChecked(true);
+    QVERIFY(canvas.sheetGrid() && !canvas.sheetGrid()->corner);
+    printFromTheWindow(plan, 1, "593437.5 2325412.5", 3, dir + "/centre.pdf");
+    const QString sheet = pdfText("centre.pdf");
+    QVERIFY2(sheet.contains(QString::fromUtf8("%1 из %2").arg(under.number).arg(grid.size())), qPrintable(sheet));
+    QVERIFY(sheet.contains("215.700"));
+    QCOMPARE(run.session.fMain.planGridOrigin, std::string("593437.5 2325412.5"));
+    // The window's "Листы" draws the same grid.
+    QVERIFY(canvas.sheetGrid() && canvas.sheetGrid()->corner);
+    QCOMPARE(canvas.sheetGrid()->corner->y, 2325412.5);
+
+    // A page centred on the view: no sheet number, the far points named.
+    run.ui.events.clear();
+    printFromTheWindow(plan, 2, "593437.5 2325412.5", 3, dir + "/view.pdf");
+    const QString view = pdfText("view.pdf");
+    QVERIFY(view.contains("BazaJKT0"));
+    QVERIFY(!view.contains(QString::fromUtf8(" из ")));
+    const bool named = std::any_of(run.ui.events.begin(), run.ui.events.end(), [](const std::string& e) {
+      return e.rfind("message: Не показаны на плане точки", 0) == 0 && e.find("Helen") != std::string::npos;
+    });
+    QVERIFY(named);
+
+    // The dialog opens with what it was given last.
+    QTimer::singleShot(0, [] {
+      QTRY_VERIFY(QApplication::activeModalWidget());
+      QWidget* dialog = QApplication::activeModalWidget();
+      QCOMPARE(dialog->findChild<QLineEdit*>("gridOrigin")->text(), QString("593437.5 2325412.5"));
+      QCOMPARE(dialog->findChild<QComboBox*>("heightDecimals")->currentText(), QString("3"));
+      if (const QByteArray keep = qgetenv("TESSAREL_PLAN_GRAB"); !keep.isEmpty())
+        dialog->grab().save(QString::fromUtf8(keep) + "/print_dialog.png");
+      static_cast<QDialog*>(dialog)->reject();
+    });
+    QTest::mouseClick(plan.findChild<QPushButton*>("print"), Qt::LeftButton);
   }
 
   void oddInputsGiveASensibleView_data() {
