@@ -15,7 +15,7 @@ packages=(
   python3-gdal libxml2-dev libxml2-utils libicu-dev
   qt6-svg-dev poppler-utils
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth locales
   dpkg-dev file lintian desktop-file-utils appstream
 )
 

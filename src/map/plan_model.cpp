@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -15,6 +14,7 @@
 
 #include "base/messages.h"
 #include "base/working_files.h"
+#include "formats/fields.h"
 #include "map/linework/text.h"
 
 namespace tessarel::map {
@@ -216,20 +216,14 @@ std::size_t PlanModel::count(StrokeKind kind) const {
 }
 
 std::string PlanModel::heightText(const PlanMark& mark) const {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", pointOf(mark).position.h);
-  return text;
+  return fixedText(pointOf(mark).position.h, 3);
 }
 
 std::string PlanModel::describe(std::size_t index) const {
   namespace m = msg::plan;
   const PlanMark& mark = marks_.at(index);
   const PlacedPoint& p = pointOf(mark);
-  const auto fixed = [](double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    return std::string(text);
-  };
+  const auto fixed = [](double value) { return fixedText(value, 3); };
   std::string kind, reference;
   switch (mark.kind) {
     case MarkKind::ControlTriangle:

@@ -3,7 +3,6 @@
 
 #include "reports/survey_checks.h"
 
-#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -99,9 +98,11 @@ namespace {
 // An angle with its seconds to 0.1", carried: 203 07 00.0.
 std::string dmsText(double angleDeg) {
   const Dms a = DegreesToDmsRounded(angleDeg, 1);
-  char text[32];
-  std::snprintf(text, sizeof text, "%3.0f %02.0f %04.1f", a.degrees, a.minutes, a.seconds);
-  return text;
+  const auto zeroPadded = [](std::string text, std::size_t width) {
+    return text.size() < width ? std::string(width - text.size(), '0') + text : text;
+  };
+  return padLeft(fixedText(a.degrees, 0), 3) + ' ' + zeroPadded(fixedText(a.minutes, 0), 2) + ' ' +
+         zeroPadded(fixedText(a.seconds, 1), 4);
 }
 
 }  // namespace
