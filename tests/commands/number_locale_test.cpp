@@ -6,13 +6,13 @@
 // must come out the same whatever that locale is.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <unistd.h>
 #include <string>
 
 #include "base/files.h"
@@ -36,8 +36,8 @@ class RussianNumbers {
     if (std::setlocale(LC_NUMERIC, "ru_RU.UTF-8")) return;
     compiled_ = fs::temp_directory_path() / ("tessarel-locale-" + std::to_string(::getpid()));
     fs::create_directories(compiled_);
-    const std::string command = "localedef -i ru_RU -f UTF-8 '" + (compiled_ / "ru_RU.UTF-8").string() +
-                                "' >/dev/null 2>&1";
+    const std::string command =
+        "localedef -i ru_RU -f UTF-8 '" + (compiled_ / "ru_RU.UTF-8").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return;
     ::setenv("LOCPATH", compiled_.c_str(), 1);
     std::setlocale(LC_NUMERIC, "ru_RU.UTF-8");
