@@ -26,13 +26,7 @@
 namespace {
 
 void computeTheTestExample(tessarel::test::Windows& run) {
-  using namespace tessarel;
-  files::saveLines("ObCat.txt", guide::testCatalog());
-  files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
-  files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
-  run.session.fMain.FileNameEdit1.text = "ObCat.txt";
-  run.session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
-  run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
+  run.pickTheTestExample();
   run.session.click(run.session.fMain.Button3);
   run.session.click(run.session.fMain.Button16);
   run.ui.events.clear();

@@ -62,13 +62,7 @@ bool enabledWhenItsMenuOpens(QAction* item) {
 
 // The test example's files in the working directory, named in the pickers.
 void giveTheTestExample(tessarel::test::Windows& run) {
-  using namespace tessarel;
-  files::saveLines("ObCat.txt", guide::testCatalog());
-  files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
-  files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
-  run.session.fMain.FileNameEdit1.text = "ObCat.txt";
-  run.session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
-  run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
+  run.pickTheTestExample();
   run.window.render();
 }
 

@@ -54,17 +54,6 @@ bool everyMarkInside(const PlanCanvas& canvas) {
   return true;
 }
 
-// The test example's three files written and picked in the main window.
-void pickTheTestExample(tessarel::test::Windows& run) {
-  using namespace tessarel;
-  files::saveLines("ObCat.txt", guide::testCatalog());
-  files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
-  files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
-  run.session.fMain.FileNameEdit1.text = "ObCat.txt";
-  run.session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
-  run.session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
-}
-
 // Opens the plan through the menu bar's item "План".
 PlanWindow& openPlanFromTheMenu(tessarel::test::Windows& run) {
   auto* bar = run.window.findChild<QMenuBar*>("menuBar");
@@ -121,7 +110,7 @@ class PlanWindowTest : public QObject {
     canvas.grab();
 
     using namespace tessarel;
-    pickTheTestExample(run);
+    run.pickTheTestExample();
     run.window.render();
     // Through the real button: the window redraws the plan after the command.
     QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
@@ -193,7 +182,7 @@ class PlanWindowTest : public QObject {
   void theWindowDrawsLineWorkContoursSignsAndSheetsOnRequest() {
     using namespace tessarel;
     test::Windows run;
-    pickTheTestExample(run);
+    run.pickTheTestExample();
     test::spit("PluzLeicaCodes.txt", "2 ЗД П\n3 ЗД\n4 ЗД\n5 ЗАБ Н\n6 ЗАБ\n8 ЗАБ\n48 ДЕР\n");
     QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
     QTest::mouseClick(run.widget("Button16"), Qt::LeftButton);
@@ -249,7 +238,7 @@ class PlanWindowTest : public QObject {
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     test::Windows run;
-    pickTheTestExample(run);
+    run.pickTheTestExample();
     QTest::mouseClick(run.widget("Button3"), Qt::LeftButton);
     QTest::mouseClick(run.widget("Button16"), Qt::LeftButton);
     PlanWindow& plan = openPlanFromTheMenu(run);

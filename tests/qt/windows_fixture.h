@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "commands/session.h"
+#include "commands/test_example.h"
 #include "qt/guide_window.h"
 #include "qt/main_window.h"
 #include "qt/qt_ui.h"
@@ -78,6 +80,17 @@ struct Windows {
     ui.attachControl(&window.control());
     window.show();
     window.activateWindow();
+  }
+
+  // The test example's three files written into the working directory and
+  // named in the main window's pickers.
+  void pickTheTestExample() {
+    files::saveLines("ObCat.txt", guide::testCatalog());
+    files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
+    files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
+    session.fMain.FileNameEdit1.text = "ObCat.txt";
+    session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
+    session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
   }
 
   template <typename W = QWidget>
