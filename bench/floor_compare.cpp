@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "commands/session.h"
 #include "generate_inputs.h"
@@ -45,7 +47,8 @@ Run inChild(const fs::path& folder, Child child) {
   ::wait4(pid, &status, 0, &usage);
   fs::remove_all(folder);
   Run r;
-  r.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  r.cpuSeconds =
+      usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   r.peakMegabytes = usage.ru_maxrss / 1024.0;
   r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return r;
@@ -77,6 +80,46 @@ int runProgram(const fs::path& inputs) {
 int runProgramFresh(const fs::path& inputs) {
   ::execl("/proc/self/exe", "tessarel-bench", "--picked", inputs.c_str(), static_cast<char*>(nullptr));
   return 127;
+}
+
+// The same job through the headless runner, as a user runs it: the script
+// picks the three files and clicks the two computations; what the runner
+// prints goes to `printed` (a clean run prints no message).
+int runRunner(const std::string& runner, const fs::path& script, const fs::path& printed) {
+  if (!std::freopen(printed.c_str(), "w", stdout) || !std::freopen("/dev/null", "w", stderr)) return 1;
+  ::execl(runner.c_str(), runner.c_str(), script.c_str(), static_cast<char*>(nullptr));
+  return 127;
+}
+
+fs::path writeRunnerScript(const fs::path& work, const fs::path& inputs) {
+  const fs::path script = work / "job.batch";
+  std::FILE* file = std::fopen(script.c_str(), "w");
+  if (!file) return script;
+  std::fprintf(file,
+               "set FileNameEdit1 %s\nset FileNameEdit2 %s\nset FileNameEdit3 %s\nclick Button3\nclick Button16\n",
+               (inputs / "ObCat.txt").c_str(), (inputs / "PluzLeicaDat.txt").c_str(),
+               (inputs / "OluzLeicaDat.txt").c_str());
+  std::fclose(file);
+  return script;
+}
+
+// True when the runner printed no message (every message of the job is a
+// fault of the run).
+bool printedNoMessage(const fs::path& printed) {
+  std::FILE* file = std::fopen(printed.c_str(), "r");
+  if (!file) return false;
+  char line[4096];
+  bool clean = true;
+  while (std::fgets(line, sizeof line, file))
+    if (std::string_view(line).starts_with("message: ")) clean = false;
+  std::fclose(file);
+  return clean;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 int runFloor(const std::string& floor, const fs::path& inputs) {
@@ -117,10 +160,11 @@ int runJobOnce(std::size_t n, const Shape& shape) {
   const int status = runProgram(inputs);
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
-  std::printf("N = %zu: the whole job %s; process cpu %.3f s (generating the inputs included), peak %.1f MB\n", n,
-              status == 0 ? "done" : "FAILED",
-              usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6,
-              usage.ru_maxrss / 1024.0);
+  std::printf(
+      "N = %zu: the whole job %s; process cpu %.3f s (generating the inputs included), peak %.1f MB\n", n,
+      status == 0 ? "done" : "FAILED",
+      usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6,
+      usage.ru_maxrss / 1024.0);
   fs::current_path("/");
   fs::remove_all(work);
   return status;
@@ -129,6 +173,10 @@ int runJobOnce(std::size_t n, const Shape& shape) {
 bool compareWithFloor(const std::string& floorArgument, const std::vector<std::size_t>& sizes, int repeat) {
   const fs::path work = fs::temp_directory_path() / ("tessarel-floor-" + std::to_string(::getpid()));
   fs::create_directories(work);
+  // The runner built beside this program.
+  std::error_code error;
+  std::string runner = (fs::read_symlink("/proc/self/exe", error).parent_path() / "tessarel-batch").string();
+  if (error || !fs::exists(runner)) runner.clear();
   std::string floor = fs::absolute(floorArgument).string();
   if (floor.ends_with(".cpp")) {
     const std::string built = (work / "floor").string();
@@ -140,24 +188,30 @@ bool compareWithFloor(const std::string& floorArgument, const std::vector<std::s
     }
     floor = built;
   }
-  std::printf("the whole job (survey and resection, normalisers included) against the floor;\n"
-              "N points, N observation rows, N tasks; the least of %d interleaved runs, and the\n"
-              "median of the ratios of the runs made one right after the other (steadier when\n"
-              "the machine's speed drifts)\n"
-              "  plain:  single blanks, names C1, P1, N1, stations of 20 rows\n"
-              "  ragged: runs of blanks and tabs, names of 4 to 8 characters, stations of 100 rows\n",
-              repeat);
+  std::printf(
+      "the whole job (survey and resection, normalisers included) against the floor;\n"
+      "N points, N observation rows, N tasks; the least of %d interleaved runs, and the\n"
+      "median of the ratios of each run to the floor run made right after it (steadier\n"
+      "when the machine's speed drifts)\n"
+      "  plain:   single blanks, names C1, P1, N1, stations of 20 rows\n"
+      "  ragged:  runs of blanks and tabs, names of 4 to 8 characters, stations of 100 rows\n"
+      "  session: the job run by a Session in a process of its own\n"
+      "  runner:  the job run by tessarel-batch from a script%s\n",
+      repeat, runner.empty() ? " (not found beside this program: left out)" : "");
   printLoad("at the start");
-  std::printf("shape          N   program cpu   floor cpu   ratio   pair ratio   program peak   floor peak\n");
+  std::printf("shape   road            N     cpu   floor cpu   ratio   pair ratio       peak   floor peak\n");
   struct NamedShape {
     const char* name;
     Shape shape;
   };
   const NamedShape shapes[] = {{"plain", kPlainShape}, {"ragged", kRaggedShape}};
+  enum Road { kSession, kRunner, kRoads };
+  const char* const roadNames[kRoads] = {"session", "runner"};
+  const int roads = runner.empty() ? 1 : kRoads;
   bool ok = true;
   std::vector<std::string> growth;
   for (const NamedShape& named : shapes) {
-    std::vector<Run> programs, floors;
+    std::vector<Run> programs[kRoads], floors[kRoads];
     for (std::size_t n : sizes) {
       const fs::path inputs = work / "inputs";
       fs::remove_all(inputs);
@@ -166,41 +220,55 @@ bool compareWithFloor(const std::string& floorArgument, const std::vector<std::s
       fs::current_path(inputs);
       generateInputs({n, n, n}, named.shape);
       fs::current_path(back);
-      Run program, floorRun;
-      std::vector<double> pairRatios;
-      for (int i = 0; i < repeat; ++i) {
-        // The program writes the normalised files back over the user's, so
-        // every run gets the generated files afresh, copied before it starts.
-        const fs::path fresh = freshCopy(inputs, work / "picked");
-        const Run p = inChild(work / "program", [&] { return runProgramFresh(fresh); });
-        freshCopy(inputs, fresh);
-        const Run f = inChild(work / "floor-run", [&] { return runFloor(floor, fresh); });
-        keepBest(program, p, i == 0);
-        keepBest(floorRun, f, i == 0);
-        pairRatios.push_back(p.cpuSeconds / f.cpuSeconds);
+      const fs::path fresh = work / "picked";
+      const fs::path script = writeRunnerScript(work, fresh), printed = work / "runner.out";
+      Run program[kRoads], floorRun[kRoads];
+      std::vector<double> pairRatios[kRoads];
+      for (int i = 0; i < repeat; ++i)
+        for (int road = 0; road < roads; ++road) {
+          // The program writes the normalised files back over the user's, so
+          // every run gets the generated files afresh, copied before it starts.
+          freshCopy(inputs, fresh);
+          Run p;
+          if (road == kSession) {
+            p = inChild(work / "program", [&] { return runProgramFresh(fresh); });
+          } else {
+            p = inChild(work / "program", [&] { return runRunner(runner, script, printed); });
+            p.ok = p.ok && printedNoMessage(printed);
+          }
+          freshCopy(inputs, fresh);
+          const Run f = inChild(work / "floor-run", [&] { return runFloor(floor, fresh); });
+          keepBest(program[road], p, i == 0);
+          keepBest(floorRun[road], f, i == 0);
+          pairRatios[road].push_back(p.cpuSeconds / f.cpuSeconds);
+        }
+      for (int road = 0; road < roads; ++road) {
+        const Run& pr = program[road];
+        const Run& fr = floorRun[road];
+        std::printf("%-7s %-8s %8zu  %6.3f s  %8.3f s  %5.2fx  %9.2fx  %7.1f MB  %8.1f MB%s\n", named.name,
+                    roadNames[road], n, pr.cpuSeconds, fr.cpuSeconds, pr.cpuSeconds / fr.cpuSeconds,
+                    median(pairRatios[road]), pr.peakMegabytes, fr.peakMegabytes,
+                    pr.ok && fr.ok ? "" : "  FAILED");
+        ok = ok && pr.ok && fr.ok;
+        programs[road].push_back(pr);
+        floors[road].push_back(fr);
       }
-      std::sort(pairRatios.begin(), pairRatios.end());
-      const std::size_t middle = pairRatios.size() / 2;
-      const double pairRatio = pairRatios.size() % 2 ? pairRatios[middle]
-                                                     : (pairRatios[middle - 1] + pairRatios[middle]) / 2;
-      std::printf("%-7s %8zu  %10.3f s  %8.3f s  %5.2fx  %9.2fx  %10.1f MB  %8.1f MB%s\n", named.name, n,
-                  program.cpuSeconds, floorRun.cpuSeconds, program.cpuSeconds / floorRun.cpuSeconds, pairRatio,
-                  program.peakMegabytes, floorRun.peakMegabytes, program.ok && floorRun.ok ? "" : "  FAILED");
       std::fflush(stdout);
-      ok = ok && program.ok && floorRun.ok;
-      programs.push_back(program);
-      floors.push_back(floorRun);
     }
     // The floor's own growth says how much of the program's is the
     // machine's (caches) rather than the program's.
-    for (std::size_t i = 1; i < sizes.size(); ++i) {
-      char line[200];
-      std::snprintf(line, sizeof line, "%s: %gx the size: program cpu %.2fx (the floor's %.2fx), peak memory %.2fx",
-                    named.name, double(sizes[i]) / sizes[i - 1], programs[i].cpuSeconds / programs[i - 1].cpuSeconds,
-                    floors[i].cpuSeconds / floors[i - 1].cpuSeconds,
-                    programs[i].peakMegabytes / programs[i - 1].peakMegabytes);
-      growth.push_back(line);
-    }
+    for (int road = 0; road < roads; ++road)
+      for (std::size_t i = 1; i < sizes.size(); ++i) {
+        const std::vector<Run>& p = programs[road];
+        const std::vector<Run>& f = floors[road];
+        char line[240];
+        std::snprintf(line, sizeof line,
+                      "%s, %s: %gx the size: cpu %.2fx (the floor's %.2fx), peak memory %.2fx (the floor's %.2fx)",
+                      named.name, roadNames[road], double(sizes[i]) / sizes[i - 1],
+                      p[i].cpuSeconds / p[i - 1].cpuSeconds, f[i].cpuSeconds / f[i - 1].cpuSeconds,
+                      p[i].peakMegabytes / p[i - 1].peakMegabytes, f[i].peakMegabytes / f[i - 1].peakMegabytes);
+        growth.push_back(line);
+      }
   }
   for (const std::string& line : growth) std::printf("%s\n", line.c_str());
   printLoad("at the end");

@@ -17,9 +17,12 @@ namespace tessarel::bench {
 
 // `floor` is the floor program, or its source (.cpp), which is compiled with
 // g++ -O2 first. Each size N makes N catalog points, N observation rows and
-// N tasks, in both shapes (kPlainShape, kRaggedShape). Prints CPU time and
-// peak memory of both, their ratio, the growth between consecutive sizes
-// and the load the machine was under. Returns false when a run failed.
+// N tasks, in both shapes (kPlainShape, kRaggedShape). The job runs by two
+// roads: a Session in a process of its own, and tessarel-batch (the one
+// beside this program) running a script of the same clicks, each run paired
+// with a floor run right after it. Prints CPU time and peak memory, their
+// ratios to the floor's, the growth between consecutive sizes and the load
+// the machine was under. Returns false when a run failed.
 bool compareWithFloor(const std::string& floor, const std::vector<std::size_t>& sizes, int repeat);
 
 // Runs the whole job once in this process on the files of the folder

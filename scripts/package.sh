@@ -21,7 +21,8 @@ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DTESSAREL_GUI=ON -DTESSAREL_TES
       -DCMAKE_INSTALL_PREFIX=/usr "${launcher[@]}" \
       -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
       -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
-      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+      -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+      -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$out" -j "$(nproc)" >&2
 rm -f "$out"/tessarel_*.deb
 (cd "$out" && cpack -G DEB >&2)

@@ -5,39 +5,24 @@
 
 #include "base/errors.h"
 #include "base/messages.h"
+#include "batch/exchange_verbs.h"
 #include "batch/plan_verb.h"
+#include "batch/verb_module.h"
 #include "commands/relief_command.h"
 #include "commands/relief_messages.h"
 #include "commands/session.h"
-#include "exchange/exchange_messages.h"
-#include "exchange/export_formats.h"
-#include "exchange/export_request.h"
 
 namespace tessarel::batch {
 namespace {
 
-// export FORMAT PATH [CRS] [--3d]: every layer; --3d writes the line work
-// with the points' heights. export stakeout FORMAT PATH [LAYER]: the points
-// as a stake-out file.
-void runExport(Session& session, const std::vector<std::string>& given) {
-  if (given[0] == "stakeout") {
-    if (given.size() < 3) throw CommandError(std::string(msg::kStakeoutUsage));
-    session.fMain.exportStakeout(given[1], given[2], given.size() > 3 ? given[3] : std::string());
-    return;
-  }
-  std::vector<std::string> arguments = given;
-  exchange::ExportRequest request;
-  if (arguments.size() > 2 && arguments.back() == "--3d") {
-    request.lineWork3d = true;
-    arguments.pop_back();
-  }
-  if (arguments.size() > 3) throw CommandError(std::string(msg::kExportUsage));
-  const auto format = exchange::formatFromName(arguments[0]);
-  if (!format) throw CommandError(msg::exportUnknownFormat(arguments[0], exchange::formatNameList()));
-  request.format = *format;
-  request.path = arguments[1];
-  if (arguments.size() > 2) request.crs = arguments[2];
-  session.fMain.exportResults(request);
+// export and import-points: their work is in the exchange module, loaded
+// by the first of them a script runs.
+const ExchangeVerbs& exchangeVerbs() { return *static_cast<const ExchangeVerbs*>(moduleEntry(kExchangeModule)); }
+void runExport(Session& session, const std::vector<std::string>& arguments) {
+  exchangeVerbs().runExport(session, arguments);
+}
+void importPoints(Session& session, const std::vector<std::string>& arguments) {
+  exchangeVerbs().importPoints(session, arguments);
 }
 
 // import PATH [STATION]: a raw file of any known format; STATION names the
@@ -67,19 +52,6 @@ void runRelief(Session& session, const std::vector<std::string>& arguments) {
   if (rest.size() > 1) throw CommandError(std::string(msg::relief::kVerbUsage));
   if (!rest.empty()) request.maxSide = rest[0];
   session.fMain.computeRelief(request);
-}
-
-// import-points PATH [--order NEZ|ENZ]: coordinates into a catalog beside
-// the file; NEZ (north first) unless told.
-void importPoints(Session& session, const std::vector<std::string>& arguments) {
-  bool eastFirst = false;
-  if (arguments.size() > 1) {
-    if (arguments[1] != "--order" || arguments.size() != 3) throw CommandError(std::string(msg::kPointsInUsage));
-    if (arguments[2] != "NEZ" && arguments[2] != "ENZ")
-      throw CommandError(msg::pointsInUnknownOrder(arguments[2]));
-    eastFirst = arguments[2] == "ENZ";
-  }
-  session.fMain.importPoints(arguments[0], eastFirst);
 }
 
 // One row a verb; the commands' own code does the work.

@@ -13,7 +13,8 @@
 #include "map/plan_sheet.h"
 
 #if TESSAREL_PLAN_SHEET
-#include "qt/plan_sheet_writer.h"
+#include "batch/plan_sheet_module.h"
+#include "batch/verb_module.h"
 #endif
 
 namespace tessarel::batch {
@@ -47,7 +48,9 @@ void runPlanVerb(Session& session, const std::vector<std::string>& given) {
   const std::string paper = arguments.size() > 2 ? arguments[2] : std::string();
   const std::string sheet = arguments.size() > 3 ? arguments[3] : std::string();
 #if TESSAREL_PLAN_SHEET
-  session.fMain.writePlan(arguments.at(0), scale, paper, sheet, qt::writePlanSheet);
+  // The painter is in the plan sheet module, loaded by the first plan.
+  const auto& module = *static_cast<const PlanSheetModule*>(moduleEntry(kPlanSheetModule));
+  session.fMain.writePlan(arguments.at(0), scale, paper, sheet, module.writeSheet);
 #else
   // Built without the painter: the arguments are still checked as they
   // would be, and the drawing itself says it cannot be made.

@@ -11,13 +11,13 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/quote.h"
-#include "commands/main_commands.h"
 #include "base/ui.h"
 #include "base/working_files.h"
+#include "commands/main_commands.h"
+#include "commands/normaliser_steps.h"
 #include "formats/catalog.h"
 #include "formats/fields.h"
 #include "formats/name_fields.h"
-#include "commands/normaliser_steps.h"
 #include "formats/numbers.h"
 #include "formats/words.h"
 
@@ -105,10 +105,14 @@ void MainCommands::deleteCatalogPoint() {
   const catalog::Reversed reversed = backupAndReverse(userFile.lines());
   std::size_t removed = 0;
   // A faulty row stops the filter pass as it stops the normaliser's.
-  WrittenCopy written = writeWorkingCopy(*this, normaliserRow(Normaliser::kCatalog), [&](LineBlock& out) {
-    removed = catalog::filterPass(reversed, userFile, name, out);
-    return std::vector<std::string>{};
-  });
+  ScratchFile scratch(working::file(working::kObV), {});  // written by backupAndReverse
+  WrittenCopy written = writeWorkingCopy(
+      *this, normaliserRow(Normaliser::kCatalog),
+      [&](LineBlock& out) {
+        removed = catalog::filterPass(reversed, userFile, name, out);
+        return std::vector<std::string>{};
+      },
+      scratch);
 
   Memo1.setLines(std::move(written.lines));
   Memo1.save(picked);

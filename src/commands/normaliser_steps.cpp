@@ -6,6 +6,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "base/errors.h"
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/working_files.h"
@@ -17,44 +18,54 @@ namespace tessarel {
 namespace {
 
 // The catalog is backed up as it is (its blank lines and line numbers
-// matter to the reversal pass) and its words reversed into obv.txt. The
+// matter to the reversal pass) and its words reversed (obv.txt). The
 // rewrite pass reads the names as it goes.
+catalog::Reversed backUpAndReverseInMemory(const LineBlock& lines) {
+  files::saveBlock(working::file(working::kObBak), lines);
+  return catalog::reversalPass(lines);
+}
+
 NormaliserPasses catalogPasses(const UserFile& userFile) {
   struct Run {
     catalog::Reversed reversed;
     MadeLines names;
   };
-  auto run = std::make_shared<Run>(Run{backupAndReverse(userFile.lines()), {}});
+  auto run = std::make_shared<Run>(Run{backUpAndReverseInMemory(userFile.lines()), {}});
   return {[run, &userFile](LineBlock& out) {
             catalog::rewritePass(run->reversed, userFile, out, &run->names);
             return std::vector<std::string>{std::string(msg::kCatalogCount) +
                                             std::to_string(run->reversed.rows.size())};
           },
-          [run] { return std::move(run->names); }};
+          [run] { return std::move(run->names); },
+          [run] { catalog::save(working::file(working::kObV), run->reversed); }};
 }
 
 // The field file and the task file are numbered and their blank lines
-// collapsed into their backup, then passed into their scratch file by
-// `pass`. Returns the scratch file's lines.
+// collapsed into their backup, then passed by `pass` into the lines of
+// their scratch file, which are returned.
 template <typename Pass>
-auto backupAndScratch(const UserFile& userFile, std::string_view backup, std::string_view scratch, Pass pass) {
+auto backupAndScratch(const UserFile& userFile, std::string_view backup, Pass pass) {
   SourceLines collapsed = collapseBlankLines(numberLines(userFile.lines()));
   saveTexts(working::file(backup), collapsed);
   using Passed = std::invoke_result_t<Pass, SourceLines>;
-  auto passed = std::make_shared<const Passed>(pass(std::move(collapsed)));
-  saveTexts(working::file(scratch), *passed);
-  return passed;
+  return std::make_shared<const Passed>(pass(std::move(collapsed)));
+}
+
+template <typename Lines>
+std::function<void()> scratchWriter(std::string_view scratch, std::shared_ptr<const Lines> lines) {
+  return [name = working::file(scratch), lines] { saveTexts(name, *lines); };
 }
 
 // The field file is station-marked and word-reversed into its scratch file.
 NormaliserPasses fieldFilePasses(const UserFile& userFile) {
-  const auto marked = backupAndScratch(userFile, working::kTahBak, working::kTahV, field_file::markingPass);
+  const auto marked = backupAndScratch(userFile, working::kTahBak, field_file::markingPass);
   return {[marked, &userFile](LineBlock& out) {
             const field_file::Counts counts = field_file::layoutPass(*marked, userFile, out);
             return std::vector<std::string>{std::string(msg::kStationCount) + std::to_string(counts.stations),
                                             std::string(msg::kPointCount) + std::to_string(counts.points)};
           },
-          [marked, &userFile] { return field_file::namesOf(*marked, userFile); }};
+          [marked, &userFile] { return field_file::namesOf(*marked, userFile); },
+          scratchWriter(working::kTahV, marked)};
 }
 
 // The task file is trimmed into its scratch file. The layout pass reads the
@@ -64,13 +75,12 @@ NormaliserPasses taskFilePasses(const UserFile& userFile) {
     std::shared_ptr<const SourceLines> trimmed;
     MadeLines names;
   };
-  auto run = std::make_shared<Run>(
-      Run{backupAndScratch(userFile, working::kOluzBak, working::kOluzV, task_file::trimPass), {}});
+  auto run = std::make_shared<Run>(Run{backupAndScratch(userFile, working::kOluzBak, task_file::trimPass), {}});
   return {[run, &userFile](LineBlock& out) {
             const std::size_t tasks = task_file::layoutPass(*run->trimmed, userFile, out, &run->names);
             return std::vector<std::string>{std::string(msg::kTaskCount) + std::to_string(tasks)};
           },
-          [run] { return std::move(run->names); }};
+          [run] { return std::move(run->names); }, scratchWriter(working::kOluzV, run->trimmed)};
 }
 
 // Where the rows differ after a read error, they differ on purpose:
@@ -81,10 +91,10 @@ NormaliserPasses taskFilePasses(const UserFile& userFile) {
 // - the task file's pane is cleared for the pass and stays so; its scratch
 //   file stays after a faulty task and goes once the layout is written.
 const NormaliserRow kNormalisers[] = {
-    {&MainCommands::FileNameEdit1, &MainCommands::Memo1, msg::kPickCatalog, working::kObCat, msg::kNoObCat, working::kObV,
-     PaneOnError::kShowsWritten, ScratchOnError::kRemoved, catalogPasses},
-    {&MainCommands::FileNameEdit2, &MainCommands::Memo2, msg::kPickFieldFile, working::kTahDat, msg::kNoTahDat, working::kTahV,
-     PaneOnError::kUnchanged, ScratchOnError::kKeptAfterAnyError, fieldFilePasses},
+    {&MainCommands::FileNameEdit1, &MainCommands::Memo1, msg::kPickCatalog, working::kObCat, msg::kNoObCat,
+     working::kObV, PaneOnError::kShowsWritten, ScratchOnError::kRemoved, catalogPasses},
+    {&MainCommands::FileNameEdit2, &MainCommands::Memo2, msg::kPickFieldFile, working::kTahDat, msg::kNoTahDat,
+     working::kTahV, PaneOnError::kUnchanged, ScratchOnError::kKeptAfterAnyError, fieldFilePasses},
     {&MainCommands::FileNameEdit3, &MainCommands::Memo4, msg::kPickTaskFile, working::kOluzDat, msg::kNoOluzDat,
      working::kOluzV, PaneOnError::kCleared, ScratchOnError::kKeptAfterLayout, taskFilePasses},
 };
@@ -94,10 +104,27 @@ const NormaliserRow kNormalisers[] = {
 const NormaliserRow& normaliserRow(Normaliser which) { return kNormalisers[static_cast<std::size_t>(which)]; }
 
 catalog::Reversed backupAndReverse(const LineBlock& lines) {
-  files::saveBlock(working::file(working::kObBak), lines);
-  catalog::Reversed reversed = catalog::reversalPass(lines);
+  catalog::Reversed reversed = backUpAndReverseInMemory(lines);
   catalog::save(working::file(working::kObV), reversed);
   return reversed;
+}
+
+ScratchFile::ScratchFile(std::string name, std::function<void()> write)
+    : name_(std::move(name)), write_(std::move(write)) {}
+
+void ScratchFile::remove() {
+  removed_ = true;
+  if (!write_ || files::isRegularFile(name_)) files::remove(name_);
+}
+
+void ScratchFile::keepUnlessRemoved() const {
+  if (!write_ || removed_) return;
+  // The command's own error goes on; a scratch file the disk does not take
+  // is not worth another message.
+  try {
+    write_();
+  } catch (const FileError&) {
+  }
 }
 
 std::optional<UserFile> copyPickedFile(MainCommands& window, Widget& picker, std::string_view pickMessage,
@@ -109,9 +136,9 @@ std::optional<UserFile> copyPickedFile(MainCommands& window, Widget& picker, std
 }
 
 WrittenCopy writeWorkingCopy(MainCommands& window, const NormaliserRow& row,
-                             const std::function<std::vector<std::string>(LineBlock& out)>& layout) {
+                             const std::function<std::vector<std::string>(LineBlock& out)>& layout,
+                             ScratchFile& scratch) {
   Widget& pane = window.*row.pane;
-  const std::string scratch = working::file(row.scratch);
   if (row.paneOnError != PaneOnError::kUnchanged) pane.clear();
   WrittenCopy written;
   try {
@@ -119,24 +146,33 @@ WrittenCopy writeWorkingCopy(MainCommands& window, const NormaliserRow& row,
   } catch (const ReadError&) {
     files::saveBlock(working::file(row.workingCopy), written.lines);
     if (row.paneOnError == PaneOnError::kShowsWritten) pane.setLines(std::move(written.lines));
-    if (row.scratchOnError == ScratchOnError::kRemoved) files::remove(scratch);
+    if (row.scratchOnError == ScratchOnError::kRemoved) scratch.remove();
     throw;
   }
   files::saveBlock(working::file(row.workingCopy), written.lines);
-  if (row.scratchOnError != ScratchOnError::kKeptAfterAnyError) files::remove(scratch);
+  if (row.scratchOnError != ScratchOnError::kKeptAfterAnyError) scratch.remove();
   return written;
 }
 
-void runNormaliser(MainCommands& window, const NormaliserRow& row) {
+void runNormaliser(MainCommands& window, const NormaliserRow& row, ScratchWriting writing) {
   const auto userFile =
       copyPickedFile(window, window.*row.picker, row.pickMessage, row.workingCopy, row.missingMessage);
   if (!userFile) return;
   const NormaliserPasses passes = row.prepare(*userFile);
-  WrittenCopy written = writeWorkingCopy(window, row, passes.layout);
-  // Nothing has been written over the user's file yet: a file whose names
-  // the cut would merge stays as it was.
-  name_fields::refuseMergedNames(*userFile, passes.names());
-  if (row.scratchOnError == ScratchOnError::kKeptAfterAnyError) files::remove(working::file(row.scratch));
+  if (writing == ScratchWriting::kFirst) passes.writeScratch();
+  ScratchFile scratch(working::file(row.scratch),
+                      writing == ScratchWriting::kFirst ? std::function<void()>() : passes.writeScratch);
+  WrittenCopy written;
+  try {
+    written = writeWorkingCopy(window, row, passes.layout, scratch);
+    // Nothing has been written over the user's file yet: a file whose names
+    // the cut would merge stays as it was.
+    name_fields::refuseMergedNames(*userFile, passes.names());
+  } catch (...) {
+    scratch.keepUnlessRemoved();
+    throw;
+  }
+  if (row.scratchOnError == ScratchOnError::kKeptAfterAnyError) scratch.remove();
 
   // The pane shows the working copy as it was just written.
   Widget& pane = window.*row.pane;

@@ -38,7 +38,7 @@ enum class ScratchOnError {
 };
 
 // The format's own passes over one user's file, set up by a row's `prepare`
-// after it has written the backup and scratch files.
+// after it has written the backup file.
 struct NormaliserPasses {
   // Appends the working copy's lines to `out` and returns the count lines
   // that follow the blank line at the end of the pane. Throws ReadError.
@@ -47,6 +47,9 @@ struct NormaliserPasses {
   // that refuses names the 8-byte cut would merge. Called once, after the
   // layout has been written.
   std::function<MadeLines()> names;
+  // Writes the scratch file from the lines the first passes made (see
+  // ScratchFile).
+  std::function<void()> writeScratch;
 };
 
 struct NormaliserRow {
@@ -58,7 +61,7 @@ struct NormaliserRow {
   std::string_view scratch;         // removed once the layout has been written
   PaneOnError paneOnError;
   ScratchOnError scratchOnError;
-  // Writes the backup and scratch files from the user's lines.
+  // Writes the backup file from the user's lines and runs the first passes.
   NormaliserPasses (*prepare)(const UserFile& userFile);
 };
 
@@ -85,14 +88,51 @@ struct WrittenCopy {
   std::vector<std::string> counts;
 };
 
+// The scratch file of a normaliser: the user's lines after the first passes,
+// which the normaliser removes once the layout has been written and its
+// names checked, and which stays only when the command ends in an error
+// that its row keeps it for (ScratchOnError).
+//
+// A scratch file written and removed by the same command is never read
+// while it runs (the passes work on the lines in memory), so a ScratchFile
+// made with `write` does not write it at the start: it writes it only when
+// the command ends in an error before the place where the file would have
+// been removed, and where it would have been removed it removes the one an
+// earlier run may have left. Every other file, the pane and every message
+// are as they were; a clean run saves the writing and removing of a file
+// as large as the user's.
+class ScratchFile {
+ public:
+  // A scratch file already written (write empty), or to be written by
+  // `write` when the command ends with it in place.
+  ScratchFile(std::string name, std::function<void()> write);
+  // Where the normaliser removes its scratch file.
+  void remove();
+  // On an error: the scratch file is left in place unless remove() came
+  // first.
+  void keepUnlessRemoved() const;
+
+ private:
+  std::string name_;
+  std::function<void()> write_;
+  bool removed_ = false;
+};
+
 // Lays the working copy of `row` out anew with `layout`, which appends its
 // lines to the block it is given. On a ReadError the working copy keeps the
 // lines written before it, the pane and the scratch file are as the row
 // says, and the error goes on.
 WrittenCopy writeWorkingCopy(MainCommands& window, const NormaliserRow& row,
-                             const std::function<std::vector<std::string>(LineBlock& out)>& layout);
+                             const std::function<std::vector<std::string>(LineBlock& out)>& layout,
+                             ScratchFile& scratch);
+
+// When a normaliser writes its scratch file: kWhenKept as the commands run
+// (ScratchFile), kFirst before the layout pass, the plain way, which the
+// tests compare it with.
+enum class ScratchWriting { kWhenKept, kFirst };
 
 // The whole normaliser of `row`. Throws ReadError and the file errors.
-void runNormaliser(MainCommands& window, const NormaliserRow& row);
+void runNormaliser(MainCommands& window, const NormaliserRow& row,
+                   ScratchWriting writing = ScratchWriting::kWhenKept);
 
 }  // namespace tessarel

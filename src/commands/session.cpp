@@ -3,8 +3,6 @@
 
 #include "commands/session.h"
 
-#include <malloc.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <locale>
@@ -15,43 +13,9 @@
 #include "base/messages.h"
 #include "base/staging.h"
 #include "base/ui.h"
+#include "commands/command_heap.h"
 
 namespace tessarel {
-namespace {
-
-// The passes of a command free large blocks (a file's bytes, the lines of a
-// pass, an index) and the next pass asks for blocks of about the same size
-// again. The C library would hand every block of more than 128 KiB back to
-// the system when it is freed (and give back the top of the heap beyond
-// 128 KiB), and the next block would then be made of fresh pages that the
-// system zeroes one by one as they are first touched. Kept in the heap
-// instead, a freed block is reused by the next pass; after a command
-// releaseFreePagesOfALargeCommand() decides what goes back. Assumes the GNU
-// C library's allocator (elsewhere, or under a sanitizer, mallopt does
-// nothing); changes where blocks lie, never what they hold. A block of more
-// than 64 MiB is still mapped on its own.
-void reuseFreedBlocksWithinACommand() {
-  ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
-  ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
-}
-
-// The free heap a command may leave to the next one.
-constexpr std::size_t kFreeHeapKeptBetweenCommands = std::size_t{32} << 20;
-
-// A command on a large job frees far more than it keeps (files read,
-// indexes, the lines of a report on their way to the pane). Once the free
-// heap is above kFreeHeapKeptBetweenCommands its pages go back to the
-// system (malloc_trim), so an idle program holds little more than its panes;
-// below that they are kept, and the next command (the resection after the
-// survey) reuses them instead of having them zeroed again page by page.
-// Assumes the GNU C library's allocator, whose free heap mallinfo2 counts
-// (under a sanitizer it counts little, and nothing is trimmed that the
-// sanitizer holds); changes no byte of any output.
-void releaseFreePagesOfALargeCommand() {
-  if (::mallinfo2().fordblks > kFreeHeapKeptBetweenCommands) ::malloc_trim(0);
-}
-
-}  // namespace
 
 Session::Session(Ui& ui, char localeDecimalSeparator) : fGuide(ui), fControl(ui), fMain(ui, fGuide), ui_(ui) {
   reuseFreedBlocksWithinACommand();

@@ -3,10 +3,7 @@
 
 #include "compute/point_index.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
-#include <cstring>
 
 namespace tessarel {
 namespace {
@@ -21,41 +18,27 @@ std::uint64_t hashOf(const std::string& name) {
   return h ^ (h >> 29) ^ (h >> 47);
 }
 
-// The first eight bytes of a name, zero-filled.
-std::uint64_t firstBytes(const std::string& name) {
-  std::uint64_t key = 0;
-  std::memcpy(&key, name.data(), std::min<std::size_t>(name.size(), sizeof key));
-  return key;
-}
+std::uint32_t fingerprintOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
 }  // namespace
 
-PointIndex::Slot PointIndex::slotKey(const std::string& nameField) {
-  return {firstBytes(nameField), static_cast<std::uint32_t>(std::min<std::size_t>(nameField.size(), UINT32_MAX)), 0};
-}
-
-// A slot names its entry's first eight bytes and length, so that a name of
-// up to eight bytes (every name field) is matched in the slot table alone;
-// only a longer one is compared with its entry.
-std::size_t PointIndex::slotOf(const std::string& nameField) const {
+// A slot's fingerprint tells most other names apart without reading their
+// entry; a matching one is confirmed by comparing the names themselves.
+std::size_t PointIndex::slotOf(const std::string& nameField, std::uint64_t hash) const {
   const std::size_t mask = slots_.size() - 1;
-  const Slot key = slotKey(nameField);
-  std::size_t slot = hashOf(nameField) & mask;
-  for (;; slot = (slot + 1) & mask) {
+  const std::uint32_t fingerprint = fingerprintOf(hash);
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     const Slot& s = slots_[slot];
     if (s.index == 0) return slot;
-    if (s.bytes == key.bytes && s.size == key.size &&
-        (key.size <= sizeof key.bytes || entries_[s.index - 1].name == nameField))
-      return slot;
+    if (s.fingerprint == fingerprint && entries_[s.index - 1].name == nameField) return slot;
   }
 }
 
 void PointIndex::rehash(std::size_t slots) {
   slots_.assign(slots, Slot{});
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    Slot& s = slots_[slotOf(entries_[i].name)];
-    s = slotKey(entries_[i].name);
-    s.index = static_cast<std::uint32_t>(i + 1);
+    const std::uint64_t hash = hashOf(entries_[i].name);
+    slots_[slotOf(entries_[i].name, hash)] = {static_cast<std::uint32_t>(i + 1), fingerprintOf(hash)};
   }
 }
 
@@ -68,16 +51,16 @@ void PointIndex::reserve(std::size_t count) {
 
 void PointIndex::add(const std::string& nameField, const Point& point, std::size_t tag) {
   if (2 * (entries_.size() + 1) > slots_.size()) rehash(slots_.empty() ? 16 : 2 * slots_.size());
-  Slot& slot = slots_[slotOf(nameField)];
+  const std::uint64_t hash = hashOf(nameField);
+  Slot& slot = slots_[slotOf(nameField, hash)];
   if (slot.index != 0) return;  // the first point of the name stays
   entries_.push_back({nameField, point, tag});
-  slot = slotKey(nameField);
-  slot.index = static_cast<std::uint32_t>(entries_.size());
+  slot = {static_cast<std::uint32_t>(entries_.size()), fingerprintOf(hash)};
 }
 
 const PointIndex::Entry* PointIndex::entry(const std::string& nameField) const {
   if (slots_.empty()) return nullptr;
-  const std::uint32_t index = slots_[slotOf(nameField)].index;
+  const std::uint32_t index = slots_[slotOf(nameField, hashOf(nameField))].index;
   return index == 0 ? nullptr : &entries_[index - 1];
 }
 

@@ -43,17 +43,19 @@ class PointIndex {
 
  private:
   // Open addressing over the entries: a slot holds an entry's index plus
-  // one (0 when free) and what identifies its name. One allocation per
-  // growth, none per point.
+  // one (0 when free) and a fingerprint of its name (the hash's high 32
+  // bits), eight bytes in all, so that the table of a catalog of 50 000
+  // points (1 MiB) stays in a core's cache where slots holding the name's
+  // bytes (16 bytes each) would not; a lookup then reads a slot, and only a
+  // slot whose fingerprint matches sends it to the entry, which a found
+  // point is read from in any case. One allocation per growth, none per
+  // point.
   struct Slot {
-    std::uint64_t bytes = 0;  // the name's first eight bytes, zero-filled
-    std::uint32_t size = 0;   // the name's length
     std::uint32_t index = 0;
+    std::uint32_t fingerprint = 0;
   };
-  static Slot slotKey(const std::string& nameField);
-  std::size_t slotOf(const std::string& nameField) const;
+  std::size_t slotOf(const std::string& nameField, std::uint64_t hash) const;
   void rehash(std::size_t slots);
-
   std::vector<Entry> entries_;
   std::vector<Slot> slots_;
 };

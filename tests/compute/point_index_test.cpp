@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "base/errors.h"
 #include "support/temp_dir.h"
 
@@ -46,6 +49,43 @@ TEST(PointIndex, NamesAlikeInTheirFirstEightBytesStayApart) {
   }
   EXPECT_FALSE(index.find("ABCDEFGHk"));
   EXPECT_FALSE(index.find("ABCDEFG"));
+}
+
+// The slot table tells names apart by a fingerprint of their hash and
+// confirms a match on the name itself: on random names from a small
+// alphabet (so that fingerprints and runs of slots collide), with
+// duplicates, padding, letter case and names longer than eight bytes, every
+// lookup gives what a scan of the points from the first one gives.
+TEST(PointIndex, FindsWhatAScanFromTheTopFinds) {
+  std::mt19937 random(29);
+  const std::string alphabet = " aAbB1\t";
+  const auto randomName = [&] {
+    std::string name(std::uniform_int_distribution<std::size_t>(0, 10)(random), ' ');
+    for (char& c : name) c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+    return name;
+  };
+  for (const std::size_t count : {1u, 40u, 3000u}) {
+    PointIndex index;
+    std::vector<std::string> added;
+    for (std::size_t i = 0; i < count; ++i) {
+      added.push_back(randomName());
+      index.add(added.back(), {double(i), 0, 0}, i);
+    }
+    for (int lookup = 0; lookup < 5000; ++lookup) {
+      const std::string name = lookup % 2 ? added[random() % added.size()] : randomName();
+      const PointIndex::Entry* found = index.entry(name);
+      std::size_t first = 0;
+      while (first < added.size() && added[first] != name) ++first;
+      SCOPED_TRACE("\"" + name + "\"");
+      if (first == added.size()) {
+        EXPECT_FALSE(found);
+      } else {
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->tag, first);
+        EXPECT_EQ(found->name, name);
+      }
+    }
+  }
 }
 
 TEST(CatalogPoints, FirstPointOfANameFieldWinsAndPaddingCounts) {

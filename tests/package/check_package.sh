@@ -87,5 +87,15 @@ grep -q '^message: Временные файлы удалены' "$work/packaged
 diff -u "$work/built.out" "$work/packaged.out" || fail "the packaged runner prints otherwise than the built one"
 diff -r "$work/built.data" "$work/packaged.data" || fail "the packaged runner delivers other files"
 
+# The verbs whose libraries the runner loads as modules: the packaged runner
+# exports the computed test example and draws its plan.
+rm -rf "$work/run" && mkdir -p "$work/run/data"
+(cd "$work/run" && printf '%s\n' 'click Button10' 'set fGuide.DirectoryEdit1 data' 'click fGuide.Button6' \
+  'click fGuide.BitBtn1' 'set FileNameEdit1 data/ObCat.txt' 'set FileNameEdit2 data/PluzLeicaDat.txt' \
+  'click Button3' 'export gpkg results.gpkg' 'plan plan.pdf' | "$unpacked/usr/bin/tessarel-batch" -) \
+  >"$work/modules.out" 2>&1 || fail "modules: status $?"
+grep -q '^message: Записан файл results.gpkg$' "$work/modules.out" || fail "the packaged runner did not export"
+grep -q '^message: План записан в файл "plan.pdf"$' "$work/modules.out" || fail "the packaged runner drew no plan"
+
 [ "$failed" = 0 ] && echo "package checked: $deb"
 exit $failed
