@@ -10,7 +10,7 @@ packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-translations-l10n
   libgtest-dev libeigen3-dev
-  libgdal-dev gdal-bin proj-bin python3-ezdxf
+  libgdal-dev gdal-bin proj-bin python3-ezdxf libdxflib-dev
   libcgal-dev libgmp-dev libmpfr-dev
   python3-gdal libxml2-dev libxml2-utils libicu-dev
   qt6-svg-dev poppler-utils

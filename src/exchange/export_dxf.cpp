@@ -2,21 +2,25 @@
 // Copyright (C) 2026 The Tessarel_Rezona developers
 
 // DXF: every layer a DXF layer; a point is a POINT with its height as Z and
-// two TEXT labels beside it (name above, height below); a line a polyline.
+// two TEXT labels beside it (name above, height below); a line a polyline;
+// the relief's triangles 3DFACEs.
 // The drawing is in metres, from the program's own header.
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 
 #include "base/cp1251.h"
 #include "base/files.h"
+#include "exchange/dxf_faces.h"
 #include "exchange/dxf_header.h"
 #include "exchange/export_gdal.h"
 #include "exchange/export_writer.h"
 #include "exchange/export_writers.h"
 #include "exchange/relief_export.h"
 #include "formats/fields.h"
+#include "map/terrain/relief.h"
 
 namespace tessarel::exchange {
 namespace {
@@ -147,7 +151,17 @@ void writeDxf(const ExportJob& job) {
   }
   if (job.relief && !addReliefToDxf(*out, *job.relief)) writer.fail();
   writer.close(dataset);
-  files::writeAll(job.onePath(), upperCaseUnicodeEscapes(files::readAll(job.onePath())));
+  std::string written = files::readAll(job.onePath());
+  // The relief's triangles as 3DFACEs (a surface to civil-design CAD
+  // programs), which GDAL's writer cannot write: dxflib writes them into the
+  // ENTITIES section of GDAL's file, still in the staging folder.
+  if (job.relief && !job.relief->terrain.triangles.empty()) {
+    const std::string scratch = (std::filesystem::path(job.folder) / "faces.dxf").string();
+    std::optional<std::string> withFaces = addDxfFaces(written, kDxfTinLayer, dxfTinFaces(*job.relief), scratch);
+    if (!withFaces) writer.fail();
+    written = std::move(*withFaces);
+  }
+  files::writeAll(job.onePath(), upperCaseUnicodeEscapes(written));
 }
 
 }  // namespace tessarel::exchange

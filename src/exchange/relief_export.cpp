@@ -73,8 +73,21 @@ std::string dxfHeaderIn1251(const std::string& folder) {
   return out.good() ? path : std::string();
 }
 
-bool addReliefToDxf(OGRLayer& entities, const map::Relief& relief) {
+std::vector<DxfFace> dxfTinFaces(const map::Relief& relief) {
   const map::TerrainModel& model = relief.terrain;
+  std::vector<DxfFace> faces;
+  faces.reserve(model.triangles.size());
+  for (const map::TerrainTriangle& t : model.triangles) {
+    DxfFace& face = faces.emplace_back();
+    for (std::size_t i = 0; i < 3; ++i) {
+      const map::TerrainVertex3& v = model.vertices[static_cast<std::size_t>(t.v[i])];
+      face[i] = GisPoint{v.y, v.x, v.h};  // surveying axes to CAD axes
+    }
+  }
+  return faces;
+}
+
+bool addReliefToDxf(OGRLayer& entities, const map::Relief& relief) {
   auto add = [&](const std::string& layerName, const OGRGeometry& geometry) {
     OGRFeature feature(entities.GetLayerDefn());
     feature.SetField("Layer", layerName.c_str());
@@ -83,10 +96,6 @@ bool addReliefToDxf(OGRLayer& entities, const map::Relief& relief) {
   };
   const std::string contourLayer = cp1251::fromUtf8(kDxfContourLayer).bytes;
   const std::string indexLayer = cp1251::fromUtf8(kDxfIndexContourLayer).bytes;
-  for (const map::TerrainTriangle& t : model.triangles) {
-    const OGRLinearRing ring = triangleRing(model, t);
-    if (!add(kDxfTinLayer, static_cast<const OGRLineString&>(ring))) return false;
-  }
   for (const map::Contour& c : relief.contourLines()) {
     if (!add(c.index ? indexLayer : contourLayer, contourLine(c))) return false;
   }

@@ -4,7 +4,8 @@
 #pragma once
 // The layers of a computed relief added to an export, beside the layers of
 // the results. In CAD and GIS axes (first coordinate east).
-//   DXF          TIN: each triangle a closed 3D polyline; Горизонтали and
+//   DXF          TIN: each triangle a 3DFACE (written by dxflib into the
+//                file GDAL writes, exchange/dxf_faces.h); Горизонтали and
 //                Горизонтали_утолщенные (index contours): each contour a
 //                polyline at its height. The file then declares the code page
 //                Windows-1251, in which the Cyrillic layer names are written.
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/dxf_faces.h"
 #include "exchange/export_request.h"
 
 class GDALDataset;
@@ -51,9 +53,12 @@ std::vector<std::string> reliefLayerNames(ExportFormat format);
 // template is not found.
 std::string dxfHeaderIn1251(const std::string& folder);
 
-// Adds the relief's entities to the DXF writer's one layer (its field
-// "Layer" names the DXF layer). False when GDAL refuses a feature.
+// Adds the relief's contours to the DXF writer's one layer (its field
+// "Layer" names the DXF layer). False when GDAL refuses a feature. The
+// triangles go in as 3DFACEs, which GDAL cannot write: dxfTinFaces.
 bool addReliefToDxf(OGRLayer& entities, const map::Relief& relief);
+// The relief's triangles in CAD axes, for the DXF's layer TIN.
+std::vector<DxfFace> dxfTinFaces(const map::Relief& relief);
 
 // Adds one of the relief's layers, named `name`, to a GIS dataset. False
 // when GDAL refuses the layer, a field or a feature.

@@ -65,7 +65,7 @@ version=$("$unpacked/usr/bin/tessarel-batch" --version)
 [ "$version" = "tessarel-batch $(dpkg-deb -f "$deb" Version)" ] ||
   fail "package version $(dpkg-deb -f "$deb" Version), program: $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libqt6widgets6; do
+for library in libc6 libstdc++6 libqt6widgets6 libdxflib3; do
   [[ $depends == *"$library "* ]] || fail "Depends lacks $library: $depends"
 done
 

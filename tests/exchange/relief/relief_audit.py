@@ -8,7 +8,8 @@ Usage: relief_audit.py FOLDER TRIANGLES CONTOURS
 FOLDER holds relief.dxf, relief.gpkg and the set relief_*.shp written by
 relief.batch; TRIANGLES and CONTOURS are the counts the relief reported.
 Every reader must find the same triangles and contours: the DXF's TIN as
-closed 3D polylines, its contours at their height on Горизонтали and
+3DFACEs (their corners are compared in relief_formats_audit.py), owned by
+the model space, with handles unique and below $HANDSEED; its contours at their height on Горизонтали and
 Горизонтали_утолщенные (every fifth metre), the GIS layers tin (3D polygons)
 and contours (h, index). Exits 1 with the reasons.
 """
@@ -26,18 +27,32 @@ def ogrinfo(*args):
 
 def main(folder, triangles, contours):
     errors = []
-    doc = ezdxf.readfile(os.path.join(folder, "relief.dxf"))
-    if doc.audit().has_errors:
-        errors.append("dxf: audit errors")
+    path = os.path.join(folder, "relief.dxf")
+    doc = ezdxf.readfile(path)
+    auditor = doc.audit()
+    if auditor.has_errors or auditor.has_fixes:
+        errors.append("dxf: audit errors %r, fixes %r" % (auditor.errors[:3], auditor.fixes[:3]))
     msp = doc.modelspace()
-    tin = msp.query("POLYLINE[layer=='TIN']")
-    if len(tin) != triangles:
-        errors.append("dxf: %d TIN polylines, expected %d" % (len(tin), triangles))
+    tin = msp.query("3DFACE[layer=='TIN']")
+    if len(tin) != triangles or len(msp.query("*[layer=='TIN']")) != triangles:
+        errors.append("dxf: %d TIN faces among %d TIN entities, expected %d" % (
+            len(tin), len(msp.query("*[layer=='TIN']")), triangles))
+    if "TIN" not in doc.layers:
+        errors.append("dxf: no layer TIN in the LAYER table")
     for face in tin:
-        points = [tuple(v.dxf.location) for v in face.vertices]
-        if not face.is_3d_polyline or len(points) < 4 or points[0] != points[-1] and not face.is_closed:
-            errors.append("dxf: a TIN face is not a closed 3D polyline: %r" % (points,))
+        if face.dxf.owner != msp.block_record_handle or face.dxf.vtx3 != face.dxf.vtx2:
+            errors.append("dxf: face %s owned by %s, corners %r" % (face.dxf.handle, face.dxf.owner,
+                                                                    list(face.wcs_vertices())))
             break
+    # The handles as written: every one once, all below the seed.
+    with open(path, "rb") as f:
+        lines = f.read().split(b"\n")
+    pairs = list(zip((c.strip() for c in lines[0::2]), (v.rstrip(b"\r") for v in lines[1::2])))
+    seed = next(int(pairs[i + 1][1], 16) for i, p in enumerate(pairs) if p == (b"9", b"$HANDSEED"))
+    handles = [int(v, 16) for i, (c, v) in enumerate(pairs) if c in (b"5", b"105") and pairs[i - 1][0] != b"9"]
+    if len(set(handles)) != len(handles) or max(handles) >= seed:
+        errors.append("dxf: %d handles, %d different, the largest %X, the seed %X" % (
+            len(handles), len(set(handles)), max(handles), seed))
     lines = {}
     for layer in ("Горизонтали", "Горизонтали_утолщенные"):
         lines[layer] = list(msp.query("LWPOLYLINE POLYLINE[layer=='%s']" % layer))

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Tessarel_Rezona developers
 
-"""Reads the relief written to MapInfo, GeoJSON, KML and LandXML back with
-ogr2ogr and Python's XML reader, against the GeoPackage of the same run.
+"""Reads the relief written to DXF, MapInfo, GeoJSON, KML and LandXML back
+with ogr2ogr, ezdxf (the DXF's 3DFACEs) and Python's XML reader, against the
+GeoPackage of the same run.
 
 Usage: relief_formats_audit.py FOLDER SCHEMA CRS
 
@@ -21,15 +22,19 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
+import ezdxf
+
 MM = 0.001
 NS = {"l": "http://www.landxml.org/schema/LandXML-1.2"}
 
 
-def read(path, layer, crs=None):
+def read(path, layer, crs=None, where=None):
     """The features of a layer: (attributes, [(east, north, h), ...]) in order."""
     args = ["ogr2ogr", "-f", "CSV", "-lco", "GEOMETRY=AS_WKT", "/vsistdout/", path, layer]
     if crs:
         args[1:1] = ["-t_srs", crs]
+    if where:
+        args[1:1] = ["-where", where]
     text = subprocess.run(args, check=True, capture_output=True, text=True).stdout
     features = []
     for row in csv.DictReader(io.StringIO(text)):
@@ -110,6 +115,12 @@ def main(folder, schema, crs):
     contours = read("relief.gpkg", "contours")
     if not tin or not contours:
         errors.append("gpkg: no relief to compare with")
+    # The DXF's TIN: 3DFACEs (fourth corner the third), which GDAL reads as
+    # closed 3D triangles.
+    faces = [({}, [tuple(v) for v in face.wcs_vertices(close=True)])
+             for face in ezdxf.readfile("relief.dxf").modelspace().query("3DFACE[layer=='TIN']")]
+    compare(errors, "dxf tin (ezdxf)", faces, tin)
+    compare(errors, "dxf tin (ogr2ogr)", read("relief.dxf", "entities", where="Layer = 'TIN'"), tin)
     compare(errors, "mif tin", read("relief_tin.mif", "relief_tin"), tin, heights=False)
     compare(errors, "mif contours", read("relief_contours.mif", "relief_contours"), contours, heights=False,
             attributes=("h", "index"))
