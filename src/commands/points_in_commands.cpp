@@ -43,11 +43,13 @@ void MainCommands::importPoints(const std::string& path, bool eastFirst) {
   namespace fs = std::filesystem;
   const std::string caption(msg::kPointsInCaption);
   const std::string bytes = files::readAll(path);
-  const PointsIn in = readPointsIn(bytes, path, eastFirst ? ColumnOrder::EastNorth : ColumnOrder::NorthEast);
+  PointsIn in = readPointsIn(bytes, path, eastFirst ? ColumnOrder::EastNorth : ColumnOrder::NorthEast);
   if (in.points.empty()) {
     ui.message(std::string(msg::kPointsInNone));
     return;
   }
+  const std::size_t read = in.points.size();
+  const std::vector<std::string> repeated = dropRepeatsAtTheSamePosition(in);
   const std::string catalog = catalogOf(in, path);
 
   const std::string target =
@@ -56,8 +58,10 @@ void MainCommands::importPoints(const std::string& path, bool eastFirst) {
   StagedTarget staged(target);
   staged.write(catalog);
   staged.commit();
-  ui.report(caption,
-            {msg::pointsInRead(sourceText(in), in.points.size(), path), msg::pointsInCatalogWritten(target)});
+  std::vector<std::string> lines = {msg::pointsInRead(sourceText(in), read, path)};
+  if (!repeated.empty()) lines.push_back(msg::pointsInRepeatsOnce(repeated));
+  lines.push_back(msg::pointsInCatalogWritten(target));
+  ui.report(caption, lines);
 }
 
 }  // namespace tessarel

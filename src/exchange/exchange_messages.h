@@ -50,11 +50,14 @@ inline std::string landXmlNamesDiffer(std::string_view file, std::string_view la
 }
 // A report line of LandXML: the names of a layer that came more than once at
 // the same position, each written once.
-inline std::string landXmlRepeatsOnce(std::string_view layer, const std::vector<std::string>& names) {
+inline std::string quotedNamesOfAtMostTen(const std::vector<std::string>& names) {
   std::vector<std::string> quotedNames;
   for (const std::string& name : names) quotedNames.push_back("\"" + quoted(std::string_view(name)) + "\"");
+  return listOfAtMostTen(quotedNames);
+}
+inline std::string landXmlRepeatsOnce(std::string_view layer, const std::vector<std::string>& names) {
   return "Слой " + std::string(layer) + ": повторённые точки с теми же координатами (в пределах 1 мм) " +
-         "записаны по одному разу: " + listOfAtMostTen(quotedNames);
+         "записаны по одному разу: " + quotedNamesOfAtMostTen(names);
 }
 // --- Reasons of GDAL and PROJ (exchange/library_reasons.h) -----------------------
 // A coordinate system's text with a control byte: the library would read
@@ -152,6 +155,11 @@ inline std::string pointsInUnknownOrder(std::string_view order) {
 inline std::string pointsInRead(std::string_view source, std::size_t count, std::string_view file) {
   return "Прочитано точек: " + std::to_string(count) + " (" + std::string(source) + ") из файла \"" +
          quoted(file, Cut::Middle) + "\"";
+}
+// Points of the file that came again under their name at the same position.
+inline std::string pointsInRepeatsOnce(const std::vector<std::string>& names) {
+  return "Повторённые точки с теми же координатами (в пределах 1 мм) взяты в каталог по одному разу: " +
+         quotedNamesOfAtMostTen(names);
 }
 inline std::string pointsInCatalogWritten(std::string_view file) {
   return "Записан каталог \"" + quoted(file, Cut::Middle) + "\"";

@@ -6,6 +6,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,8 @@
 #include "base/files.h"
 #include "base/utf8.h"
 #include "exchange/exchange_messages.h"
+#include "exchange/export_layers.h"
+#include "exchange/same_name_points.h"
 #include "formats/catalog.h"
 #include "formats/fields.h"
 #include "formats/numbers.h"
@@ -173,6 +176,22 @@ PointsIn readPointsIn(std::string_view bytes, std::string_view fileName, ColumnO
   if (const std::vector<const raw::FormatRow*> raws = raw::accepting(bytes); raws.size() == 1)
     return readRawCoordinates(*raws.front(), bytes, fileName);
   return readCsv(bytes, fileName, order);
+}
+
+std::vector<std::string> dropRepeatsAtTheSamePosition(PointsIn& in) {
+  std::map<std::string, Point> firstPosition;
+  std::vector<std::string> repeated;
+  std::vector<NamedPoint> kept;
+  for (NamedPoint& p : in.points) {
+    const auto [it, added] = firstPosition.emplace(p.name, p.point);
+    if (!added && samePosition(toGis(it->second), toGis(p.point))) {
+      if (std::find(repeated.begin(), repeated.end(), p.name) == repeated.end()) repeated.push_back(p.name);
+      continue;
+    }
+    kept.push_back(std::move(p));
+  }
+  in.points = std::move(kept);
+  return repeated;
 }
 
 std::string catalogOf(const PointsIn& in, std::string_view fileName) {

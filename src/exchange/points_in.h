@@ -47,6 +47,12 @@ struct PointsIn {
 // coordinates, or what the raw reader cannot read.
 PointsIn readPointsIn(std::string_view bytes, std::string_view fileName, ColumnOrder order);
 
+// Takes out of `in` the points whose name came before at the same position
+// (within 1 mm in plan and height, as a raw file that repeats a coordinate
+// record gives them) and returns those names, each once, in the order met.
+// A name that comes again at another position stays, for catalogOf to refuse.
+std::vector<std::string> dropRepeatsAtTheSamePosition(PointsIn& in);
+
 // The catalog of the points: the header "     N" and a normalised row a
 // point, Windows-1251, CR LF, as the catalog's normaliser writes them.
 // Throws CommandError naming `fileName` and the line of a point whose name

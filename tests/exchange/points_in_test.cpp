@@ -135,6 +135,7 @@ TEST(PointsIn, RowsAndNamesThatCannotBeKeptAreRefusedWithTheirLine) {
       {"A 1 2 3\nB 1 2\n", "строка 2"},
       {"A;1;2;3\nLongName9;1;2;3\n", "строка 2: имя \"LongName9\" не помещается в каталог"},
       {"A;1;2;3\nB;4;5;6\nA;7;8;9\n", "строки 1 и 3: имя \"A\" встречается дважды"},
+      {"A;1;2;3\nA;1;2;3\nA;1;2.002;3\n", "строки 1 и 3: имя \"A\" встречается дважды"},  // 2 mm off
       {"A B;1;2;3\n", "имя \"A B\""},
       {";1;2;3\n", "строка 1: имя \"\""},
       {"Ѣ1;1;2;3\n", "имя \"Ѣ1\""},  // no Windows-1251 byte
@@ -155,6 +156,28 @@ TEST(PointsIn, RowsAndNamesThatCannotBeKeptAreRefusedWithTheirLine) {
     EXPECT_NE(events[0].find("\"bad.txt\""), std::string::npos) << events[0];
     EXPECT_FALSE(fs::exists("bad_catalog.txt"));
   }
+}
+
+// A raw file often repeats a point's coordinate record: a name met again
+// within 1 mm (plan and height) of its first position is taken once, and the
+// report names it.
+TEST(PointsIn, RepeatsAtTheSamePositionAreTakenOnce) {
+  test::TempWorkDir dir;
+  files::writeAll("p.csv", "A;1;2;3\nB;4;5;6\nA;1.0004;2.0003;3.0009\nB;4;5;6\nC;7;8;9\n");
+  test::RecordingUi ui;
+  Session session(ui);
+  session.command([&] { session.fMain.importPoints("p.csv", false); });
+  EXPECT_EQ(files::readAll("p_catalog.txt"),
+            "     3\r\n       A      1.000       2.000   3.000\r\n       B      4.000       5.000   6.000\r\n"
+            "       C      7.000       8.000   9.000\r\n");
+  const auto events = ui.take();
+  EXPECT_NE(std::find(events.begin(), events.end(),
+                      "message: Повторённые точки с теми же координатами (в пределах 1 мм) взяты в каталог по "
+                      "одному разу: \"A\", \"B\""),
+            events.end());
+  EXPECT_NE(std::find_if(events.begin(), events.end(),
+                         [](const std::string& e) { return e.find("Прочитано точек: 5") != std::string::npos; }),
+            events.end());
 }
 
 // The catalog written beside the file is the target of the shared replace
@@ -209,7 +232,8 @@ TEST(PointsIn, MutatedAndBinaryFilesNeverCrashTheReader) {
         bytes[random() % bytes.size()] = static_cast<char>(random());
       if (round % 7 == 0) bytes.insert(random() % (bytes.size() + 1), std::string(1, '\0'));
       try {
-        const PointsIn in = readPointsIn(bytes, "f", round % 2 ? ColumnOrder::EastNorth : ColumnOrder::NorthEast);
+        PointsIn in = readPointsIn(bytes, "f", round % 2 ? ColumnOrder::EastNorth : ColumnOrder::NorthEast);
+        (void)dropRepeatsAtTheSamePosition(in);
         (void)catalogOf(in, "f");
       } catch (const CommandError&) {
       }
