@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "base/errors.h"
 #include "base/files.h"
@@ -18,9 +19,12 @@ namespace {
 
 // The module folder beside the running program: the build tree and an
 // installed package lay it out alike (bin/ and <libdir>/tessarel-batch/).
-std::filesystem::path moduleFolder() {
+// Nothing when the program's own path is not known: a folder relative to
+// the working directory would load code from the user's folder.
+std::optional<std::filesystem::path> moduleFolder() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || !program.is_absolute()) return std::nullopt;
   return program.parent_path() / TESSAREL_MODULE_FOLDER;
 }
 
@@ -29,7 +33,9 @@ std::filesystem::path moduleFolder() {
 const void* moduleEntry(const std::string& name) {
   static std::map<std::string, const void*> loaded;
   if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
-  const std::filesystem::path path = (moduleFolder() / name).lexically_normal();
+  const std::optional<std::filesystem::path> folder = moduleFolder();
+  if (!folder) throw CommandError(msg::moduleNotLoaded(name, files::reasonOf(ENOENT)));
+  const std::filesystem::path path = (*folder / name).lexically_normal();
   std::error_code error;
   if (!std::filesystem::exists(path, error))
     throw CommandError(msg::moduleNotLoaded(path.string(), files::reasonOf(ENOENT)));
