@@ -174,9 +174,6 @@ class MainCommands : public TfMain {
   TfControl* fControl = nullptr;
   // The catalog points the computations read last (see KeptCatalog).
   std::shared_ptr<KeptCatalog> keptCatalog;
-  // The lines the catalog's normaliser laid out last, until it is given
-  // them again and takes them as they are (see runNormaliser).
-  std::optional<LineBlock> catalogLaidOut;
   // The relief computed last in this run; nullptr before one (or after one
   // that had too few points). The export adds its layers, the plan draws it.
   std::shared_ptr<const map::Relief> relief;

@@ -4,9 +4,7 @@
 #include "commands/normaliser_steps.h"
 
 #include <memory>
-#include <optional>
 #include <type_traits>
-#include <utility>
 
 #include "base/errors.h"
 #include "base/files.h"
@@ -15,7 +13,6 @@
 #include "formats/field_file.h"
 #include "formats/name_fields.h"
 #include "formats/task_file.h"
-#include "formats/words.h"
 
 namespace tessarel {
 namespace {
@@ -41,33 +38,6 @@ NormaliserPasses catalogPasses(const UserFile& userFile) {
           },
           [run] { return std::move(run->names); },
           [run] { catalog::save(working::file(working::kObV), run->reversed); }};
-}
-
-// The catalog's passes over a file that holds, line for line, what its
-// layout wrote last (`laidOut`, the window's copy of those lines, handed
-// over). They assume that the layout takes its own output again unchanged:
-// the header is written anew from the count of rows, which is the same; each
-// row is a name of at most 8 bytes (so nothing is cut, and the merge check,
-// which looks only at longer names, has nothing to compare) and three
-// numbers, each in its field with a blank before it, which read back as the
-// values whose digits they are and print as the same digits; no row of it
-// fails to read. The layout is then those lines, with the count of its
-// rows; the backup is made as always, and the scratch file, written only
-// when an error leaves it in place, from the reversal pass made then.
-// normalised_again_test compares them with the plain passes on random and on
-// adversarial catalogs, on every file, pane and message.
-NormaliserPasses catalogPassesTakenAsLaidOut(const UserFile& userFile, LineBlock laidOut) {
-  files::saveBlock(working::file(working::kObBak), userFile.lines());
-  auto lines = std::make_shared<LineBlock>(std::move(laidOut));
-  return {[lines](LineBlock& out) {
-            std::size_t rows = 0;
-            for (std::size_t i = 1; i < lines->size(); ++i)
-              if (!isBlankLine((*lines)[i])) ++rows;
-            out = std::move(*lines);
-            return std::vector<std::string>{std::string(msg::kCatalogCount) + std::to_string(rows)};
-          },
-          [] { return MadeLines(); },
-          [&userFile] { catalog::save(working::file(working::kObV), catalog::reversalPass(userFile.lines())); }};
 }
 
 // The field file and the task file are numbered and their blank lines
@@ -122,8 +92,7 @@ NormaliserPasses taskFilePasses(const UserFile& userFile) {
 //   file stays after a faulty task and goes once the layout is written.
 const NormaliserRow kNormalisers[] = {
     {&MainCommands::FileNameEdit1, &MainCommands::Memo1, msg::kPickCatalog, working::kObCat, msg::kNoObCat,
-     working::kObV, PaneOnError::kShowsWritten, ScratchOnError::kRemoved, catalogPasses,
-     &MainCommands::catalogLaidOut, catalogPassesTakenAsLaidOut},
+     working::kObV, PaneOnError::kShowsWritten, ScratchOnError::kRemoved, catalogPasses},
     {&MainCommands::FileNameEdit2, &MainCommands::Memo2, msg::kPickFieldFile, working::kTahDat, msg::kNoTahDat,
      working::kTahV, PaneOnError::kUnchanged, ScratchOnError::kKeptAfterAnyError, fieldFilePasses},
     {&MainCommands::FileNameEdit3, &MainCommands::Memo4, msg::kPickTaskFile, working::kOluzDat, msg::kNoOluzDat,
@@ -185,19 +154,11 @@ WrittenCopy writeWorkingCopy(MainCommands& window, const NormaliserRow& row,
   return written;
 }
 
-void runNormaliser(MainCommands& window, const NormaliserRow& row, ScratchWriting writing, LaidOutAgain again) {
+void runNormaliser(MainCommands& window, const NormaliserRow& row, ScratchWriting writing) {
   const auto userFile =
       copyPickedFile(window, window.*row.picker, row.pickMessage, row.workingCopy, row.missingMessage);
   if (!userFile) return;
-  // A file that holds exactly the lines the last layout wrote, whatever its
-  // name or the way it got them, is laid out as those lines.
-  std::optional<LineBlock>* const lastLaidOut = row.lastLaidOut ? &(window.*row.lastLaidOut) : nullptr;
-  const bool asLaidOut =
-      again == LaidOutAgain::kTakenAsLaidOut && lastLaidOut && *lastLaidOut && **lastLaidOut == userFile->lines();
-  // The window's copy goes over to the layout, which hands it to the pane;
-  // a later run lays the file out anew and keeps the lines again.
-  const NormaliserPasses passes =
-      asLaidOut ? row.prepareAgain(*userFile, *std::exchange(*lastLaidOut, std::nullopt)) : row.prepare(*userFile);
+  const NormaliserPasses passes = row.prepare(*userFile);
   if (writing == ScratchWriting::kFirst) passes.writeScratch();
   ScratchFile scratch(working::file(row.scratch),
                       writing == ScratchWriting::kFirst ? std::function<void()>() : passes.writeScratch);
@@ -212,7 +173,6 @@ void runNormaliser(MainCommands& window, const NormaliserRow& row, ScratchWritin
     throw;
   }
   if (row.scratchOnError == ScratchOnError::kKeptAfterAnyError) scratch.remove();
-  if (lastLaidOut && !asLaidOut) *lastLaidOut = written.lines;
 
   // The pane shows the working copy as it was just written.
   Widget& pane = window.*row.pane;

@@ -63,12 +63,6 @@ struct NormaliserRow {
   ScratchOnError scratchOnError;
   // Writes the backup file from the user's lines and runs the first passes.
   NormaliserPasses (*prepare)(const UserFile& userFile);
-  // For a normaliser whose layout takes its own output again unchanged (see
-  // runNormaliser): where the window keeps the lines its last layout wrote,
-  // and the passes over a file that holds exactly those lines, which are
-  // handed over to them. Both nullptr for the others.
-  std::optional<LineBlock> MainCommands::*lastLaidOut = nullptr;
-  NormaliserPasses (*prepareAgain)(const UserFile& userFile, LineBlock laidOut) = nullptr;
 };
 
 enum class Normaliser { kCatalog, kFieldFile, kTaskFile };
@@ -137,14 +131,8 @@ WrittenCopy writeWorkingCopy(MainCommands& window, const NormaliserRow& row,
 // tests compare it with.
 enum class ScratchWriting { kWhenKept, kFirst };
 
-// What a normaliser does with a file that holds, line for line, what its
-// layout wrote last (NormaliserRow::lastLaidOut): kTakenAsLaidOut as the
-// commands run, kLaidOutAnew the plain way, which the tests compare it with.
-enum class LaidOutAgain { kTakenAsLaidOut, kLaidOutAnew };
-
 // The whole normaliser of `row`. Throws ReadError and the file errors.
 void runNormaliser(MainCommands& window, const NormaliserRow& row,
-                   ScratchWriting writing = ScratchWriting::kWhenKept,
-                   LaidOutAgain again = LaidOutAgain::kTakenAsLaidOut);
+                   ScratchWriting writing = ScratchWriting::kWhenKept);
 
 }  // namespace tessarel
