@@ -12,6 +12,7 @@
 #include "commands/test_example.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_example_files.h"
 
 namespace tessarel::test {
 
@@ -22,12 +23,7 @@ struct ExampleRun {
   MainCommands& w = session.fMain;
 
   ExampleRun() {
-    files::saveLines("ObCat.txt", guide::testCatalog());
-    files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
-    files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
-    w.FileNameEdit1.text = "ObCat.txt";
-    w.FileNameEdit2.text = "PluzLeicaDat.txt";
-    w.FileNameEdit3.text = "OluzLeicaDat.txt";
+    pickTheTestExample(w);
   }
   void survey() { session.click(w.Button3); }
   void resect() { session.click(w.Button16); }

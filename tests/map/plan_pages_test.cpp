@@ -23,6 +23,7 @@
 #include "map/robust_extent.h"
 #include "support/recording_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_example_files.h"
 
 namespace tessarel::map {
 namespace {
@@ -236,12 +237,7 @@ TEST(PlanPages, TheTestExampleAndAGeneratedJobEveryPointLabelledOnItsSheet) {
   test::TempWorkDir dir;
   test::RecordingUi ui;
   Session session{ui};
-  files::saveLines("ObCat.txt", guide::testCatalog());
-  files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
-  files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
-  session.fMain.FileNameEdit1.text = "ObCat.txt";
-  session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
-  session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
+  test::pickTheTestExample(session.fMain);
   session.click(session.fMain.Button3);
   session.click(session.fMain.Button16);
   const PlanModel example(readResults());

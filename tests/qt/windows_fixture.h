@@ -16,13 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "base/files.h"
 #include "commands/session.h"
-#include "commands/test_example.h"
 #include "qt/guide_window.h"
 #include "qt/main_window.h"
 #include "qt/qt_ui.h"
 #include "support/temp_dir.h"
+#include "support/test_example_files.h"
 
 namespace tessarel::test {
 
@@ -84,14 +83,7 @@ struct Windows {
 
   // The test example's three files written into the working directory and
   // named in the main window's pickers.
-  void pickTheTestExample() {
-    files::saveLines("ObCat.txt", guide::testCatalog());
-    files::saveLines("PluzLeicaDat.txt", guide::testFieldFile());
-    files::saveLines("OluzLeicaDat.txt", guide::testTaskFile());
-    session.fMain.FileNameEdit1.text = "ObCat.txt";
-    session.fMain.FileNameEdit2.text = "PluzLeicaDat.txt";
-    session.fMain.FileNameEdit3.text = "OluzLeicaDat.txt";
-  }
+  void pickTheTestExample() { test::pickTheTestExample(session.fMain); }
 
   template <typename W = QWidget>
   W* widget(const char* name) const {
