@@ -28,10 +28,7 @@ namespace tessarel {
 void MainCommands::writePlan(const std::string& path, const std::string& scale, const std::string& paper,
                              const std::string& sheet, const SheetWriter& writeSheet) {
   map::planFileKind(path);
-  map::SheetOptions options = paper.empty() ? map::SheetOptions{} : map::parsePaper(paper);
-  options.scale = scale.empty() ? std::nullopt : map::parseScale(scale);
-  options.corner = map::parseGridOrigin(planGridOrigin);
-  options.heightDecimals = planHeightDecimals;
+  map::SheetOptions options = map::sheetOptionsOf(paper, scale, planGridOrigin, planHeightDecimals);
   if (!sheet.empty()) {
     options.choice = map::SheetChoice::Number;
     options.sheet = map::parseSheetNumber(sheet);

@@ -98,6 +98,15 @@ int parseHeightDecimals(std::string_view text) {
   throw CommandError(msg::plan::badHeightDecimals(text));
 }
 
+SheetOptions sheetOptionsOf(std::string_view paper, std::string_view scale, std::string_view gridOrigin,
+                            int heightDecimals) {
+  SheetOptions options = paper.empty() ? SheetOptions{} : parsePaper(paper);
+  options.scale = scale.empty() ? std::nullopt : parseScale(scale);
+  options.corner = parseGridOrigin(gridOrigin);
+  options.heightDecimals = heightDecimals;
+  return options;
+}
+
 PlanFileKind planFileKind(std::string_view path) {
   const auto dot = path.rfind('.');
   const std::string ending = dot == std::string_view::npos ? std::string() : lowered(path.substr(dot + 1));

@@ -68,6 +68,13 @@ std::optional<PlanPoint> parseGridOrigin(std::string_view text);
 // CommandError naming it.
 int parseHeightDecimals(std::string_view text);
 
+// The options of a plan as the user gives them: the paper and the scale as
+// typed ("" for A4 upright and a fitted scale), the grid's origin as typed
+// ("" for corners at round coordinates) and the heights' decimals. Throws
+// as the parsers above.
+SheetOptions sheetOptionsOf(std::string_view paper, std::string_view scale, std::string_view gridOrigin,
+                            int heightDecimals);
+
 enum class PlanFileKind { Pdf, Png, Svg };
 // The kind of a plan file by the ending of its name (any letter case); a
 // name ending otherwise is a CommandError naming it.

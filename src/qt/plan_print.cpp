@@ -105,11 +105,9 @@ void printPlanDialog(Session& session, QWidget* parent, const map::PlanViewport*
   const auto choice = static_cast<map::SheetChoice>(sheets->currentData().toInt());
   const std::string originText = origin->text().toStdString();
   session.command([&] {
-    map::SheetOptions options = map::parsePaper(paperText);
-    options.scale = map::parseScale(scaleText);
-    options.corner = map::parseGridOrigin(originText);
+    map::SheetOptions options =
+        map::sheetOptionsOf(paperText, scaleText, originText, session.fMain.planHeightDecimals);
     session.fMain.planGridOrigin = originText;
-    options.heightDecimals = session.fMain.planHeightDecimals;
     options.choice = choice;
     if (view) options.at = {view->centreX, view->centreY};
     session.fMain.writePlan(file, options, writePlanSheet);
