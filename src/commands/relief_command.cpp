@@ -147,6 +147,7 @@ std::vector<std::string> reliefReport(const ReliefInput& input, const map::Relie
   // Points beyond the edge and points of a code that is not ground are
   // counted only when there are any.
   std::vector<std::string> report{text::pointsLine(model.vertices.size(), model.groundPoints)};
+  if (model.repeatedPoints > 0) report.push_back(text::repeatedLine(model.repeatedPoints));
   if (model.pointsOutside > 0) report.push_back(text::outsideLine(model.pointsOutside));
   const auto leftOut =
       static_cast<std::size_t>(std::count_if(input.terrain.points.begin(), input.terrain.points.end(),

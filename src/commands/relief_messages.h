@@ -36,6 +36,9 @@ inline std::string badMaxSide(std::string_view text) {
 inline std::string pointsLine(std::size_t used, std::size_t given) {
   return "Точек в модели: " + std::to_string(used) + " (точек земли: " + std::to_string(given) + ")";
 }
+inline std::string repeatedLine(std::size_t n) {
+  return "Точек земли в том же месте и с той же высотой, что и другая (взяты один раз): " + std::to_string(n);
+}
 inline std::string outsideLine(std::size_t n) { return "Точек земли за границей модели: " + std::to_string(n); }
 inline std::string notGroundLine(std::size_t n) {
   return "Точек не земли по таблице кодов (вне модели): " + std::to_string(n);

@@ -43,13 +43,14 @@ double longestOuterSide(const TerrainModel& m) {
 TEST(TerrainModel, PointsAtOnePlaceMergeAndDifferentHeightsAreConflicts) {
   TerrainInput in;
   in.points = {{"1", 0, 0, 10},         {"2", 10, 0, 11},
-               {"3", 0, 10, 12},        {"4", 0.0007, 0, 10.0005},  // same point, same height: merged silently
+               {"3", 0, 10, 12},        {"4", 0.0007, 0, 10.0005},  // same point, same height: merged, counted
                {"5", 10, 0.0006, 11.2},  // same place, other height: a conflict, "2" kept
                {"6", 10.002, 0, 13},     // 2 mm away: a point of its own
                {"7", 5, 5, 99, false}};  // not ground: left out
   const TerrainModel m = buildTerrain(in);
   EXPECT_EQ(m.groundPoints, 6u);
   EXPECT_EQ(m.vertices.size(), 4u);
+  EXPECT_EQ(m.repeatedPoints, 1u);  // "4"; "5" is the conflict
   ASSERT_EQ(m.conflicts.size(), 1u);
   EXPECT_EQ(m.conflicts[0].keptName, "2");
   EXPECT_EQ(m.conflicts[0].droppedName, "5");

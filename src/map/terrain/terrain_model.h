@@ -99,7 +99,8 @@ struct TerrainModel {
   std::vector<BreaklineCrossing> crossings;        // only those over 5 cm
   std::vector<LineThroughVertex> throughVertices;  // only those over 5 cm
   std::size_t groundPoints = 0;                    // the ground points given (before duplicates were merged)
-  std::size_t pointsOutside = 0;                   // ground points (merged) in no triangle: beyond the edge
+  std::size_t repeatedPoints = 0;  // ground points at the place and height of an earlier one, taken once
+  std::size_t pointsOutside = 0;   // ground points (merged) in no triangle: beyond the edge
   std::size_t breaklineSegments = 0;
   ModelEdge edge = ModelEdge::Hull;
 };

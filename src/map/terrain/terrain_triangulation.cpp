@@ -240,6 +240,7 @@ TerrainModel buildTerrain(const TerrainInput& input) {
     list.add({p.x, p.y, p.h}, &p.name);
   }
   const std::size_t distinctPoints = list.vertices.size();  // the first vertices of the list
+  model.repeatedPoints = model.groundPoints - distinctPoints - model.conflicts.size();
   std::vector<std::vector<int>> lines;                      // model vertices of each line; the boundary last
   for (const Breakline& b : input.breaklines) {
     lines.emplace_back();
