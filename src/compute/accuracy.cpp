@@ -91,22 +91,33 @@ double PointError::mP() const { return std::sqrt(xx + yy); }
 // The errors of a computed station and of a computed orientation point are
 // added as if independent (their correlation through a common station is
 // not carried).
+OrientationTurn orientationTurn(const StationSetup& setup) {
+  const double A = toRadians(setup.orientation.angleDeg);
+  return {std::sin(A), std::cos(A)};
+}
+
 PointError surveyPointError(const StationSetup& setup, const Observation& row, const SightedPoint& result,
                             const PointError& station, const PointError& orientationPoint,
                             const InstrumentAccuracy& instrument) {
+  return surveyPointError(setup, orientationTurn(setup), row, result, station, orientationPoint, instrument);
+}
+
+PointError surveyPointError(const StationSetup& setup, const OrientationTurn& turn, const Observation& row,
+                            const SightedPoint& result, const PointError& station,
+                            const PointError& orientationPoint, const InstrumentAccuracy& instrument) {
   const double ma = secondsToRadians(instrument.angleSec);
   const double mc = instrument.centringMm / 1000;
   const double mh = instrument.heightMm / 1000;
   const double S = row.slopeDistanceM;
   const double mS = distanceErrorM(instrument, S);
-  const double v = toRadians(result.elevationDeg);
+  // v, whose cosine and sine the survey took.
+  const double cosV = result.cosElevation, sinV = result.sinElevation;
   const double d = result.horizontalDistanceM;
   const double alpha = toRadians(result.directionDeg);
   const double ux = std::cos(alpha), uy = std::sin(alpha);
   const double wx = -uy, wy = ux;
-  const double A = toRadians(setup.orientation.angleDeg);
   const double Sg = setup.orientation.distanceM;
-  const double nx = -std::sin(A), ny = std::cos(A);
+  const double nx = -turn.sinA, ny = turn.cosA;
   const double f = Sg > 0 ? d / Sg : 0;  // an orientation on the station itself turns nothing
 
   PointError e;
@@ -114,12 +125,12 @@ PointError surveyPointError(const StationSetup& setup, const Observation& row, c
   addTransformed(e, identityPlus(-f, wx, wy, nx, ny), station.xx + c2, station.xy, station.yy + c2);
   addTransformed(e, scaledOuter(f, wx, wy, nx, ny), orientationPoint.xx + c2, orientationPoint.xy,
                  orientationPoint.yy + c2);
-  const double md = std::hypot(std::cos(v) * mS, S * std::sin(v) * ma);
+  const double md = std::hypot(cosV * mS, S * sinV * ma);
   addAlong(e, ux, uy, md);
   addAlong(e, d * wx, d * wy, ma * std::sqrt(2.0));
 
-  const double sinV = std::sin(v) * mS, cosV = S * std::cos(v) * ma;
-  e.hh = station.hh + 2 * mh * mh + sinV * sinV + cosV * cosV;
+  const double fromS = sinV * mS, fromV = S * cosV * ma;
+  e.hh = station.hh + 2 * mh * mh + fromS * fromS + fromV * fromV;
   return e;
 }
 
@@ -155,20 +166,26 @@ PointError surveyPointError(const StationSetup& setup, const Observation& row, c
 //   mH^2 = mhv^2 + mi^2 + (sin nu mS)^2 + (S cos nu ma)^2
 PointError resectedStationError(const Point& reflector, const ResectionMeasurement& m,
                                 const ResectedStation& result, const InstrumentAccuracy& instrument) {
+  return resectedStationError(DirectionAngle(reflector.x, reflector.y, result.station.x, result.station.y), m,
+                              result, instrument);
+}
+
+PointError resectedStationError(const Bearing& reflectorToStation, const ResectionMeasurement& m,
+                                const ResectedStation& result, const InstrumentAccuracy& instrument) {
   const double ma = secondsToRadians(instrument.angleSec);
   const double mc = instrument.centringMm / 1000;
   const double mh = instrument.heightMm / 1000;
   const double S = m.slopeDistanceM;
   const double mS = distanceErrorM(instrument, S);
-  const double nu = toRadians(m.zeroPlace.decimalDegrees() - m.zenith.decimalDegrees());
+  // nu = MO - Z, whose cosine and sine the resection took.
+  const double cosNu = result.cosElevation, sinNu = result.sinElevation;
   const double Sh = result.horizontalDistanceM;
   const double A = toRadians(result.markToReflector.angleDeg);
   const double D = result.markToReflector.distanceM;
   const double beta = toRadians(m.angle.decimalDegrees());
   // The direction from the reflector to the station as computed, and gamma
   // as the computation took it: what is left of alpha after A and beta.
-  const double alpha =
-      toRadians(DirectionAngle(reflector.x, reflector.y, result.station.x, result.station.y).angleDeg);
+  const double alpha = toRadians(reflectorToStation.angleDeg);
   const double gamma = std::remainder(alpha - A - beta, 2 * kPi);
   const double ux = std::cos(alpha), uy = std::sin(alpha);
   const double wx = -uy, wy = ux;
@@ -183,14 +200,14 @@ PointError resectedStationError(const Point& reflector, const ResectionMeasureme
   addTransformed(e, scaledOuter(-Sh, wx, wy, gx, gy), c2, 0, c2);  // the mark's target
   e.xx += c2;                                                      // the instrument
   e.yy += c2;
-  const double mSh = std::hypot(std::cos(nu) * mS, S * std::sin(nu) * ma);
+  const double mSh = std::hypot(cosNu * mS, S * sinNu * ma);
   const double across = Sh * k * std::sin(beta);
   addAlong(e, ux + across * wx, uy + across * wy, mSh);
   const double turn = Sh * (1 + k * Sh * std::cos(beta));
   addAlong(e, turn * wx, turn * wy, ma * std::sqrt(2.0));
 
-  const double sinNu = std::sin(nu) * mS, cosNu = S * std::cos(nu) * ma;
-  e.hh = 2 * mh * mh + sinNu * sinNu + cosNu * cosNu;
+  const double fromNu = sinNu * mS, fromZ = S * cosNu * ma;
+  e.hh = 2 * mh * mh + fromNu * fromNu + fromZ * fromZ;
   return e;
 }
 

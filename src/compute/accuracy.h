@@ -54,9 +54,25 @@ PointError surveyPointError(const StationSetup& setup, const Observation& row, c
                             const PointError& station, const PointError& orientationPoint,
                             const InstrumentAccuracy& instrument);
 
+// The sine and cosine of a station's orientation angle A, which the errors
+// of all its rows take: worked out once a station.
+struct OrientationTurn {
+  double sinA = 0;
+  double cosA = 1;
+};
+OrientationTurn orientationTurn(const StationSetup& setup);
+// The same error, with the station's turn given.
+PointError surveyPointError(const StationSetup& setup, const OrientationTurn& turn, const Observation& row,
+                            const SightedPoint& result, const PointError& station,
+                            const PointError& orientationPoint, const InstrumentAccuracy& instrument);
+
 // The error of a resected station (mark and reflector from the catalog,
 // `reflector` as the computation used it).
 PointError resectedStationError(const Point& reflector, const ResectionMeasurement& m,
+                                const ResectedStation& result, const InstrumentAccuracy& instrument);
+// The same, given the direction from the reflector to the station as
+// DirectionAngle gives it (the triangle's geometry has it already).
+PointError resectedStationError(const Bearing& reflectorToStation, const ResectionMeasurement& m,
                                 const ResectedStation& result, const InstrumentAccuracy& instrument);
 
 }  // namespace tessarel

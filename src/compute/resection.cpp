@@ -9,14 +9,18 @@ namespace tessarel {
 
 std::optional<ResectedStation> resect(const Point& mark, const Point& reflector, const ResectionMeasurement& m) {
   ResectedStation r;
-  r.markToReflector = DirectionAngle(mark.x, mark.y, reflector.x, reflector.y);
+  const BearingPair side = DirectionAnglesBothWays(mark.x, mark.y, reflector.x, reflector.y);
+  r.markToReflector = side.there;
+  r.reflectorToMark = side.back;
   const double A = r.markToReflector.angleDeg;
   const double D = r.markToReflector.distanceM;
 
   const double S = m.slopeDistanceM;
   const double nu = m.zeroPlace.decimalDegrees() - m.zenith.decimalDegrees();  // elevation angle
-  r.horizontalDistanceM = S * std::cos(toRadians(nu));
-  r.station.h = (m.targetHeightM + reflector.h - m.instrumentHeightM) - S * std::sin(toRadians(nu));
+  r.cosElevation = std::cos(toRadians(nu));
+  r.sinElevation = std::sin(toRadians(nu));
+  r.horizontalDistanceM = S * r.cosElevation;
+  r.station.h = (m.targetHeightM + reflector.h - m.instrumentHeightM) - S * r.sinElevation;
 
   // Sine theorem: beta at the station faces D, gamma at the mark faces Sh.
   const double beta = m.angle.decimalDegrees();

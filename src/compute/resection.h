@@ -18,6 +18,11 @@ namespace tessarel {
 
 struct ResectedStation {
   Bearing markToReflector;         // A and D
+  Bearing reflectorToMark;         // the same side the other way
+  // The cosine and sine of the elevation angle nu, as Sh and H were computed
+  // with them.
+  double cosElevation = 1;
+  double sinElevation = 0;
   double horizontalDistanceM = 0;  // Sh, station to reflector
   Point station;
   double heightDifferenceM = 0;  // H of the station minus H of the reflector

@@ -24,14 +24,18 @@ ResectionGeometry resectionGeometry(const Point& mark, const Point& reflector, c
                                     const ResectedStation& result) {
   ResectionGeometry g;
   const Point& N = result.station;
-  // The six directions between the triangle's corners, each taken once;
-  // the one from the mark to the reflector is the resection's own.
-  const auto stationToMark = DirectionAngle(N.x, N.y, mark.x, mark.y);
-  const auto stationToReflector = DirectionAngle(N.x, N.y, reflector.x, reflector.y);
-  const auto& markToReflector = result.markToReflector;
-  const auto markToStation = DirectionAngle(mark.x, mark.y, N.x, N.y);
-  const auto reflectorToMark = DirectionAngle(reflector.x, reflector.y, mark.x, mark.y);
-  const auto reflectorToStation = DirectionAngle(reflector.x, reflector.y, N.x, N.y);
+  // The six directions between the triangle's corners, both ways of a side
+  // from one arctangent; the side from the mark to the reflector is the
+  // resection's own.
+  const BearingPair toMark = DirectionAnglesBothWays(N.x, N.y, mark.x, mark.y);
+  const BearingPair toReflector = DirectionAnglesBothWays(N.x, N.y, reflector.x, reflector.y);
+  const Bearing& stationToMark = toMark.there;
+  const Bearing& markToStation = toMark.back;
+  const Bearing& stationToReflector = toReflector.there;
+  const Bearing& reflectorToStation = toReflector.back;
+  const Bearing& markToReflector = result.markToReflector;
+  const Bearing& reflectorToMark = result.reflectorToMark;
+  g.reflectorToStation = reflectorToStation;
   g.atStationDeg = innerAngle(stationToMark.angleDeg, stationToReflector.angleDeg);
   g.atMarkDeg = innerAngle(markToReflector.angleDeg, markToStation.angleDeg);
   g.atReflectorDeg = innerAngle(reflectorToMark.angleDeg, reflectorToStation.angleDeg);

@@ -35,6 +35,9 @@ struct ResectionGeometry {
   double stationToReflectorM = 0;
   double markToReflectorM = 0;
   double sideRatio = 0;  // longest side over shortest (infinity for a side of 0)
+  // The direction from the reflector to the station, which the station's
+  // error takes too.
+  Bearing reflectorToStation;
 
   bool weakAngle = false;  // an angle under 15 or over 165 degrees
   bool weakRatio = false;  // sides in a ratio worse than 1:10

@@ -15,9 +15,10 @@ SightedPoint observe(const StationSetup& setup, const Observation& row) {
   SightedPoint p;
   const double S = row.slopeDistanceM;
   p.elevationDeg = setup.zeroPlaceDeg - row.vertical.decimalDegrees();
-  p.horizontalDistanceM = S * std::cos(toRadians(p.elevationDeg));
-  p.point.h =
-      (setup.instrumentHeightM + setup.station.h - row.targetHeightM) + S * std::sin(toRadians(p.elevationDeg));
+  p.cosElevation = std::cos(toRadians(p.elevationDeg));
+  p.sinElevation = std::sin(toRadians(p.elevationDeg));
+  p.horizontalDistanceM = S * p.cosElevation;
+  p.point.h = (setup.instrumentHeightM + setup.station.h - row.targetHeightM) + S * p.sinElevation;
 
   // The circle reading turned by the orientation; the degrees are added to A
   // before the minutes and seconds join them.

@@ -29,6 +29,9 @@ Bearing orient(const Point& station, const Point& orientationPoint);
 // What one row gives.
 struct SightedPoint {
   double elevationDeg = 0;         // v = MO - vertical reading
+  // The cosine and sine of v, as d and H were computed with them.
+  double cosElevation = 1;
+  double sinElevation = 0;
   double horizontalDistanceM = 0;  // d
   double directionDeg = 0;         // directional angle from the station, below or at 360
   Point point;

@@ -17,6 +17,22 @@ double DmsToDegrees(double degrees, double minutes, double seconds) {
   return (seconds / 60 + minutes) / 60 + degrees;
 }
 
+namespace {
+
+// DirectionAngle's angle of the differences dX, dY, given the arctangent of
+// dY / dX in degrees (used only when both differ from zero).
+double quadrantAngle(double dX, double dY, double atanDeg) {
+  if (dY == 0) return dX < 0 ? 180 : 0;
+  if (dX == 0) return dY > 0 ? 90 : 270;
+  if (dX < 0) return atanDeg + 180;
+  if (dY < 0) return atanDeg + 360;
+  return atanDeg;
+}
+
+double atanDegOf(double dX, double dY) { return dY == 0 || dX == 0 ? 0 : toDegrees(std::atan(dY / dX)); }
+
+}  // namespace
+
 Bearing DirectionAngle(double x1, double y1, double x2, double y2) {
   const double dX = x2 - x1;
   const double dY = y2 - y1;
@@ -34,6 +50,18 @@ Bearing DirectionAngle(double x1, double y1, double x2, double y2) {
       b.angleDeg += 360;
   }
   return b;
+}
+
+BearingPair DirectionAnglesBothWays(double x1, double y1, double x2, double y2) {
+  const double dX = x2 - x1;
+  const double dY = y2 - y1;
+  const double atanDeg = atanDegOf(dX, dY);
+  BearingPair p;
+  p.there.distanceM = std::sqrt(dY * dY + dX * dX);
+  p.there.angleDeg = quadrantAngle(dX, dY, atanDeg);
+  p.back.distanceM = p.there.distanceM;
+  p.back.angleDeg = quadrantAngle(-dX, -dY, atanDeg);
+  return p;
 }
 
 Dms DegreesToDms(double angleDeg) {

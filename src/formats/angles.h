@@ -38,6 +38,17 @@ struct Bearing {
 // 180; no difference in X gives 90 or 270.
 Bearing DirectionAngle(double x1, double y1, double x2, double y2);
 
+// The directional angles from point 1 to point 2 and back, with one
+// arctangent: the differences from 2 to 1 are those from 1 to 2 negated
+// (exactly, zeros included as far as the comparisons go), so their quotient
+// and its arctangent are the same and only the quadrant differs. Both are
+// bit for bit what DirectionAngle gives for each way.
+struct BearingPair {
+  Bearing there;  // from 1 to 2
+  Bearing back;   // from 2 to 1
+};
+BearingPair DirectionAnglesBothWays(double x1, double y1, double x2, double y2);
+
 // An angle split for display: whole degrees and whole minutes, cut towards
 // zero, and seconds with their fraction (rounded only when written, so they
 // may print as 60: there is no carry). All three carry the sign of the angle;

@@ -89,7 +89,7 @@ void ResectionSection::solved(const ResectionMeasurement& m, const Point& mark, 
                                .number(g.sideRatio, 0, 1)
                                .view());
 
-  const PointError e = resectedStationError(reflector, m, result, settings_.instrument);
+  const PointError e = resectedStationError(g.reflectorToStation, m, result, settings_.instrument);
   Row& accuracy = row_.clear();
   accuracy.literal("  mX=")
       .number(e.mX() * kMm, 7, 1)

@@ -70,6 +70,7 @@ bool SurveySection::begin(const FieldStation& read, const KnownPoints& known) {
   if (!orientation.point) return missing(orientationName);
   setup.station = *station.point;
   setup.orientation = orient(setup.station, *orientation.point);
+  turn_ = orientationTurn(setup);
 
   out_.add(ruleLine());
   row_.clear()
@@ -111,6 +112,7 @@ void SurveySection::freeStation(const FieldStation& read, const FreeStationBlock
   if (error_) return;
   const FreeStationResult& r = block.result;
   setup_ = freeStationSetup(read, r);
+  turn_ = orientationTurn(setup_);
   stationName_ = read.nameField;
   orientationName_ = read.orientationNameField;
   const double mh = settings_.instrument.heightMm / 1000;
@@ -188,7 +190,7 @@ void SurveySection::row(const FieldRow& fieldRow, const SightedPoint& sighted, c
   try {
     const Observation& row = fieldRow.observation;
     const PointError error =
-        surveyPointError(setup_, row, sighted, stationError_, orientationError_, settings_.instrument);
+        surveyPointError(setup_, turn_, row, sighted, stationError_, orientationError_, settings_.instrument);
     const std::string name = padLeft(fieldRow.nameField, kNameWidth);
     pointLine(name, error);
     const Known found = lookup(name, known);

@@ -83,6 +83,7 @@ class SurveySection {
 
   ControlSettings settings_;
   StationSetup setup_;
+  OrientationTurn turn_;  // of setup_
   std::string stationName_;
   std::string orientationName_;
   PointError stationError_;
