@@ -219,7 +219,11 @@ class BufferedWriter {
     ok_ = false;
     error_ = errno;
   }
-  static constexpr std::size_t kSize = std::size_t{1} << 18;
+  // A write call of the file system costs about as much as copying some
+  // hundred kilobytes: a whole job of 50 000 points took 4 % more time with
+  // buffers of 256 KiB, and more again with 4 MiB ones, which no longer stay
+  // in a core's cache beside the computation's tables.
+  static constexpr std::size_t kSize = std::size_t{1} << 20;
   std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(kSize);
   std::size_t used_ = 0;
   int fd_;
