@@ -4,6 +4,8 @@
 #include "formats/angles.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace tessarel {
 namespace {
@@ -77,7 +79,7 @@ Dms DegreesToDms(double angleDeg) {
   return dms;
 }
 
-Dms DegreesToDmsRounded(double angleDeg, int secondsDecimals) {
+Dms DegreesToDmsRoundedInFloatingPoint(double angleDeg, int secondsDecimals) {
   double scale = 1;
   for (int i = 0; i < secondsDecimals; ++i) scale *= 10;
   const double units = std::round(std::fabs(angleDeg) * 3600 * scale);
@@ -94,6 +96,38 @@ Dms DegreesToDmsRounded(double angleDeg, int secondsDecimals) {
   if (dms.minutes != 0) dms.minutes *= sign;
   if (dms.seconds != 0) dms.seconds *= sign;
   return dms;
+}
+
+namespace {
+
+// Whole seconds split by integer division, for an angle of fewer than 2^53
+// seconds. It gives what the floating-point split gives: for integers u and
+// p below 2^53 the quotient u / p, rounded to a double, stays below the next
+// integer (its rounding error is under half an ulp, under 1 / p, and a
+// quotient that is not whole lies at least 1 / p below the next integer), so
+// its floor is u div p, and the rests are exact either way.
+std::optional<Dms> wholeSecondsByIntegers(double angleDeg) {
+  const double units = std::round(std::fabs(angleDeg) * 3600);
+  if (!(units < 0x1p53)) return std::nullopt;  // also NaN
+  const auto u = static_cast<std::uint64_t>(units);
+  const double sign = angleDeg < 0 ? -1 : 1;
+  Dms dms;
+  dms.degrees = static_cast<double>(u / 3600);
+  dms.minutes = static_cast<double>(u % 3600 / 60);
+  dms.seconds = static_cast<double>(u % 60);
+  // Zero parts stay unsigned zeros.
+  if (dms.degrees != 0) dms.degrees *= sign;
+  if (dms.minutes != 0) dms.minutes *= sign;
+  if (dms.seconds != 0) dms.seconds *= sign;
+  return dms;
+}
+
+}  // namespace
+
+Dms DegreesToDmsRounded(double angleDeg, int secondsDecimals) {
+  if (secondsDecimals == 0)
+    if (const std::optional<Dms> dms = wholeSecondsByIntegers(angleDeg)) return *dms;
+  return DegreesToDmsRoundedInFloatingPoint(angleDeg, secondsDecimals);
 }
 
 }  // namespace tessarel

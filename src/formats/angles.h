@@ -66,5 +66,9 @@ Dms DegreesToDms(double angleDeg);
 // is 30 0 0). All three parts carry the sign of the angle; a part that
 // comes out zero is an unsigned zero.
 Dms DegreesToDmsRounded(double angleDeg, int secondsDecimals);
+// The same split worked out in floating point throughout: the plain way,
+// which DegreesToDmsRounded's integer path for whole seconds is tested
+// against.
+Dms DegreesToDmsRoundedInFloatingPoint(double angleDeg, int secondsDecimals);
 
 }  // namespace tessarel

@@ -13,9 +13,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "base/errors.h"
 #include "formats/source_lines.h"
@@ -76,6 +78,44 @@ TEST(DegreesToDms, SignsZerosAndNoCarry) {
   EXPECT_FALSE(std::signbit(split.degrees));
   EXPECT_FALSE(std::signbit(split.minutes));
   EXPECT_LT(split.seconds, 0);
+}
+
+// The split to whole seconds by integers gives the floating-point split's
+// parts bit for bit: signs, unsigned zeros, carries at 59.5", halves, the
+// largest angles it takes and those beyond (the floating-point way then).
+TEST(DegreesToDms, WholeSecondsByIntegersAsInFloatingPoint) {
+  const auto same = [](double angle) {
+    const Dms fast = DegreesToDmsRounded(angle, 0), plain = DegreesToDmsRoundedInFloatingPoint(angle, 0);
+    for (const auto& [a, b] : {std::pair{fast.degrees, plain.degrees}, std::pair{fast.minutes, plain.minutes},
+                               std::pair{fast.seconds, plain.seconds}})
+      if (std::bit_cast<std::uint64_t>(a) != std::bit_cast<std::uint64_t>(b)) return false;
+    return true;
+  };
+  const double cases[] = {0.0,
+                          -0.0,
+                          359.99999,
+                          29.999999,
+                          -12.03639,
+                          203.11656,
+                          59.5 / 3600,
+                          -59.5 / 3600,
+                          0.5 / 3600,
+                          1.5 / 3600,
+                          (0x1p53 - 1) / 3600,
+                          0x1p53 / 3600,
+                          1e300,
+                          -1e300,
+                          std::numeric_limits<double>::infinity(),
+                          std::nan("")};
+  for (const double angle : cases) EXPECT_TRUE(same(angle)) << angle;
+  std::mt19937_64 random(20270106);
+  std::uniform_real_distribution<double> angle(-720, 720), huge(-1e12, 1e12);
+  std::uniform_int_distribution<int> seconds(-3600 * 360, 3600 * 360);
+  for (int n = 0; n < 100000; ++n) {
+    ASSERT_TRUE(same(angle(random))) << n;
+    ASSERT_TRUE(same(huge(random))) << n;
+    ASSERT_TRUE(same((2.0 * seconds(random) + 1) / 7200)) << n;  // a half second
+  }
 }
 
 struct FixedCase {
