@@ -5,10 +5,12 @@
 // the picked task file, into the listing Oluz_Leica405.lst and the coordinate
 // list Oluz.
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -35,6 +37,40 @@ namespace {
 // a run from the size of the file. Room reserved and not used costs no
 // memory: large blocks are mapped by the page.
 constexpr std::size_t kNormalisedTaskBytes = 100;
+
+// The tasks of a file read one ahead of the one being computed, so that the
+// catalog entries the next one looks up can be fetched while this one is
+// computed. A read error of the task ahead is held until that task is taken:
+// the pass meets it where it would have read the task, and not at all when
+// it stops before.
+class TasksAhead {
+ public:
+  explicit TasksAhead(TaskFileReader& reader) : reader_(reader) { readAhead(); }
+  bool any() const { return ahead_.has_value() || error_; }
+  // The next task (rethrows its read error).
+  ResectionTask take() {
+    if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+    ResectionTask task = std::move(*ahead_);
+    ahead_.reset();
+    readAhead();
+    return task;
+  }
+  // The task after the one taken last, when it reads.
+  const ResectionTask* next() const { return ahead_ ? &*ahead_ : nullptr; }
+
+ private:
+  void readAhead() {
+    if (reader_.atEnd()) return;
+    try {
+      ahead_ = reader_.nextTask();
+    } catch (...) {
+      error_ = std::current_exception();
+    }
+  }
+  TaskFileReader& reader_;
+  std::optional<ResectionTask> ahead_;
+  std::exception_ptr error_;
+};
 
 // One pass over the normalised task file; mark and reflector come from the
 // catalog. Each task solved also goes into the control report's section,
@@ -66,8 +102,13 @@ class ResectionPass {
 
  private:
   bool tasks() {
-    while (!tasks_.atEnd()) {
-      const ResectionTask task = tasks_.nextTask();
+    TasksAhead ahead(tasks_);
+    while (ahead.any()) {
+      const ResectionTask task = ahead.take();
+      if (const ResectionTask* next = ahead.next()) {
+        catalog_->prefetch(next->markName);
+        catalog_->prefetch(next->reflectorName);
+      }
       taskLine_ = task.line;
       stationName_ = task.stationName;
       const Point* mark = lookup(task.markName);

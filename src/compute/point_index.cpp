@@ -64,6 +64,16 @@ const PointIndex::Entry* PointIndex::entry(const std::string& nameField) const {
   return index == 0 ? nullptr : &entries_[index - 1];
 }
 
+void PointIndex::prefetch(const std::string& nameField) const {
+  if (slots_.empty()) return;
+  const std::uint64_t hash = hashOf(nameField);
+  const Slot& s = slots_[hash & (slots_.size() - 1)];
+  if (s.index == 0 || s.fingerprint != fingerprintOf(hash)) return;
+  const Entry* e = &entries_[s.index - 1];
+  __builtin_prefetch(e);
+  __builtin_prefetch(reinterpret_cast<const char*>(e + 1) - 1);
+}
+
 CatalogPoints CatalogPoints::read(const std::string& fileName) { return from(readCatalog(fileName)); }
 
 CatalogPoints CatalogPoints::from(CatalogFile file) {

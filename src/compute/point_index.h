@@ -38,6 +38,10 @@ class PointIndex {
     return e ? &e->point : nullptr;
   }
   std::size_t size() const { return entries_.size(); }
+  // Asks the processor to bring the entry a lookup of the name would read
+  // into its cache, so that a lookup made a while later does not wait for
+  // it. Changes nothing a lookup gives.
+  void prefetch(const std::string& nameField) const;
   // Room for `count` points without growing.
   void reserve(std::size_t count);
 
@@ -80,6 +84,8 @@ class CatalogPoints {
   // The same, with the point's place among the catalog's points (0 for the
   // first record) as its tag.
   const PointIndex::Entry* entry(const std::string& nameField) const;
+  // See PointIndex::prefetch.
+  void prefetch(const std::string& nameField) const { points_.prefetch(nameField); }
 
   std::size_t size() const { return points_.size(); }
 

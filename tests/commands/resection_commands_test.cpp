@@ -74,6 +74,19 @@ TEST(ResectionCommand, TaskThatStopsThePassKeepsTheTasksBeforeIt) {
   }
 }
 
+// The pass reads a task ahead of the one it computes; a task that stops it
+// still stops it before the unreadable task after it is met.
+TEST(ResectionCommand, AStopComesBeforeAnUnreadableTaskAfterIt) {
+  Lines tasks = test::kTaskLines;
+  tasks[1] = "  pp5555 288 41 26 168954.000   1.600  89 28 42";  // no triangle
+  tasks[6] = "olT2_long  1.620    89 59 55";                     // unreadable
+  ResectionFixture f;
+  f.run(tasks);
+  EXPECT_EQ(f.ui.take(), Lines{"message: " + msg::resectionNoSolution("    olT1")});
+  EXPECT_TRUE(f.listing().empty());
+  EXPECT_EQ(test::slurp("Oluz"), "         0\r\n");
+}
+
 TEST(ResectionCommand, FileWithoutTasksSucceedsWithNoStations) {
   ResectionFixture f;
   f.run({});

@@ -57,6 +57,7 @@ TEST(PointIndex, NamesAlikeInTheirFirstEightBytesStayApart) {
 // duplicates, padding, letter case and names longer than eight bytes, every
 // lookup gives what a scan of the points from the first one gives.
 TEST(PointIndex, FindsWhatAScanFromTheTopFinds) {
+  PointIndex().prefetch("   Helen");
   std::mt19937 random(29);
   const std::string alphabet = " aAbB1\t";
   const auto randomName = [&] {
@@ -73,6 +74,7 @@ TEST(PointIndex, FindsWhatAScanFromTheTopFinds) {
     }
     for (int lookup = 0; lookup < 5000; ++lookup) {
       const std::string name = lookup % 2 ? added[random() % added.size()] : randomName();
+      index.prefetch(name);  // a hint only: the lookup after it finds the same
       const PointIndex::Entry* found = index.entry(name);
       std::size_t first = 0;
       while (first < added.size() && added[first] != name) ++first;
