@@ -21,8 +21,10 @@ double DmsToDegrees(double degrees, double minutes, double seconds) {
 
 namespace {
 
-// DirectionAngle's angle of the differences dX, dY, given the arctangent of
-// dY / dX in degrees (used only when both differ from zero).
+// The directional angle of the differences dX, dY, given the arctangent of
+// dY / dX in degrees (used only when both differ from zero): no difference
+// in Y gives 0 or 180, none in X 90 or 270, and the arctangent is turned
+// into its quadrant.
 double quadrantAngle(double dX, double dY, double atanDeg) {
   if (dY == 0) return dX < 0 ? 180 : 0;
   if (dX == 0) return dY > 0 ? 90 : 270;
@@ -31,6 +33,7 @@ double quadrantAngle(double dX, double dY, double atanDeg) {
   return atanDeg;
 }
 
+// The arctangent of dY / dX in degrees, where quadrantAngle needs it.
 double atanDegOf(double dX, double dY) { return dY == 0 || dX == 0 ? 0 : toDegrees(std::atan(dY / dX)); }
 
 }  // namespace
@@ -40,17 +43,7 @@ Bearing DirectionAngle(double x1, double y1, double x2, double y2) {
   const double dY = y2 - y1;
   Bearing b;
   b.distanceM = std::sqrt(dY * dY + dX * dX);
-  if (dY == 0) {
-    b.angleDeg = dX < 0 ? 180 : 0;
-  } else if (dX == 0) {
-    b.angleDeg = dY > 0 ? 90 : 270;
-  } else {
-    b.angleDeg = toDegrees(std::atan(dY / dX));
-    if (dX < 0)
-      b.angleDeg += 180;
-    else if (dY < 0)
-      b.angleDeg += 360;
-  }
+  b.angleDeg = quadrantAngle(dX, dY, atanDegOf(dX, dY));
   return b;
 }
 
