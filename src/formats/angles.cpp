@@ -36,6 +36,15 @@ double quadrantAngle(double dX, double dY, double atanDeg) {
 // The arctangent of dY / dX in degrees, where quadrantAngle needs it.
 double atanDegOf(double dX, double dY) { return dY == 0 || dX == 0 ? 0 : toDegrees(std::atan(dY / dX)); }
 
+// The parts of a split magnitude given the angle's sign; zero parts stay
+// unsigned zeros.
+Dms withSign(Dms dms, double sign) {
+  if (dms.degrees != 0) dms.degrees *= sign;
+  if (dms.minutes != 0) dms.minutes *= sign;
+  if (dms.seconds != 0) dms.seconds *= sign;
+  return dms;
+}
+
 }  // namespace
 
 Bearing DirectionAngle(double x1, double y1, double x2, double y2) {
@@ -84,11 +93,7 @@ Dms DegreesToDmsRoundedInFloatingPoint(double angleDeg, int secondsDecimals) {
   const double rest = units - dms.degrees * perDegree;
   dms.minutes = std::floor(rest / perMinute);
   dms.seconds = (rest - dms.minutes * perMinute) / scale;
-  // Zero parts stay unsigned zeros.
-  if (dms.degrees != 0) dms.degrees *= sign;
-  if (dms.minutes != 0) dms.minutes *= sign;
-  if (dms.seconds != 0) dms.seconds *= sign;
-  return dms;
+  return withSign(dms, sign);
 }
 
 namespace {
@@ -108,11 +113,7 @@ std::optional<Dms> wholeSecondsByIntegers(double angleDeg) {
   dms.degrees = static_cast<double>(u / 3600);
   dms.minutes = static_cast<double>(u % 3600 / 60);
   dms.seconds = static_cast<double>(u % 60);
-  // Zero parts stay unsigned zeros.
-  if (dms.degrees != 0) dms.degrees *= sign;
-  if (dms.minutes != 0) dms.minutes *= sign;
-  if (dms.seconds != 0) dms.seconds *= sign;
-  return dms;
+  return withSign(dms, sign);
 }
 
 }  // namespace
